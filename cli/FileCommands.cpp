@@ -8,6 +8,7 @@
 #include "base/Numbers.h"
 #include "files/ProfileFile.h"
 #include "files/TableExchange.h"
+#include "files/TestFile.h"
 #include "model/Engine.h"
 
 #include <cstdio>
@@ -33,7 +34,7 @@ int RunDump(Arguments& args) {
         json.EndObject();
     } else {
         TEngine engine;
-        FileOperationResult result = engine.LoadTest(files[0]);
+        FileOperationResult result = LoadTest(engine, files[0]);
         if (!result.ok) {
             FileError(files[0], result.error);
             return ExitFile;
@@ -60,13 +61,13 @@ int RunImportCsv(Arguments& args) {
     }
 
     TEngine engine;
-    engine.Protocol->SetProbeType(*probeType);
+    engine.Protocol->SetProbeType(static_cast<ProbeKind>(*probeType));
     TableImportResult imported = ImportCsv(*engine.Protocol, files[0]);
     if (!imported.ok) {
         FileError(files[0], TableImportMessage(imported));
         return ExitFile;
     }
-    FileOperationResult saved = engine.SaveTest(*out);
+    FileOperationResult saved = SaveTest(engine, *out);
     if (!saved.ok) {
         FileError(*out, saved.error);
         return ExitFile;
@@ -86,7 +87,7 @@ int RunExportCsv(Arguments& args) {
         return UsageError("export-csv", "expects FILE.sdn -o OUT.csv");
 
     TEngine engine;
-    FileOperationResult loaded = engine.LoadTest(files[0]);
+    FileOperationResult loaded = LoadTest(engine, files[0]);
     if (!loaded.ok) {
         FileError(files[0], loaded.error);
         return ExitFile;

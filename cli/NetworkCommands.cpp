@@ -8,6 +8,7 @@
 #include "base/FileIo.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "files/TestFile.h"
 #include "model/Engine.h"
 #include "receiver/SheetDecoder.h"
 #include "receiver/SheetEncoder.h"
@@ -93,7 +94,7 @@ int RunReceive(Arguments& args) {
         TEngine engine;
         ApplySheet(*engine.Protocol, got.Sheet);
         std::string path = FreeSheetPath(*outDir, engine.Protocol->TestNumber);
-        FileOperationResult saved = engine.SaveTest(path);
+        FileOperationResult saved = SaveTest(engine, path);
         if (!saved.ok) {
             FileError(path, saved.error);
             exitCode = ExitFile;
@@ -132,7 +133,7 @@ int RunSend(Arguments& args) {
     }
 
     TEngine engine;
-    FileOperationResult loaded = engine.LoadTest(files[0]);
+    FileOperationResult loaded = LoadTest(engine, files[0]);
     if (!loaded.ok) {
         FileError(files[0], loaded.error);
         return ExitFile;

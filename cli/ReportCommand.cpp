@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "i18n/Localization.h"
+#include "files/TestFile.h"
 #include "model/Engine.h"
 #include "pages/Pages.h"
 #include "pages/qt/PageOutput.h"
@@ -80,7 +81,7 @@ struct ReportOutcome {
 ReportOutcome ReportOne(const std::string& input, const ReportJob& job) {
     ReportOutcome outcome;
     TEngine engine;
-    FileOperationResult loaded = engine.LoadTest(input);
+    FileOperationResult loaded = LoadTest(engine, input);
     if (!loaded.ok) {
         outcome.error = loaded.error;
         return outcome;

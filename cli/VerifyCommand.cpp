@@ -5,6 +5,8 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "i18n/Translate.h"
+#include "evaluation/Verification.h"
+#include "files/TestFile.h"
 #include "model/Engine.h"
 
 #include <cstdio>
@@ -50,7 +52,7 @@ int RunVerify(Arguments& args) {
     }
 
     TEngine engine;
-    FileOperationResult loaded = engine.LoadTest(files[0]);
+    FileOperationResult loaded = LoadTest(engine, files[0]);
     if (!loaded.ok) {
         FileError(files[0], loaded.error);
         return ExitFile;
@@ -59,8 +61,8 @@ int RunVerify(Arguments& args) {
     if (strict || simplified)
         test.Sheet.Strict = strict;
     if (normValue)
-        test.Sheet.SetNorm(*normValue);
-    bool complete = engine.Verify();
+        test.Sheet.SetNorm(static_cast<EvaluationNorm>(*normValue));
+    bool complete = Verify(*engine.Protocol);
 
     if (json) {
         JsonWriter writer;

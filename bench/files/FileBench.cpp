@@ -44,7 +44,7 @@ void SaveFullTest(benchmark::State& state) {
     auto engine = FullTest();
     const std::string path = TempFile();
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine->SaveTest(path));
+        benchmark::DoNotOptimize(SaveTest(*engine, path));
     std::filesystem::remove(path);
 }
 BENCHMARK(SaveFullTest)->Unit(benchmark::kMicrosecond);
@@ -52,10 +52,10 @@ BENCHMARK(SaveFullTest)->Unit(benchmark::kMicrosecond);
 void LoadFullTest(benchmark::State& state) {
     auto source = FullTest();
     const std::string path = TempFile();
-    source->SaveTest(path);
+    SaveTest(*source, path);
     TEngine engine;
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine.LoadTest(path));
+        benchmark::DoNotOptimize(LoadTest(engine, path));
     std::filesystem::remove(path);
 }
 BENCHMARK(LoadFullTest)->Unit(benchmark::kMicrosecond);

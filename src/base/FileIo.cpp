@@ -8,13 +8,13 @@
 
 namespace {
 
-FileResult Failure(int err) {
-    return {false, std::strerror(err)};
+Result Failure(int err) {
+    return Result::Failure(std::strerror(err));
 }
 
 } // namespace
 
-FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
+Result ReadWholeFile(const std::string& path, std::string& bytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return Failure(errno);
@@ -41,10 +41,10 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
     }
     ::close(fd);
     bytes = std::move(data);
-    return {true, {}};
+    return Result::Success();
 }
 
-FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
     std::string temp = path + ".tmpXXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
@@ -77,7 +77,7 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
         ::unlink(temp.c_str());
         return Failure(err);
     }
-    return {true, {}};
+    return Result::Success();
 }
 
 bool FileExists(const std::string& path) {

@@ -44,7 +44,7 @@ bool TAppData::BeginRead(std::string_view identifier) {
 
     if (!FileName.empty()) {
         std::string bytes;
-        FileResult read = ReadWholeFile(FileName, bytes);
+        Result read = ReadWholeFile(FileName, bytes);
         if (read.ok) {
             if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max() / 2)) {
                 error_ = "file too large";
@@ -81,7 +81,7 @@ bool TAppData::Finish(TVrMemoryStream* target) {
         std::string_view image(reinterpret_cast<const char*>(Stream.Data()),
                                static_cast<size_t>(Stream.Size()));
         if (!FileName.empty()) {
-            FileResult written = WriteFileAtomically(FileName, image);
+            Result written = WriteFileAtomically(FileName, image);
             ok = written.ok;
             error_ = written.error;
         } else if (target) {

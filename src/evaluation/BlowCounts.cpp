@@ -1,8 +1,7 @@
 #include "evaluation/BlowCounts.h"
 
 #include "base/Numbers.h"
-#include "evaluation/DepthRules.h"
-#include "evaluation/Verification.h"
+#include "model/Depth.h"
 
 namespace {
 
@@ -34,18 +33,16 @@ const TopBand* TopBandAt(int depthCm) {
     return nullptr;
 }
 
-enum CorrectModes { CorrectNone = 0, CorrectIbpg = 1, CorrectUser = 2 };
-
 int CorrectTop(const TSheetOptions& sheet, int n, int depthCm) {
-    if (sheet.CorrectMode == CorrectUser && sheet.UserCorr.UseUniform)
+    if (sheet.CorrectMode == CorrectionMode::User && sheet.UserCorr.UseUniform)
         return RoundHalfUp(n * sheet.UserCorr.Uniform);
     const TopBand* band = TopBandAt(depthCm);
     if (!band)
         return n;
     switch (sheet.CorrectMode) {
-    case CorrectIbpg:
+    case CorrectionMode::Ibpg:
         return RoundHalfUp(n * band->ibpgFactor);
-    case CorrectUser:
+    case CorrectionMode::User:
         return RoundHalfUp(n * (sheet.UserCorr.*band->userFactor));
     default:
         return n;
@@ -74,7 +71,7 @@ int CorrectForWater(const TProtocol& test, int nKor, int depthCm) {
 } // namespace
 
 double ReadingStep(const TProtocol& test) {
-    return test.ProbeType == ProbeDPSHB ? 0.2 : 0.1;
+    return test.ProbeType == ProbeKind::DPSHB ? 0.2 : 0.1;
 }
 
 void CorrectBlows(const TProtocol& test, TMeasure& reading) {
@@ -82,56 +79,11 @@ void CorrectBlows(const TProtocol& test, TMeasure& reading) {
         reading.NKor = -1;
         return;
     }
-    const int depthCm = RoundHalfUp(reading.Depth * 100);
+    const int depthCm = DepthCm(reading.Depth);
     reading.NKor = CorrectForWater(test, CorrectTop(test.Sheet, reading.N, depthCm), depthCm);
 }
 
-void TProtocol::CorrectAllBlows() {
-    for (TMeasure& reading : Measures)
-        CorrectBlows(*this, reading);
-}
-
 void CorrectAllBlows(TProtocol& test) {
-    test.CorrectAllBlows();
-}
-
-void SetReadingCell(TProtocol& test, int row, int column, std::string_view text) {
-    if (row < 1 || row > ReadingRows)
-        return;
-    const double depth = row * ReadingStep(test);
-    TMeasure* reading = test.FindReading(depth);
-    if (!reading)
-        reading = test.AddReading(depth, -1, NoValue);
-
-    auto number = [text] { return ParseNumber(text).value_or(NoValue); };
-    switch (column) {
-    case ColumnBlows:
-        reading->N = ParseInteger(text).value_or(-1);
-        CorrectBlows(test, *reading);
-        break;
-    case ColumnTorque:
-        reading->Torque = number();
-        break;
-    case ColumnMMax: // a vane torque changes the vane results: derive them at once
-        reading->MMax = number();
-        Verify(test);
-        break;
-    case ColumnMRMax:
-        reading->MRMax = number();
-        Verify(test);
-        break;
-    case ColumnSpeed:
-        reading->Speed = number();
-        break;
-    case ColumnTimeToShear:
-        reading->TimeToShear = number();
-        break;
-    default:
-        break;
-    }
-
-    // A row with neither a blow count nor a torque-wrench reading holds no
-    // reading, whatever vane torques it carried.
-    if (reading->N < 0 && !HasValue(reading->Torque))
-        test.RemoveReading(reading);
+    for (TMeasure& reading : test.Measures)
+        CorrectBlows(test, reading);
 }

@@ -2,7 +2,7 @@
 
 #include "base/Numbers.h"
 #include "evaluation/BlowCounts.h"
-#include "evaluation/DepthRules.h"
+#include "model/Depth.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@ namespace {
 
 // I_D = a * log10(NKor) + b for one probe type.
 struct ProbeCorrelation {
-    uint8_t probe;
+    ProbeKind probe;
     double a;
     double b;
 };
@@ -18,11 +18,11 @@ struct ProbeCorrelation {
 // PN-B-04452, used unchanged by the road-and-bridge instruction.
 // clang-format off
 constexpr ProbeCorrelation PnCorrelations[] = {
-    {ProbeDPL,   0.429, 0.071},
-    {ProbeDPM,   0.431, 0.176},
-    {ProbeDPH,   0.441, 0.271},
-    {ProbeDPSHA, 0.441, 0.196},
-    {ProbeDPSHB, 0.441, 0.196},
+    {ProbeKind::DPL,   0.429, 0.071},
+    {ProbeKind::DPM,   0.431, 0.176},
+    {ProbeKind::DPH,   0.441, 0.271},
+    {ProbeKind::DPSHA, 0.441, 0.196},
+    {ProbeKind::DPSHB, 0.441, 0.196},
 };
 // clang-format on
 
@@ -39,17 +39,17 @@ struct IsoCorrelation {
 // has CU <= 3, well-graded sand-gravel CU >= 6. The annex gives the rows for
 // 3 <= N10 <= 50; the program applies them from 3 blows on.
 constexpr IsoCorrelation IsoCorrelations[] = {
-    {IsoSoil::PoorlyGradedSand, WaterSide::Above, {ProbeDPL, 0.260, 0.15}},
-    {IsoSoil::PoorlyGradedSand, WaterSide::Above, {ProbeDPH, 0.435, 0.10}},
-    {IsoSoil::PoorlyGradedSand, WaterSide::Below, {ProbeDPL, 0.230, 0.21}},
-    {IsoSoil::PoorlyGradedSand, WaterSide::Below, {ProbeDPH, 0.380, 0.23}},
-    {IsoSoil::WellGradedSandGravel, WaterSide::Above, {ProbeDPH, 0.550, -0.14}},
+    {IsoSoil::PoorlyGradedSand, WaterSide::Above, {ProbeKind::DPL, 0.260, 0.15}},
+    {IsoSoil::PoorlyGradedSand, WaterSide::Above, {ProbeKind::DPH, 0.435, 0.10}},
+    {IsoSoil::PoorlyGradedSand, WaterSide::Below, {ProbeKind::DPL, 0.230, 0.21}},
+    {IsoSoil::PoorlyGradedSand, WaterSide::Below, {ProbeKind::DPH, 0.380, 0.23}},
+    {IsoSoil::WellGradedSandGravel, WaterSide::Above, {ProbeKind::DPH, 0.550, -0.14}},
 };
 constexpr int IsoMinimumBlows = 3;
 
 // When no row applies, the simplified mode still evaluates the two probes
 // with these (strict mode gives no I_D then).
-constexpr ProbeCorrelation IsoFallback[] = {{ProbeDPL, 0.26, 0.15}, {ProbeDPH, 0.435, 0.10}};
+constexpr ProbeCorrelation IsoFallback[] = {{ProbeKind::DPL, 0.26, 0.15}, {ProbeKind::DPH, 0.435, 0.10}};
 
 // Density states from I_D: below each bound its name; from the last bound on
 // "bardzo zagęszcz.".
@@ -65,7 +65,7 @@ constexpr const char* DensestState = "bardzo zagęszcz.";
 constexpr double BelowEveryProfileM = 10000.0;
 
 template <size_t Size>
-double Correlate(const ProbeCorrelation (&table)[Size], int probe, double lgBlows) {
+double Correlate(const ProbeCorrelation (&table)[Size], ProbeKind probe, double lgBlows) {
     for (const ProbeCorrelation& row : table)
         if (row.probe == probe)
             return row.a * lgBlows + row.b;
@@ -77,9 +77,9 @@ bool Matches(IsoSoil soil, const TGeoProfileItem& layer) {
         return false;
     switch (soil) {
     case IsoSoil::PoorlyGradedSand:
-        return layer.SoilType == SoilSand && !layer.WellGraded && layer.CU <= 3;
+        return layer.SoilType == SoilKind::Sand && !layer.WellGraded && layer.CU <= 3;
     case IsoSoil::WellGradedSandGravel:
-        return layer.SoilType == SoilSandGravel && layer.WellGraded && layer.CU >= 6;
+        return layer.SoilType == SoilKind::SandGravel && layer.WellGraded && layer.CU >= 6;
     }
     return false;
 }
@@ -104,30 +104,28 @@ double Bottom(const TGeoProfileItem& layer) {
 
 } // namespace
 
-TGeoProfileItem* TGeoProfile::FindLayer(double from, double to) const {
-    if (Count() == 0)
+TGeoProfileItem* FindLayer(const TGeoProfile& profile, double fromM, double toM) {
+    const int count = profile.Count();
+    if (count == 0)
         return nullptr;
-    for (TGeoProfileItem& layer : Items)
-        if (DepthAtOrAbove(layer.Start, from) && DepthAtOrBelow(Bottom(layer), to))
+    for (TGeoProfileItem& layer : profile.Items)
+        if (DepthAtOrAbove(layer.Start, fromM) && DepthAtOrBelow(Bottom(layer), toM))
             return &layer;
-    if (DepthAtOrAbove(to, Layer(0)->Start) || DepthAtOrAbove(Bottom(*Layer(Count() - 1)), from))
+    if (DepthAtOrAbove(toM, profile.Layer(0)->Start) ||
+        DepthAtOrAbove(Bottom(*profile.Layer(count - 1)), fromM))
         return nullptr;
     // No layer covers the whole interval: take the one holding its top.
     TGeoProfileItem* holder = nullptr;
-    for (TGeoProfileItem& layer : Items)
-        if (DepthAtOrAbove(layer.Start, from))
+    for (TGeoProfileItem& layer : profile.Items)
+        if (DepthAtOrAbove(layer.Start, fromM))
             holder = &layer;
     if (!holder)
-        return Layer(0); // above the first layer
-    return DepthAtOrAbove(Bottom(*holder), from) ? nullptr : holder;
-}
-
-TGeoProfileItem* FindLayer(const TGeoProfile& profile, double fromM, double toM) {
-    return profile.FindLayer(fromM, toM);
+        return profile.Layer(0); // above the first layer
+    return DepthAtOrAbove(Bottom(*holder), fromM) ? nullptr : holder;
 }
 
 TGeoProfileItem* ReadingLayer(const TProtocol& test, const TMeasure& reading) {
-    return test.Profile.FindLayer(reading.Depth - ReadingStep(test), BelowEveryProfileM);
+    return FindLayer(test.Profile, reading.Depth - ReadingStep(test), BelowEveryProfileM);
 }
 
 WaterSide WaterSideOf(const TGeoProfile& profile, const TGeoProfileItem& layer) {
@@ -144,12 +142,12 @@ double DensityIndex(const TProtocol& test, const TMeasure& reading, const TGeoPr
     const double lgBlows = std::log10(static_cast<double>(reading.NKor));
     const TSheetOptions& sheet = test.Sheet;
     switch (sheet.Norm) {
-    case NormPN:
-    case NormIBPG:
+    case EvaluationNorm::PN:
+    case EvaluationNorm::IBPG:
         return Correlate(PnCorrelations, test.ProbeType, lgBlows);
-    case NormISO:
+    case EvaluationNorm::ISO:
         return IsoDensityIndex(test, reading.NKor, layer, lgBlows);
-    case NormUser:
+    case EvaluationNorm::User:
         if (HasValue(sheet.ParA) && HasValue(sheet.ParB))
             return sheet.ParA * lgBlows + sheet.ParB;
         return NoValue;
@@ -175,10 +173,10 @@ double CompactionIndex(double id) {
 
 void LayerAverages(TProtocol& test) {
     const double stepM = ReadingStep(test);
-    const long long stepCm = RoundHalfUp(stepM * 100);
+    const long long stepCm = DepthCm(stepM);
     for (TGeoProfileItem& layer : test.Profile.Items) {
-        const long long topCm = RoundHalfUp(layer.Start * 100);
-        const long long bottomCm = topCm + RoundHalfUp(layer.Size * 100);
+        const long long topCm = DepthCm(layer.Start);
+        const long long bottomCm = topCm + DepthCm(layer.Size);
         double sumId = 0;
         double sumIs = 0;
         int count = 0;
@@ -192,7 +190,7 @@ void LayerAverages(TProtocol& test) {
         for (const TMeasure& reading : test.Measures) {
             if (reading.N < 1 || !HasValue(reading.ID) || !HasValue(reading.IS))
                 continue;
-            const long long cm = RoundHalfUp(reading.Depth * 100) - stepCm;
+            const long long cm = DepthCm(reading.Depth) - stepCm;
             if (cm < topCm || cm >= bottomCm || (cm - topCm) % stepCm != 0)
                 continue;
             if (test.FindReading(double(cm) / 100.0 + stepM) != &reading)

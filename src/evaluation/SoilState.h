@@ -7,28 +7,12 @@
 // Density index I_D, density state and compaction index I_S of
 // non-cohesive soil from the corrected blow count, and their layer means.
 
-// The evaluation standard, the Norm of a test.
-enum EvaluationNorm : uint8_t {
-    NormPN = 0,   // PN-B-04452
-    NormIBPG = 1, // road-and-bridge ground investigation instruction, part 2
-    NormISO = 2,  // PN-EN ISO 22476-2 / PN-EN 1997-2
-    NormUser = 3, // I_D = ParA * log10(NKor) + ParB
-};
-
-// Soil types of a layer (SoilType).
-enum SoilKind : int16_t {
-    SoilNone = 0,
-    SoilSand = 1,       // "piasek"
-    SoilSandGravel = 2, // "pospółka"
-    SoilOther = 3,
-};
-
 // The side of the water table a layer lies on.
 enum class WaterSide { Above, Below };
 
 // The layer covering the depth interval [fromM, toM]; boundaries are compared
 // within the reading tolerance, and a depth on a boundary belongs to the
-// lower layer. Same as TGeoProfile::FindLayer.
+// lower layer.
 TGeoProfileItem* FindLayer(const TGeoProfile& profile, double fromM, double toM);
 
 // The layer a reading belongs to: the one holding the top of its interval.

@@ -27,22 +27,14 @@ double LiquidityFromShear(double tauMPa) {
 }
 
 void VaneResults(const TProtocol& test, TMeasure& reading, double mu) {
-    const TVaneParams* vane = nullptr;
-    double wrenchCoef = NoValue;
-    switch (test.Sheet.VaneKind) {
-    case VaneKindFVT:
-        vane = &test.VaneFVT;
-        wrenchCoef = test.WrenchCoefFVT;
-        break;
-    case VaneKindSLVT:
-        vane = &test.VaneSLVT;
-        wrenchCoef = test.WrenchCoefSLVT;
-        break;
-    default:
-        break;
-    }
+    // A plain probing (or a kind no test has) has no vane to shear with.
+    const VaneTestKind kind = test.Sheet.VaneKind;
+    const bool vaneTest = kind == VaneTestKind::FVT || kind == VaneTestKind::SLVT;
+    const ConstVaneEquipment equipment = test.Equipment(kind);
     auto tau = [&](double torqueNm) {
-        return vane ? ShearStrength(vane->H, vane->D, mu, wrenchCoef, torqueNm) : NoValue;
+        return vaneTest ? ShearStrength(equipment.Vane.H, equipment.Vane.D, mu,
+                                        equipment.WrenchCoef, torqueNm)
+                        : NoValue;
     };
     reading.TauPeak = tau(reading.MMax);
     reading.TauRes = tau(reading.MRMax);

@@ -5,13 +5,6 @@
 // Undrained shear strength from vane torques, the sensitivity index and the
 // liquidity index correlated with shear strength.
 
-// The kind of test (VaneKind).
-enum VaneTestKind : uint8_t {
-    VaneKindNone = 0, // dynamic probing only, "SD/DP"
-    VaneKindFVT = 1,  // with field vane tests, "SD/DP+FVT"
-    VaneKindSLVT = 2, // cone-vane probe, "SLVT"
-};
-
 // tau [MPa] = k mu M / ((1 + D / 3H) (pi / 2) D^2 H 0.001): the torque over
 // the shear moment pi D^2 (H/2 + D/6) of the sheared cylinder, with D and H
 // in mm and M in Nm (0.001 turns Nm into N mm). NoValue when any input is

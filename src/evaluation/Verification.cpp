@@ -5,7 +5,6 @@
 #include "evaluation/SoilState.h"
 #include "evaluation/VaneShear.h"
 #include "i18n/Translate.h"
-#include "model/Engine.h"
 
 namespace {
 
@@ -14,20 +13,20 @@ namespace {
 // A reading without a layer is not in sand.
 enum class SandCheck { Conforms, NotSand, UMissing, URejected };
 
-SandCheck CheckSand(int norm, const TGeoProfileItem* layer) {
-    if (!layer || layer->SoilType != SoilSand)
+SandCheck CheckSand(EvaluationNorm norm, const TGeoProfileItem* layer) {
+    if (!layer || layer->SoilType != SoilKind::Sand)
         return SandCheck::NotSand;
     if (!HasValue(layer->U))
         return SandCheck::UMissing;
-    const bool accepted = norm == NormPN ? layer->U > 3 : layer->U <= 3;
+    const bool accepted = norm == EvaluationNorm::PN ? layer->U > 3 : layer->U <= 3;
     return accepted ? SandCheck::Conforms : SandCheck::URejected;
 }
 
 // The message of a failed check in each standard's wording, translated. Each
 // key stays one literal so that the translation tables can be checked
 // against the sources.
-std::string SandCheckMessage(int norm, SandCheck check) {
-    const bool pn = norm == NormPN;
+std::string SandCheckMessage(EvaluationNorm norm, SandCheck check) {
+    const bool pn = norm == EvaluationNorm::PN;
     // clang-format off
     switch (check) {
     case SandCheck::NotSand:
@@ -57,8 +56,8 @@ void AppendErrorLine(std::string& errors, double depthM, const std::string& mess
 // reading whose layer fails the PN or IBPG soil condition gets an error line
 // instead.
 double EvaluateDensity(TProtocol& test, const TMeasure& reading, const TGeoProfileItem* layer) {
-    const int norm = test.Sheet.Norm;
-    if ((norm == NormPN || norm == NormIBPG) && test.Sheet.Strict) {
+    const EvaluationNorm norm = test.Sheet.Norm;
+    if ((norm == EvaluationNorm::PN || norm == EvaluationNorm::IBPG) && test.Sheet.Strict) {
         const SandCheck check = CheckSand(norm, layer);
         if (check != SandCheck::Conforms) {
             AppendErrorLine(test.Errors, reading.Depth, SandCheckMessage(norm, check));
@@ -90,7 +89,7 @@ void IncludeReadingsWithBlows(TProtocol& test) {
 bool IsEvaluated(const TProtocol& test, const TMeasure& reading) {
     if (reading.N < 1)
         return false;
-    return test.ProbeType != ProbeDPSHB || RoundHalfUp(reading.Depth * 100) % 20 == 0;
+    return test.ProbeType != ProbeKind::DPSHB || DepthCm(reading.Depth) % 20 == 0;
 }
 
 // Every result of one evaluated reading; false when it got no I_D.
@@ -116,7 +115,7 @@ bool EvaluateReading(TProtocol& test, TMeasure& reading) {
 
 bool Verify(TProtocol& test) {
     test.Errors.clear();
-    test.Sheet.Portrait = test.Sheet.VaneKind == VaneKindNone;
+    test.Sheet.Portrait = test.Sheet.VaneKind == VaneTestKind::None;
 
     IncludeReadingsWithBlows(test);
 
@@ -139,6 +138,3 @@ bool Verify(TProtocol& test) {
     return complete;
 }
 
-bool TEngine::Verify() {
-    return Protocol ? ::Verify(*Protocol) : false;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "container/AppData.h"
+#include "files/FileOperationResult.h"
 #include "model/Engine.h"
 #include "model/VrList.h"
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Every binary format this program writes carries this version; readers
 // accept 1 up to it.
@@ -43,6 +45,26 @@ public:
     void Doubles(std::initializer_list<double*> values);
     void String(std::string& text);
     void Strings(std::initializer_list<std::string*> texts);
+
+    // A domain code, stored as its enum's underlying integer.
+    template <typename Enum>
+    void Code(Enum& value) {
+        auto raw = static_cast<std::underlying_type_t<Enum>>(value);
+        if constexpr (std::is_same_v<decltype(raw), uint8_t>)
+            Byte(raw);
+        else if constexpr (std::is_same_v<decltype(raw), int16_t>)
+            Int16(raw);
+        else
+            Int32(raw);
+        value = static_cast<Enum>(raw);
+    }
+    // A byte-valued code stored widened to int16 (see WidenedByte).
+    template <typename Enum>
+    void WidenedCode(Enum& value) {
+        auto raw = static_cast<uint8_t>(value);
+        WidenedByte(raw);
+        value = static_cast<Enum>(raw);
+    }
 
     // Reads and checks the version in reading mode (0 when the data holds
     // none), writes CurrentFileVersion in writing mode. True when the

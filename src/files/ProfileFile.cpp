@@ -14,13 +14,13 @@ void TransferLayer(TFieldIo& io, TGeoProfileItem& layer) {
         io.Bool(layer.Gleba);
     io.String(layer.Name);
     io.Int32(layer.Color);
-    io.Int16(layer.SoilType);
+    io.Code(layer.SoilType);
     io.Bools({&layer.GradingKnown, &layer.WellGraded});
     // U before CU on disk, although the layer declares CU first.
     io.Doubles({&layer.U, &layer.CU});
     if (version >= 200) {
         io.Bools({&layer.ForDP, &layer.ForVane});
-        io.Int16(layer.Category);
+        io.Code(layer.Category);
     }
     if (version >= 201)
         io.Double(layer.WspKor);

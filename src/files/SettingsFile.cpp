@@ -49,8 +49,8 @@ void TransferSettingsBody(TFieldIo& io, TEngine& engine) {
     io.String(dataDir);
     io.Bools({&engine.ShowLayerEditorWarning, &engine.FooterByClient});
     if (version >= 5) {
-        io.WidenedByte(engine.DefaultNorm);
-        io.Int32(engine.DefaultCorrectMode);
+        io.WidenedCode(engine.DefaultNorm);
+        io.Code(engine.DefaultCorrectMode);
         io.Bool(engine.DefaultStrict);
         io.Doubles({&engine.DefaultParA, &engine.DefaultParB});
         T050Param& user = engine.DefaultUserCorr;
@@ -77,14 +77,14 @@ void TransferSettingsBody(TFieldIo& io, TEngine& engine) {
     }
 }
 
-bool TEngine::LoadSettings() {
-    TAppData data(SettingsPath(*this));
-    return ReadSettings(*this, data);
+bool LoadSettings(TEngine& engine) {
+    TAppData data(SettingsPath(engine));
+    return ReadSettings(engine, data);
 }
 
-FileOperationResult TEngine::SaveSettings() {
-    TAppData data(SettingsPath(*this));
-    WriteSettings(*this, data);
+FileOperationResult SaveSettings(TEngine& engine) {
+    TAppData data(SettingsPath(engine));
+    WriteSettings(engine, data);
     return FinishWriting(data);
 }
 

@@ -20,6 +20,13 @@ std::string SettingsPath(const TEngine& engine);
 // evaluation defaults into the current test as well.
 void TransferSettingsBody(TFieldIo& io, TEngine& engine);
 
-// In-memory images with the rules of TEngine::SaveSettings / LoadSettings.
+// Loads the settings file into the engine (and the evaluation defaults into
+// its current test); false when there is no readable settings file, and
+// the engine keeps its defaults.
+bool LoadSettings(TEngine& engine);
+// Saves the engine's settings to its settings file, atomically.
+FileOperationResult SaveSettings(TEngine& engine);
+
+// In-memory images with the rules of SaveSettings / LoadSettings.
 std::string EncodeSettings(TEngine& engine);
 bool DecodeSettings(TEngine& engine, std::string_view image);

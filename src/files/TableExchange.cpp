@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "evaluation/BlowCounts.h"
 #include "files/TextLines.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ TableImportResult ImportCsv(TProtocol& test, const std::string& path) {
         return result;
     result = ImportTable(test, lines);
     if (result.ok)
-        test.CorrectAllBlows();
+        CorrectAllBlows(test);
     return result;
 }
 
@@ -83,7 +84,7 @@ TableImportResult ImportClipboard(TProtocol& test, const std::string& text) {
         return {};
     TableImportResult result = ImportTable(test, SplitLines(ReplaceChar(text, '\t', ';')));
     if (result.ok)
-        test.CorrectAllBlows();
+        CorrectAllBlows(test);
     return result;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Engine.h"
+#include "files/FileOperationResult.h"
 #include "model/Protocol.h"
 
 #include <string>

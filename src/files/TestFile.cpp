@@ -1,5 +1,7 @@
 #include "files/TestFile.h"
 
+#include "evaluation/BlowCounts.h"
+#include "evaluation/Verification.h"
 #include "files/ProfileFile.h"
 
 #include <memory>
@@ -16,16 +18,16 @@ void TransferSheetBlock(TFieldIo& io, TSheetOptions& sheet) {
               &sheet.PrintIdChart, &sheet.PrintIsIndex, &sheet.PrintLogo});
     io.Bool(sheet.Strict);
     if (version >= 4) {
-        io.Int32(sheet.CorrectMode);
+        io.Code(sheet.CorrectMode);
     } else if (version >= 2) {
         // Versions 2 and 3 knew only "correct the top half-metre or not",
         // which is the road and bridge instruction's correction.
-        uint8_t correct = sheet.CorrectMode != 0 ? 1 : 0;
+        uint8_t correct = sheet.CorrectMode != CorrectionMode::None ? 1 : 0;
         io.Byte(correct);
         if (io.Reading() && io.Ok())
-            sheet.CorrectMode = correct != 0 ? 1 : 0;
+            sheet.CorrectMode = correct != 0 ? CorrectionMode::Ibpg : CorrectionMode::None;
     } else if (io.Reading() && io.Ok()) {
-        sheet.CorrectMode = 1; // version 1 always corrected that way
+        sheet.CorrectMode = CorrectionMode::Ibpg; // version 1 always corrected that way
     }
     io.Doubles({&sheet.ParA, &sheet.ParB});
     if (version >= 4) {
@@ -41,9 +43,9 @@ void TransferSheetBlock(TFieldIo& io, TSheetOptions& sheet) {
         io.Doubles({&water.X, &water.Y, &water.Z});
     }
     // A plain value: the support flags are stored beside it, not derived.
-    io.WidenedByte(sheet.Norm);
+    io.WidenedCode(sheet.Norm);
     if (version >= 200) {
-        io.WidenedByte(sheet.VaneKind);
+        io.WidenedCode(sheet.VaneKind);
         io.WidenedByte(sheet.SheetSpare);
         io.Bools({&sheet.SupportsDP, &sheet.SupportsFVT, &sheet.SupportsSLVT, &sheet.SupportFlag4,
                   &sheet.SupportFlag5, &sheet.SupportFlag6, &sheet.SupportFlag7});
@@ -74,29 +76,21 @@ void TransferVane(TFieldIo& io, TVaneParams& vane) {
     io.Doubles({&vane.D, &vane.H});
 }
 
-struct TWrenchFields {
-    std::string& Number;
-    std::string& Range;
-    std::string& Accuracy;
-    bool& Axis;
-    double& Coef;
-    std::optional<DateTime>& Calibration;
-};
-
-void TransferWrench(TFieldIo& io, const TWrenchFields& wrench) {
-    io.Strings({&wrench.Number, &wrench.Range, &wrench.Accuracy});
-    io.Bool(wrench.Axis);
-    io.Double(wrench.Coef);
+void TransferWrench(TFieldIo& io, const VaneEquipment& wrench) {
+    io.Strings({&wrench.WrenchNumber, &wrench.WrenchRange, &wrench.WrenchAccuracy});
+    io.Bool(wrench.WrenchAxis);
+    io.Double(wrench.WrenchCoef);
+    std::optional<DateTime>& calibration = wrench.WrenchCalibration;
     if (io.Writing()) {
-        uint8_t present = wrench.Calibration ? 1 : 0;
+        uint8_t present = calibration ? 1 : 0;
         io.Byte(present);
-        if (wrench.Calibration)
-            io.Double(*wrench.Calibration);
+        if (calibration)
+            io.Double(*calibration);
         return;
     }
     if (!io.Ok())
         return;
-    wrench.Calibration.reset();
+    calibration.reset();
     uint8_t present = 0;
     io.Byte(present);
     if (present == 0)
@@ -104,7 +98,7 @@ void TransferWrench(TFieldIo& io, const TWrenchFields& wrench) {
     DateTime date = 0;
     io.Double(date);
     if (io.Ok())
-        wrench.Calibration = date;
+        calibration = date;
 }
 
 FileOperationResult ReadTest(TEngine& engine, TAppData& data, const std::string& path) {
@@ -119,8 +113,8 @@ FileOperationResult ReadTest(TEngine& engine, TAppData& data, const std::string&
         engine.FileName = path;
         TransferTestBody(io, engine);
         // NKor of every reading, then every derived value and the error list.
-        engine.Protocol->CorrectAllBlows();
-        engine.Verify();
+        CorrectAllBlows(*engine.Protocol);
+        Verify(*engine.Protocol);
         engine.Bound = true;
         engine.Modified = false;
         result.ok = true;
@@ -146,7 +140,7 @@ void TransferTestBody(TFieldIo& io, TEngine& engine) {
                 &test.SiteDescription});
     io.Doubles({&test.GpsB, &test.GpsL, &test.GpsH, &test.TestDate});
     io.String(test.ProbeDeviceNumber);
-    io.Byte(test.ProbeType);
+    io.Code(test.ProbeType);
     io.Strings({&test.TestedBy, &test.PreparedBy});
     TransferSheetBlock(io, test.Sheet);
     TransferProfileBlock(io, test.Profile);
@@ -154,34 +148,32 @@ void TransferTestBody(TFieldIo& io, TEngine& engine) {
     if (version >= 200) {
         TransferVane(io, test.VaneFVT);
         TransferVane(io, test.VaneSLVT);
-        TransferWrench(io, {test.WrenchNumberFVT, test.WrenchRangeFVT, test.WrenchAccuracyFVT,
-                            test.WrenchAxisFVT, test.WrenchCoefFVT, test.WrenchCalibrationFVT});
-        TransferWrench(io, {test.WrenchNumberSLVT, test.WrenchRangeSLVT, test.WrenchAccuracySLVT,
-                            test.WrenchAxisSLVT, test.WrenchCoefSLVT, test.WrenchCalibrationSLVT});
+        TransferWrench(io, test.Equipment(VaneTestKind::FVT));
+        TransferWrench(io, test.Equipment(VaneTestKind::SLVT));
     }
     if (version >= 203)
         io.Strings({&test.FirstPageNumber, &test.LastPageNumber});
     io.Bools({&engine.ShowLayerEditorWarning, &engine.FooterByClient});
 }
 
-FileOperationResult TEngine::SaveTest(const std::string& path) {
-    FileName = path;
+FileOperationResult SaveTest(TEngine& engine, const std::string& path) {
+    engine.FileName = path;
     TAppData data(path);
-    WriteTest(*this, data);
+    WriteTest(engine, data);
     // The container writes a temporary file beside the target and renames it
     // over the target, so a failed save leaves the previous file intact.
     FileOperationResult result = FinishWriting(data);
     if (result.ok) {
-        Bound = true;
-        Modified = false;
+        engine.Bound = true;
+        engine.Modified = false;
     }
     return result;
 }
 
-FileOperationResult TEngine::LoadTest(const std::string& path) {
-    FileName.clear();
+FileOperationResult LoadTest(TEngine& engine, const std::string& path) {
+    engine.FileName.clear();
     TAppData data(path);
-    return ReadTest(*this, data, path);
+    return ReadTest(engine, data, path);
 }
 
 std::string EncodeTest(TEngine& engine) {

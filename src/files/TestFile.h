@@ -15,8 +15,15 @@ inline constexpr std::string_view TestFileIdentifier = "Brennholt.Formats.Ardelv
 // version lacks as it was.
 void TransferTestBody(TFieldIo& io, TEngine& engine);
 
+// Saves the engine's current test to a test file, atomically: a failed save
+// leaves the previous file as it was. On success the test is named after the
+// file (FileName, Bound) and no longer modified.
+FileOperationResult SaveTest(TEngine& engine, const std::string& path);
+// Replaces the engine's current test by the file's, corrects its blow counts
+// and verifies it. A refused file leaves the test unnamed.
+FileOperationResult LoadTest(TEngine& engine, const std::string& path);
+
 // In-memory file images of the engine's current test, with the same rules as
-// TEngine::SaveTest and TEngine::LoadTest (which set FileName, Bound and
-// Modified on top).
+// SaveTest and LoadTest (which set FileName, Bound and Modified on top).
 std::string EncodeTest(TEngine& engine);
 FileOperationResult DecodeTest(TEngine& engine, std::string_view image);

@@ -33,7 +33,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
     std::string bytes;
-    FileResult read = ReadWholeFile(path, bytes);
+    Result read = ReadWholeFile(path, bytes);
     if (!read.ok) {
         if (error)
             *error = read.error;
@@ -46,7 +46,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
 FileOperationResult WriteTextFile(const std::string& path, std::string_view text) {
     FileOperationResult result;
     std::string bytes = Utf8ToCp1250(text, &result.lossyText);
-    FileResult written = WriteFileAtomically(path, bytes);
+    Result written = WriteFileAtomically(path, bytes);
     result.ok = written.ok;
     result.error = written.error;
     return result;

@@ -7,27 +7,18 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
-
-class TVrPages;
-
-// Outcome of a file operation: ok, or the reason in words the window can
-// show after the file name.
-struct FileOperationResult {
-    bool ok = false;
-    std::string error;
-    bool lossyText = false; // some text could not be written in Windows-1250 and became "?"
-    uint32_t version = 0;   // the version a loaded file was written with
-};
 
 // The one engine of the run: owns the current test, the application-wide
-// defaults and paths.
+// defaults and paths. What is done with it lives in the layers above, as
+// free functions taking the engine or its test: Verify (evaluation),
+// LoadTest/SaveTest, LoadSettings/SaveSettings, LoadHistory/SaveHistory
+// (files) and BuildReport (report).
 class TEngine {
 public:
     // applicationDir: the directory of the executable; DataDir is derived
     // from it ("Dane/" when that directory exists, else "Projects/").
     explicit TEngine(const std::string& applicationDir = {});
-    virtual ~TEngine() = default;
+    ~TEngine() = default;
     TEngine(const TEngine&) = delete;
     TEngine& operator=(const TEngine&) = delete;
 
@@ -44,8 +35,8 @@ public:
     bool PreviewOnReceive = false;
     bool GoToTableOnReceive = true;
     bool DefaultStrict = false;
-    int32_t DefaultCorrectMode = 1;
-    uint8_t DefaultNorm = 0;
+    CorrectionMode DefaultCorrectMode = CorrectionMode::Ibpg;
+    EvaluationNorm DefaultNorm = EvaluationNorm::PN;
     double DefaultParA = NoValue;
     double DefaultParB = NoValue;
     T050Param DefaultUserCorr;
@@ -64,21 +55,4 @@ public:
     bool IsNamed() const { return !FileName.empty(); }
     bool IsModified() const { return Modified; }
     bool IsBound() const { return Bound; }
-
-    // Brings every derived value of the current test up to date; true when
-    // the evaluation is complete. Defined with the evaluation.
-    bool Verify();
-
-    // Test files (*.sdn). Defined with the file formats.
-    FileOperationResult SaveTest(const std::string& path);
-    FileOperationResult LoadTest(const std::string& path);
-    // The settings file and the history lists. Defined with the file formats.
-    bool LoadSettings();
-    FileOperationResult SaveSettings();
-    std::vector<std::string> LoadHistory(const std::string& listName) const;
-    FileOperationResult SaveHistory(const std::string& listName,
-                                    const std::vector<std::string>& items) const;
-
-    // Composes the report of the current test into the page set. Defined with the report.
-    void BuildReport(TVrPages& pages);
 };

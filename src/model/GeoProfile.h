@@ -7,6 +7,23 @@
 #include <string>
 #include <vector>
 
+// The soil type of a layer (SoilType; int16 in files). The density rules
+// of EN ISO 22476-2 distinguish sand and gravelly sand.
+enum class SoilKind : int16_t {
+    None = 0,
+    Sand = 1,       // "piasek"
+    SandGravel = 2, // "pospółka"
+    Other = 3,      // "inny"
+};
+
+// The soil category of a layer for vane shear (Category; int16 in files).
+enum class SoilCategory : int16_t {
+    Unknown = 0,     // "nieznany"
+    Cohesive = 1,    // "spoisty"
+    NonCohesive = 2, // "niespoisty"
+    Organic = 3,     // "organiczny"
+};
+
 // One soil layer of the lithological profile.
 class TGeoProfileItem {
 public:
@@ -18,7 +35,7 @@ public:
     std::string Name;     // soil symbol: "#" separates lines, "[x]" marks index text
     double Size = 0;      // m, thickness (derived by Normalize)
     int32_t Color = 0;    // 0x00BBGGRR, colour on the report
-    int16_t SoilType = 0; // 0 not given, 1 sand ("piasek"), 2 sand-gravel ("pospółka"), 3 other
+    SoilKind SoilType = SoilKind::None;
     bool GradingKnown = false; // the well-graded question was answered
     bool WellGraded = false;
     double CU = NoValue;    // coefficient of curvature ("Wsp. różnorodności C")
@@ -28,7 +45,7 @@ public:
     bool Gleba = false;   // topsoil: left out of presentation and calculations
     bool ForDP = true;    // layer meant for dynamic probing
     bool ForVane = false; // layer meant for vane shear
-    int16_t Category = 0; // vane soil category: 0 unknown, 1 cohesive, 2 non-cohesive, 3 organic
+    SoilCategory Category = SoilCategory::Unknown; // for vane shear
     double WspKor = 1.0;  // vane correction coefficient of the layer
     TGeoProfileItem* Next = nullptr; // following layer in depth order, not owned
 
@@ -58,8 +75,4 @@ public:
     int Count() const { return Items.Count(); }
     // Deletes every layer and normalizes.
     void Clear();
-
-    // The layer that covers the depth interval [from, to] (metres). Defined
-    // with the evaluation, which owns the boundary rules.
-    TGeoProfileItem* FindLayer(double from, double to) const;
 };

@@ -22,17 +22,31 @@ TMeasure* TProtocol::FindIncludedReading(double depth) const {
     return nullptr;
 }
 
-const char* ProbeNameOf(int probeType) {
+VaneEquipment TProtocol::Equipment(VaneTestKind kind) {
+    if (kind == VaneTestKind::SLVT)
+        return {VaneSLVT,      WrenchNumberSLVT, WrenchRangeSLVT,      WrenchAccuracySLVT,
+                WrenchAxisSLVT, WrenchCoefSLVT,  WrenchCalibrationSLVT};
+    return {VaneFVT,      WrenchNumberFVT, WrenchRangeFVT,      WrenchAccuracyFVT,
+            WrenchAxisFVT, WrenchCoefFVT,  WrenchCalibrationFVT};
+}
+
+ConstVaneEquipment TProtocol::Equipment(VaneTestKind kind) const {
+    VaneEquipment e = const_cast<TProtocol*>(this)->Equipment(kind);
+    return {e.Vane,       e.WrenchNumber, e.WrenchRange,      e.WrenchAccuracy,
+            e.WrenchAxis, e.WrenchCoef,   e.WrenchCalibration};
+}
+
+const char* ProbeNameOf(ProbeKind probeType) {
     switch (probeType) {
-    case ProbeDPL:
+    case ProbeKind::DPL:
         return "Sonda lekka DPL";
-    case ProbeDPM:
+    case ProbeKind::DPM:
         return "Sonda średnia DPM";
-    case ProbeDPH:
+    case ProbeKind::DPH:
         return "Sonda ciężka DPH";
-    case ProbeDPSHA:
+    case ProbeKind::DPSHA:
         return "Sonda b.ciężka DPSH-A";
-    case ProbeDPSHB:
+    case ProbeKind::DPSHB:
         return "Sonda b.ciężka DPSH-B";
     default:
         return "b/d";

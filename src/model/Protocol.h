@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Values.h"
+#include "model/Depth.h"
 #include "model/GeoProfile.h"
 #include "model/Measure.h"
 #include "model/SheetOptions.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 // The vane used for field vane tests or of the cone-vane probe.
 struct TVaneParams {
@@ -19,15 +21,33 @@ struct TVaneParams {
     double H = 80; // mm, vane height
 };
 
-// Probe types as stored in ProbeType.
-enum ProbeKind : uint8_t {
-    ProbeNone = 0,
-    ProbeDPL = 1,
-    ProbeDPM = 2,
-    ProbeDPH = 3,
-    ProbeDPSHA = 4,
-    ProbeDPSHB = 5,
+// Probe types as stored in ProbeType (a byte in files). EN ISO 22476-2
+// names them by hammer mass: light, medium, heavy, super-heavy A and B.
+enum class ProbeKind : uint8_t {
+    None = 0,
+    DPL = 1,
+    DPM = 2,
+    DPH = 3,
+    DPSHA = 4,
+    DPSHB = 5, // counts N20, blows per 20 cm
 };
+
+// The vane and torque wrench of one kind of vane test: references to the
+// test's FVT or SLVT fields (const ones for a const test).
+template <bool Const>
+struct VaneEquipmentOf {
+    template <typename T>
+    using Ref = std::conditional_t<Const, const T&, T&>;
+    Ref<TVaneParams> Vane;
+    Ref<std::string> WrenchNumber;
+    Ref<std::string> WrenchRange;
+    Ref<std::string> WrenchAccuracy;
+    Ref<bool> WrenchAxis; // mounted in the rod axis
+    Ref<double> WrenchCoef;
+    Ref<std::optional<DateTime>> WrenchCalibration;
+};
+using VaneEquipment = VaneEquipmentOf<false>;
+using ConstVaneEquipment = VaneEquipmentOf<true>;
 
 // The one test document: header, equipment, readings, profile, options.
 class TProtocol {
@@ -51,7 +71,7 @@ public:
     double GpsH = NoValue; // m above sea level
     DateTime TestDate = 0;
     std::string ProbeDeviceNumber;
-    uint8_t ProbeType = ProbeDPL;
+    ProbeKind ProbeType = ProbeKind::DPL;
     std::string TestedBy;
     std::string PreparedBy;
     std::string Remarks;
@@ -86,14 +106,14 @@ public:
     bool RemoveReading(const TMeasure* reading) { return Measures.Remove(reading); }
     // The probe's name (a Polish key for Translate).
     std::string ProbeName() const;
-    void SetProbeType(int value) { ProbeType = static_cast<uint8_t>(value); }
-    // Recomputes NKor of every reading; defined with the evaluation.
-    void CorrectAllBlows();
+    void SetProbeType(ProbeKind value) { ProbeType = value; }
+    // The vane and wrench fields of a kind of test: the SLVT ones for a
+    // cone-vane test, the FVT ones otherwise.
+    VaneEquipment Equipment(VaneTestKind kind);
+    ConstVaneEquipment Equipment(VaneTestKind kind) const;
+    // Those of the test's own kind.
+    ConstVaneEquipment Equipment() const { return Equipment(Sheet.VaneKind); }
 };
 
-// Readings are matched to depths within this tolerance (m): depths built as
-// r x 0.1 differ from typed ones in the last bits.
-inline constexpr double DepthTolerance = 0.00001;
-
 // Polish names of the probe types; any other value is "b/d".
-const char* ProbeNameOf(int probeType);
+const char* ProbeNameOf(ProbeKind probeType);

@@ -1,20 +1,22 @@
 #include "model/SheetOptions.h"
 
 TSheetOptions::TSheetOptions() {
-    SetVaneKind(0);
-    SetNorm(0);
+    SetVaneKind(VaneTestKind::None);
+    SetNorm(EvaluationNorm::PN);
 }
 
-void TSheetOptions::SetNorm(int value) {
-    Norm = static_cast<uint8_t>(value);
+void TSheetOptions::SetNorm(EvaluationNorm value) {
+    Norm = value;
     // PN-B-04452 covers probing and both vane tests; the other standards as
-    // used here cover dynamic probing only.
-    bool all = value == 0;
-    bool dp = value >= 0 && value <= 3;
+    // used here cover dynamic probing only. A code no standard has (from a
+    // damaged file) admits nothing.
+    const bool all = value == EvaluationNorm::PN;
+    const bool dp = value <= EvaluationNorm::User;
     SupportsDP = dp;
     SupportsFVT = all;
     SupportsSLVT = all;
     SupportFlag4 = SupportFlag5 = SupportFlag6 = SupportFlag7 = dp;
-    if ((VaneKind == 1 && !SupportsFVT) || (VaneKind == 2 && !SupportsSLVT))
-        VaneKind = 0;
+    if ((VaneKind == VaneTestKind::FVT && !SupportsFVT) ||
+        (VaneKind == VaneTestKind::SLVT && !SupportsSLVT))
+        VaneKind = VaneTestKind::None;
 }

@@ -28,6 +28,28 @@ struct TWaterCorrection {
     bool Apply = false;
 };
 
+// Which top-half-metre correction the blow counts get (CorrectMode; int32 in files).
+enum class CorrectionMode : int32_t {
+    None = 0,
+    Ibpg = 1, // the road-and-bridge ground investigation instruction's factors
+    User = 2, // the user's coefficients (T050Param)
+};
+
+// The evaluation standard (Norm; a byte in files, widened to int16).
+enum class EvaluationNorm : uint8_t {
+    PN = 0,   // PN-B-04452
+    IBPG = 1, // road-and-bridge ground investigation instruction, part 2
+    ISO = 2,  // PN-EN ISO 22476-2 / PN-EN 1997-2
+    User = 3, // I_D = ParA * log10(NKor) + ParB
+};
+
+// The kind of test (VaneKind; a byte in files, widened to int16).
+enum class VaneTestKind : uint8_t {
+    None = 0, // dynamic probing only, "SD/DP"
+    FVT = 1,  // with field vane tests, "SD/DP + FVT"
+    SLVT = 2, // cone-vane probe, "SLVT"
+};
+
 // Report layout flags and evaluation settings of a test.
 class TSheetOptions {
 public:
@@ -55,13 +77,13 @@ public:
     bool PrintILMax = true;
 
     bool Strict = false;     // strict verification of every condition
-    int32_t CorrectMode = 1; // 0 none, 1 road-and-bridge instruction (IBPG), 2 user coefficients
-    uint8_t Norm = 0; // 0 PN-B-04452, 1 IBPG, 2 PN-EN ISO 22476-2 / PN-EN 1997-2, 3 user formula
+    CorrectionMode CorrectMode = CorrectionMode::Ibpg;
+    EvaluationNorm Norm = EvaluationNorm::PN;
     double ParA = NoValue; // I_D = A * log10(N) + B
     double ParB = NoValue;
     T050Param UserCorr;
     TWaterCorrection WaterCorr;
-    uint8_t VaneKind = 0; // 0 "SD/DP", 1 "SD/DP + FVT", 2 "SLVT"
+    VaneTestKind VaneKind = VaneTestKind::None;
     uint8_t SheetSpare = 0;
 
     bool Portrait = true; // derived by the verification
@@ -77,6 +99,7 @@ public:
 
     // Stores the standard and derives the support flags; a vane kind the
     // standard does not admit falls back to plain dynamic probing.
-    void SetNorm(int value);
-    void SetVaneKind(int value) { VaneKind = static_cast<uint8_t>(value); }
+    void SetNorm(EvaluationNorm value);
+    void SetVaneKind(VaneTestKind value) { VaneKind = value; }
+    bool HasVaneTests() const { return VaneKind != VaneTestKind::None; }
 };

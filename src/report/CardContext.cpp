@@ -1,5 +1,7 @@
 #include "report/CardContext.h"
 
+#include "evaluation/SoilState.h"
+
 #include <algorithm>
 
 TCardContext::TCardContext(TVrPage& page, const TProtocol& test, double left, double top,
@@ -22,8 +24,8 @@ TCardContext::TCardContext(TVrPage& page, const TProtocol& test, double left, do
             row.LineY = top + TCardLayout::MmPerMetre * i + pitch * j;
             row.Included = test.FindIncludedReading(row.Z);
             row.Any = test.FindReading(row.Z);
-            row.Layer = test.Profile.FindLayer(row.Z - L.Step, End);
-            row.Cohesive = row.Layer && row.Layer->Category == 1;
+            row.Layer = FindLayer(test.Profile, row.Z - L.Step, End);
+            row.Cohesive = row.Layer && row.Layer->Category == SoilCategory::Cohesive;
             row.VaneEligible = !row.Layer || row.Layer->ForVane;
             Rows.push_back(row);
         }

@@ -37,8 +37,8 @@ TCardLayout ComputeCardLayout(const TProtocol& test, double left) {
     TCardLayout c;
     c.Left = left;
     c.PageWidth = o.Portrait ? 188 : 276;
-    c.Vane = o.VaneKind != 0;
-    if (test.ProbeType == ProbeDPSHB) {
+    c.Vane = o.HasVaneTests();
+    if (test.ProbeType == ProbeKind::DPSHB) {
         c.RowsPerMetre = 5;
         c.RowPitch = 6;
         c.Step = 0.2;

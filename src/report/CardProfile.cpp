@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "evaluation/SoilState.h"
 #include "pages/Page.h"
 #include "report/CardContext.h"
 #include "report/CardData.h"
@@ -11,7 +12,7 @@ constexpr double SoilPartWidth = 15; // of the 25 mm profile column; the rest is
 
 // The layers that reach into the card, from the one at startDepth down.
 template <typename F> void ForEachLayer(const TCardContext& c, bool includeEnd, F&& f) {
-    for (const TGeoProfileItem* layer = c.Test.Profile.FindLayer(c.StartDepth, c.End); layer;
+    for (const TGeoProfileItem* layer = FindLayer(c.Test.Profile, c.StartDepth, c.End); layer;
          layer = layer->Next) {
         if (includeEnd ? layer->Start > c.End : layer->Start >= c.End)
             break;
@@ -76,8 +77,8 @@ void DrawLayerMeans(TCardContext& c) {
     ForEachLayer(c, true, [&](const TGeoProfileItem& layer, double y1, double y2) {
         if (layer.Gleba)
             return;
-        const TGeoProfileItem* at = c.Test.Profile.FindLayer(layer.Start, c.End);
-        if (at && at->Category == 1)
+        const TGeoProfileItem* at = FindLayer(c.Test.Profile, layer.Start, c.End);
+        if (at && at->Category == SoilCategory::Cohesive)
             return;
         const double y = (y1 + y2) / 2 + 1.5;
         if (o.PrintDensityState && HasValue(layer.IDAvg))

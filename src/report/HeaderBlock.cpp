@@ -59,30 +59,8 @@ std::string Gps(double value, int decimals, const char* unit, const char* placeh
     return HasValue(value) ? FormatNumber(value, decimals) + unit : placeholder;
 }
 
-// The wrench and vane of the test kind: SLVT fields for a cone-vane probe
-// test, FVT fields otherwise.
-struct TWrench {
-    const std::string& number;
-    const std::string& range;
-    const std::string& accuracy;
-    bool axis;
-    double coef;
-    const std::optional<DateTime>& calibration;
-    const TVaneParams& vane;
-};
-
-TWrench WrenchOf(const TProtocol& t) {
-    if (t.Sheet.VaneKind == VaneKindSLVT)
-        return {t.WrenchNumberSLVT, t.WrenchRangeSLVT, t.WrenchAccuracySLVT,
-                t.WrenchAxisSLVT,   t.WrenchCoefSLVT,  t.WrenchCalibrationSLVT,
-                t.VaneSLVT};
-    return {t.WrenchNumberFVT, t.WrenchRangeFVT, t.WrenchAccuracyFVT,
-            t.WrenchAxisFVT,   t.WrenchCoefFVT,  t.WrenchCalibrationFVT,
-            t.VaneFVT};
-}
-
 std::string TipText(const TProtocol& t) {
-    if (t.Sheet.VaneKind == VaneKindFVT) {
+    if (t.Sheet.VaneKind == VaneTestKind::FVT) {
         static const char* const types[] = {"", " FVT 40/80", " FVT 60/120", " FVT 80/160",
                                             " FVT 100/200"};
         std::string text = Translate("Krzyżak");
@@ -93,18 +71,18 @@ std::string TipText(const TProtocol& t) {
             text += " FVT " + Translate("INNY");
         return text;
     }
-    if (t.Sheet.VaneKind == VaneKindSLVT)
+    if (t.Sheet.VaneKind == VaneTestKind::SLVT)
         return Translate("Stożkowo-krzyżakowa SLVT");
     return {};
 }
 
 std::string TestKindText(const TProtocol& t) {
     switch (t.Sheet.VaneKind) {
-    case VaneKindNone:
+    case VaneTestKind::None:
         return Translate("SONDOWANIE DYNAMICZNE");
-    case VaneKindFVT:
+    case VaneTestKind::FVT:
         return Translate("SONDOWANIE DYNAMICZNE ZE ŚCINANIEM (DP+FVT)");
-    case VaneKindSLVT:
+    case VaneTestKind::SLVT:
         return Translate("SONDOWANIE DYNAMICZNE UDAROWO-OBROTOWE");
     default:
         return TipText(t);
@@ -112,24 +90,24 @@ std::string TestKindText(const TProtocol& t) {
 }
 
 void DrawWrenchColumn(TVrPage& p, const TProtocol& t, bool compact, double x, double e) {
-    const TWrench w = WrenchOf(t);
+    const ConstVaneEquipment w = t.Equipment();
     if (!compact) {
-        ValueCell(p, TCellKind::Left, w.number, x + 189, e - 3, 86, 5);
-        ValueCell(p, TCellKind::Right, w.range + " Nm", x + 275, e + 3, 50, 5);
-        ValueCell(p, TCellKind::Right, w.accuracy + " Nm", x + 275, e + 9, 50, 5);
+        ValueCell(p, TCellKind::Left, w.WrenchNumber, x + 189, e - 3, 86, 5);
+        ValueCell(p, TCellKind::Right, w.WrenchRange + " Nm", x + 275, e + 3, 50, 5);
+        ValueCell(p, TCellKind::Right, w.WrenchAccuracy + " Nm", x + 275, e + 9, 50, 5);
     }
-    ValueCell(p, TCellKind::Right, Translate(w.axis ? "w osi żerdzi" : "poza osią żerdzi"), x + 275,
+    ValueCell(p, TCellKind::Right, Translate(w.WrenchAxis ? "w osi żerdzi" : "poza osią żerdzi"), x + 275,
               e + 15, 50, 5);
-    ValueCell(p, TCellKind::Right, FormatNumber(w.coef, 2), x + 275, e + 21, 25, 5);
+    ValueCell(p, TCellKind::Right, FormatNumber(w.WrenchCoef, 2), x + 275, e + 21, 25, 5);
     TFmtText alpha;
     alpha.AddName("Symbol");
     alpha.AddHeight(6.0);
     alpha.AddText("a");
     p.TextOutF(alpha, x + 255, e + 24);
-    ValueCell(p, TCellKind::Right, w.calibration ? FormatReportDate(*w.calibration) : "", x + 275,
+    ValueCell(p, TCellKind::Right, w.WrenchCalibration ? FormatReportDate(*w.WrenchCalibration) : "", x + 275,
               e + 27, 25, 5);
-    ValueCell(p, TCellKind::Centre, FormatNumber(w.vane.D, 0) + " mm", x + 238, e + 39, 18, 5);
-    ValueCell(p, TCellKind::Centre, FormatNumber(w.vane.H, 0) + " mm", x + 257, e + 39, 18, 5);
+    ValueCell(p, TCellKind::Centre, FormatNumber(w.Vane.D, 0) + " mm", x + 238, e + 39, 18, 5);
+    ValueCell(p, TCellKind::Centre, FormatNumber(w.Vane.H, 0) + " mm", x + 257, e + 39, 18, 5);
     ValueCell(p, TCellKind::Right, TipText(t), x + 275, e + 33, 50, 5);
     ValueCell(p, TCellKind::Right, TestKindText(t), x + 275, e + 45, 50, 9);
 }
@@ -144,7 +122,7 @@ void DrawLabels(TVrPage& p, const TProtocol& t, bool compact, double x, double e
     if (landscape) {
         if (!compact)
             p.TextOut(Translate("Oznaczenie klucza dynamometrycznego"),
-                      x + (t.ProbeType == ProbeDPSHB ? 212 : 192), e - 6);
+                      x + (t.ProbeType == ProbeKind::DPSHB ? 212 : 192), e - 6);
         const double lx = x + (compact ? 194 : 189);
         for (const TLabel& l : WrenchLabels)
             if (l.when == LandscapeAll || !compact)
@@ -187,15 +165,15 @@ void DrawValues(TVrPage& p, const TProtocol& t, bool compact, double x, double e
 
 } // namespace
 
-std::string StandardLine(int norm) {
+std::string StandardLine(EvaluationNorm norm) {
     switch (norm) {
-    case NormPN:
+    case EvaluationNorm::PN:
         return Translate("Wykonano zgodnie z normą PN-B-04452");
-    case NormIBPG:
+    case EvaluationNorm::IBPG:
         return Translate("Wykonano zgodnie z Instrukcją Badań Podłoża Grunt. BDiM");
-    case NormISO:
+    case EvaluationNorm::ISO:
         return Translate("Wykonano zgodnie z normami", ": PN-EN ISO 22476-2/PN-EN 1997-2");
-    case NormUser:
+    case EvaluationNorm::User:
         return Translate("Wykonano zgodnie z normami", ": ");
     default:
         return {};
@@ -203,10 +181,10 @@ std::string StandardLine(int norm) {
 }
 
 std::string HeaderSubtitle(const TProtocol& t) {
-    if (t.Sheet.VaneKind == VaneKindSLVT)
+    if (t.Sheet.VaneKind == VaneTestKind::SLVT)
         return Translate("SONDĄ STOŻKOWO-KRZYŻAKOWĄ (SLVT)");
-    if (t.ProbeType >= 1 && t.ProbeType <= 5)
-        return Translate(SubtitleByProbe[t.ProbeType]);
+    if (t.ProbeType >= ProbeKind::DPL && t.ProbeType <= ProbeKind::DPSHB)
+        return Translate(SubtitleByProbe[static_cast<int>(t.ProbeType)]);
     return {};
 }
 
@@ -228,12 +206,12 @@ void DrawHeaderBlock(TVrPage& p, const TProtocol& t, bool compact, double x, dou
     p.Font.SetHeight(6.0);
     p.Brush.SetColor(ClWhite);
     p.Pen.SetWidth(0.5);
-    const double w = (t.ProbeType == ProbeDPSHA || t.ProbeType == ProbeDPSHB) ? 73 : 53;
+    const double w = (t.ProbeType == ProbeKind::DPSHA || t.ProbeType == ProbeKind::DPSHB) ? 73 : 53;
     p.RoundRect(xm - w, b - 18, xm + w, b - 4, 4, 4);
     p.TextOut(Translate("KARTA SONDOWANIA"), xm, b - 14.5);
     const std::string subtitle = HeaderSubtitle(t);
     if (!subtitle.empty()) {
-        p.Font.SetHeight(t.Sheet.VaneKind == VaneKindSLVT || ReportInEnglish() ? 5.5 : 6.0);
+        p.Font.SetHeight(t.Sheet.VaneKind == VaneTestKind::SLVT || ReportInEnglish() ? 5.5 : 6.0);
         p.TextOut(subtitle, xm, b - 8);
     }
 

@@ -12,6 +12,6 @@ class TVrPage;
 void DrawHeaderBlock(TVrPage& page, const TProtocol& test, bool compact, double x, double y);
 
 // The header's standard line for the test's Norm.
-std::string StandardLine(int norm);
+std::string StandardLine(EvaluationNorm norm);
 // Subtitle of the title box ("SONDĄ DYNAMICZNĄ LEKKĄ (SD-10)" ...), empty for no probe.
 std::string HeaderSubtitle(const TProtocol& test);

@@ -42,10 +42,10 @@ void DrawNotes(TCardContext& c) {
     p.SetTextJustify(jtBottom | jtLeft);
 
     bool secondLine = false;
-    if (o.CorrectMode == 1) {
+    if (o.CorrectMode == CorrectionMode::Ibpg) {
         p.TextOut("* " + Translate("zastosowano współczynnik korekcyjny wg IBPG"), left,
                   c.Bottom + 7);
-    } else if (o.CorrectMode == 2) {
+    } else if (o.CorrectMode == CorrectionMode::User) {
         p.TextOut("* " +
                       Translate("zastosowano dedykowany współczynnik korekcyjny (wg użytkownika)"),
                   left, c.Bottom + 7);
@@ -149,7 +149,7 @@ void DrawCaptions(TCardContext& c) {
     const bool wholeProfileCaption = o.PrintProfile && DrawProfileCaption(c);
 
     std::string blows = Translate("Ilość uderzeń");
-    if (o.CorrectMode != 0)
+    if (o.CorrectMode != CorrectionMode::None)
         blows += "*";
     if (l.D > 60)
         blows += " " + Translate("co 10cm poł. sondy");
@@ -195,7 +195,7 @@ void DrawCaptions(TCardContext& c) {
     p.Font.SetColor(ClBlack);
     p.Font.SetHeight(3.3);
     p.Font.SetStyle(fsBold);
-    p.TextOut(c.Test.ProbeType == ProbeDPSHB ? "N20" : "N10", l.Readings.Left + 7, Line2(c));
+    p.TextOut(c.Test.ProbeType == ProbeKind::DPSHB ? "N20" : "N10", l.Readings.Left + 7, Line2(c));
     p.TextOut(Translate("gł.") + "[m]", l.Readings.Left + 17.5, Line2(c));
 
     p.Font.SetStyle(0);

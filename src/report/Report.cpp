@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "base/Text.h"
+#include "evaluation/Verification.h"
 #include "i18n/Translate.h"
 #include "pages/Pages.h"
 #include "report/HeaderBlock.h"
@@ -44,13 +45,9 @@ bool BuildReport(const TEngine& engine, TVrPages& pages) {
     return BuildReport(*engine.Protocol, pages, engine.FooterByClient);
 }
 
-void TEngine::BuildReport(TVrPages& pages) {
-    ::BuildReport(*this, pages);
-}
-
 TShowReportResult ShowReport(TEngine& engine, TVrPages& pages) {
     TShowReportResult result;
-    result.DataValid = engine.Verify();
+    result.DataValid = Verify(*engine.Protocol);
     result.Errors = engine.Protocol->Errors;
     BuildReport(engine, pages);
     return result;

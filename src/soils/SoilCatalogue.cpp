@@ -118,18 +118,18 @@ const std::array<TSoilCatalogueSection, 6> Sections{{
     {"Grunty mineralne  cz.II", " ", 0, "GRUNTY MINERALNE", true, MineralSoilsPart2},
 }};
 
-constexpr TSoilClassPreset OtherUnknown{SoilTypeOther, SoilCategoryUnknown, false, 0};
+constexpr TSoilClassPreset OtherUnknown{SoilKind::Other, SoilCategory::Unknown, false, 0};
 
 constexpr std::array<TSoilClassPreset, 9> ClassPresets{{
     OtherUnknown,                                                              // 0
-    {SoilTypeGravellySand, SoilCategoryNonCohesive, true, Rgb(255, 240, 120)}, // 1
-    {SoilTypeSand, SoilCategoryNonCohesive, true, Rgb(255, 255, 150)},         // 2
-    {SoilTypeOther, SoilCategoryCohesive, true, Rgb(255, 205, 150)},           // 3
-    {SoilTypeOther, SoilCategoryCohesive, true, Rgb(210, 150, 100)},           // 4
-    {SoilTypeOther, SoilCategoryCohesive, true, Rgb(255, 130, 140)},           // 5
-    {SoilTypeOther, SoilCategoryOrganic, true, Rgb(255, 0, 255)},              // 6
-    {SoilTypeOther, SoilCategoryNonCohesive, true, Rgb(255, 128, 100)},        // 7
-    {SoilTypeOther, SoilCategoryNonCohesive, true, Rgb(180, 180, 180)},        // 8
+    {SoilKind::SandGravel, SoilCategory::NonCohesive, true, Rgb(255, 240, 120)}, // 1
+    {SoilKind::Sand, SoilCategory::NonCohesive, true, Rgb(255, 255, 150)},         // 2
+    {SoilKind::Other, SoilCategory::Cohesive, true, Rgb(255, 205, 150)},           // 3
+    {SoilKind::Other, SoilCategory::Cohesive, true, Rgb(210, 150, 100)},           // 4
+    {SoilKind::Other, SoilCategory::Cohesive, true, Rgb(255, 130, 140)},           // 5
+    {SoilKind::Other, SoilCategory::Organic, true, Rgb(255, 0, 255)},              // 6
+    {SoilKind::Other, SoilCategory::NonCohesive, true, Rgb(255, 128, 100)},        // 7
+    {SoilKind::Other, SoilCategory::NonCohesive, true, Rgb(180, 180, 180)},        // 8
 }};
 
 // The menu upper-cases ASCII letters only, like the header captions always did.
@@ -186,7 +186,7 @@ void ApplySoilCatalogueEntry(TSoilEditorState& editor, std::string_view caption,
     // Compared with the translated word, so the English entry counts as well.
     if (symbol == Translate("Gleba")) {
         editor.Topsoil = true;
-        editor.SoilType = SoilTypeNone;
+        editor.SoilType = SoilKind::None;
         editor.GradingKnown = false;
         editor.WellGraded = false;
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/GeoProfile.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -30,21 +32,11 @@ struct TSoilCatalogueSection {
 // topsoil, mineral soils part I and part II (67 entries in all).
 std::span<const TSoilCatalogueSection> SoilCatalogueSections();
 
-// Layer type (TGeoProfileItem::SoilType) and vane-test soil category
-// (TGeoProfileItem::Category) values the catalogue presets.
-constexpr int16_t SoilTypeNone = 0;
-constexpr int16_t SoilTypeSand = 1;            // "piasek"
-constexpr int16_t SoilTypeGravellySand = 2;    // "pospółka"
-constexpr int16_t SoilTypeOther = 3;           // "inny"
-constexpr int16_t SoilCategoryUnknown = 0;     // "nieznany"
-constexpr int16_t SoilCategoryCohesive = 1;    // "spoisty"
-constexpr int16_t SoilCategoryNonCohesive = 2; // "niespoisty"
-constexpr int16_t SoilCategoryOrganic = 3;     // "organiczny"
 
 // What picking an entry of a soil class presets.
 struct TSoilClassPreset {
-    int16_t SoilType;
-    int16_t Category;
+    SoilKind SoilType;
+    SoilCategory Category;
     bool SetsColour; // false: the layer keeps its colour
     int32_t Colour;  // 0x00BBGGRR
 };
@@ -76,10 +68,10 @@ enum class TSoilEditorFocus { None, Start, Size };
 struct TSoilEditorState {
     std::vector<std::string> DescriptionLines; // soil symbol text, one line each
     bool Topsoil = false;                      // "gleba" chosen, else a defined soil layer
-    int16_t SoilType = SoilTypeNone;           // none of the three radios = SoilTypeNone
+    SoilKind SoilType = SoilKind::None; // none of the three radios checked
     bool GradingKnown = false;                 // "tak" or "nie" chosen
     bool WellGraded = false;                   // "tak"
-    int16_t Category = SoilCategoryUnknown;
+    SoilCategory Category = SoilCategory::Unknown;
     int32_t Colour = 0x00FFFFFF; // 0x00BBGGRR swatch
     std::string StartText;       // top depth field as typed
     std::string SizeText;        // thickness field as typed

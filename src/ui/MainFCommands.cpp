@@ -1,8 +1,10 @@
 #include "ui/MainF.h"
 
 #include "base/FileIo.h"
+#include "evaluation/Verification.h"
 #include "files/HistoryList.h"
 #include "files/SettingsFile.h"
+#include "files/TestFile.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "ui/CreditsF.h"
@@ -100,14 +102,14 @@ void TMainF::FileOpenClick() {
     if (OpenD->exec() != QDialog::Accepted || OpenD->selectedFiles().isEmpty())
         return;
     const QString path = OpenD->selectedFiles().first();
-    const FileOperationResult result = EngineP->LoadTest(path.toStdString());
+    const FileOperationResult result = LoadTest(*EngineP, path.toStdString());
     RefreshWindow();
     if (!result.ok)
         ReportFailure(path, result);
 }
 
 void TMainF::SaveTo(const QString& path) {
-    const FileOperationResult result = EngineP->SaveTest(path.toStdString());
+    const FileOperationResult result = SaveTest(*EngineP, path.toStdString());
     if (!result.ok) {
         ReportFailure(path, result);
         return;
@@ -157,7 +159,7 @@ void TMainF::ReportFailure(const QString& path, const FileOperationResult& resul
 
 void TMainF::ShowReport() {
     Error->clear();
-    if (!EngineP->Verify()) {
+    if (!Verify(*EngineP->Protocol)) {
         TVrDialog& d = *VrDP;
         d.Title = TrQ("Wystąpił problem");
         d.Text = TrQ("Brak danych lub są one nieprawidłowe!");
@@ -215,7 +217,7 @@ void TMainF::changeEvent(QEvent* event) {
 
 void TMainF::LoadUserData() {
     for (const THistoryField& field : HistoryFields) {
-        std::vector<std::string> items = EngineP->LoadHistory(field.ListName);
+        std::vector<std::string> items = LoadHistory(*EngineP, field.ListName);
         if (auto* combo = findChild<QComboBox*>(field.Control)) {
             combo->clear();
             for (const std::string& item : items)
@@ -227,7 +229,7 @@ void TMainF::LoadUserData() {
     // Without a settings file the first scheme is both shown and remembered,
     // so what is saved at exit is what the user saw.
     const bool hadSettings = FileExists(SettingsPath(*EngineP));
-    EngineP->LoadSettings();
+    LoadSettings(*EngineP);
     SkinsP->Select(hadSettings ? EngineP->SkinName : SkinsP->CurrentName());
 }
 
@@ -235,7 +237,7 @@ void TMainF::OpenArgument(const QStringList& arguments) {
     if (arguments.isEmpty() || !QFileInfo(arguments.first()).isFile())
         return;
     const QString path = arguments.first();
-    const FileOperationResult result = EngineP->LoadTest(path.toStdString());
+    const FileOperationResult result = LoadTest(*EngineP, path.toStdString());
     if (!result.ok) {
         // Told once the window is on screen.
         QTimer::singleShot(0, this, [this, path, result] { ReportFailure(path, result); });
@@ -257,10 +259,10 @@ QStringList TMainF::SaveUserData() {
             items = History[field.ListName];
         }
         check(HistoryFilePath(*EngineP, field.ListName),
-              EngineP->SaveHistory(field.ListName, items));
+              SaveHistory(*EngineP, field.ListName, items));
     }
     EngineP->SkinName = SkinsP->CurrentName();
-    check(SettingsPath(*EngineP), EngineP->SaveSettings());
+    check(SettingsPath(*EngineP), SaveSettings(*EngineP));
     if (!failures.isEmpty()) {
         TVrDialog d;
         d.Title = TrQ("Wystąpił błąd");

@@ -1,5 +1,6 @@
 #include "ui/MainF.h"
 
+#include "evaluation/Verification.h"
 #include "model/Engine.h"
 #include "ui/Artwork.h"
 
@@ -59,7 +60,7 @@ void TMainF::ShowSection(int section) {
         break;
     }
     Error->clear();
-    EngineP->Verify();
+    Verify(*EngineP->Protocol);
     ShowErrors();
     UpdateKindControls();
     PC->setVisible(true);
@@ -74,8 +75,11 @@ void TMainF::ShowTest() {
     Showing = true;
     const TProtocol& test = *EngineP->Protocol;
     ShowErrors();
-    TypSondy->setCurrentIndex(test.ProbeType < TypSondy->count() ? test.ProbeType : -1);
-    Norm->setCurrentIndex(test.Sheet.Norm < Norm->count() ? test.Sheet.Norm : -1);
+    // A code no list entry stands for (from a damaged file) selects nothing.
+    const int probe = static_cast<int>(test.ProbeType);
+    const int norm = static_cast<int>(test.Sheet.Norm);
+    TypSondy->setCurrentIndex(probe < TypSondy->count() ? probe : -1);
+    Norm->setCurrentIndex(norm < Norm->count() ? norm : -1);
     TypKrzyzakaFVT->setCurrentIndex(
         test.VaneFVT.VaneType < TypKrzyzakaFVT->count() ? test.VaneFVT.VaneType : -1);
     Showing = false;
@@ -85,9 +89,9 @@ void TMainF::UpdateKindControls() {
     const TSheetOptions& sheet = EngineP->Protocol->Sheet;
     const bool sectionOne = Section == 1;
     // The equipment pages of the vane tests follow the kind of test.
-    SetPageVisible(TabHWFVT, sheet.VaneKind == 1 && sectionOne);
-    SetPageVisible(TabHWSLVT, sheet.VaneKind == 2 && sectionOne);
-    TypSondy->setEnabled(sheet.VaneKind != 2);
+    SetPageVisible(TabHWFVT, sheet.VaneKind == VaneTestKind::FVT && sectionOne);
+    SetPageVisible(TabHWSLVT, sheet.VaneKind == VaneTestKind::SLVT && sectionOne);
+    TypSondy->setEnabled(sheet.VaneKind != VaneTestKind::SLVT);
 }
 
 void TMainF::RepaintStatus() {

@@ -20,7 +20,7 @@ TEST(FileIo, AtomicWriteReplacesTheTargetAndLeavesNoTemporaryFile) {
 
 TEST(FileIo, FailuresCarryTheSystemReason) {
     std::string bytes = "kept";
-    FileResult missing = ReadWholeFile("/nonexistent/dir/x.sdn", bytes);
+    Result missing = ReadWholeFile("/nonexistent/dir/x.sdn", bytes);
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.error, "No such file or directory");
     EXPECT_EQ(bytes, "kept");

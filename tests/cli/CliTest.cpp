@@ -4,6 +4,7 @@
 #include "ToolRunner.h"
 
 #include "base/Values.h"
+#include "files/TestFile.h"
 #include "model/Engine.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ namespace {
 
 // A short DPL test on one sand layer (U 4, conforming to PN-B-04452), with a
 // reading inside the corrected top half-metre and one below it.
-void SaveSampleTest(const std::string& path, int vaneKind = 0) {
+void SaveSampleTest(const std::string& path, VaneTestKind vaneKind = VaneTestKind::None) {
     TEngine engine;
     TProtocol& p = *engine.Protocol;
     p.Sheet.SetVaneKind(vaneKind);
@@ -25,13 +26,13 @@ void SaveSampleTest(const std::string& path, int vaneKind = 0) {
     p.Locality = "Kraków";
     p.Profile.End = 2.0;
     auto sand = std::make_unique<TGeoProfileItem>(0.0, "P[d]", 0x00FFFF);
-    sand->SoilType = 1;
+    sand->SoilType = SoilKind::Sand;
     sand->U = 4.0;
     p.Profile.AddLayer(std::move(sand));
     p.AddReading(0.3, 3, NoValue);
     p.AddReading(1.0, 10, 12.5);
     p.AddReading(1.5, -1, NoValue);
-    ASSERT_TRUE(engine.SaveTest(path).ok);
+    ASSERT_TRUE(SaveTest(engine, path).ok);
 }
 
 // The value of "key": in a one-line-per-field JSON text, after `from`.
@@ -179,10 +180,10 @@ TEST(Cli, ReportWritesAnA4PdfWithItsText) {
 TEST(Cli, ReportPngPagesHaveThePixelSizeOfTheZoom) {
     // A plain probing is a portrait report; one with vane tests is landscape.
     struct Case {
-        int vaneKind;
+        VaneTestKind vaneKind;
         unsigned width, height;
     };
-    for (Case c : {Case{0, 840, 1188}, Case{1, 1188, 840}}) {
+    for (Case c : {Case{VaneTestKind::None, 840, 1188}, Case{VaneTestKind::FVT, 1188, 840}}) {
         ScratchDir dir;
         SaveSampleTest(dir.Path("s.sdn"), c.vaneKind);
         ToolRun run = RunTool({"report", dir.Path("s.sdn"), "--png", dir.Path("png")});
@@ -285,8 +286,8 @@ TEST(Cli, SendToReceiveOnceSavesTheSameTest) {
         EXPECT_EQ(fs::path(saved).filename().string().rfind("S-1_", 0), 0u) << saved;
 
         TEngine sent, received;
-        ASSERT_TRUE(sent.LoadTest(dir.Path("s.sdn")).ok);
-        ASSERT_TRUE(received.LoadTest(saved).ok);
+        ASSERT_TRUE(LoadTest(sent, dir.Path("s.sdn")).ok);
+        ASSERT_TRUE(LoadTest(received, saved).ok);
         const TProtocol& a = *sent.Protocol;
         const TProtocol& b = *received.Protocol;
         EXPECT_EQ(b.TestNumber, a.TestNumber);

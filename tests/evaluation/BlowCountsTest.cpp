@@ -25,15 +25,16 @@ TEST(RoundHalfUp, RoundsHalvesUpOnBothSides) {
 
 TEST(ReadingStep, TwentyCentimetresForDpshBOnly) {
     TestSheet t;
-    for (int probe = 0; probe <= 5; ++probe) {
+    for (int code = 0; code <= 5; ++code) {
+        const auto probe = static_cast<ProbeKind>(code);
         t.Probe(probe);
-        EXPECT_DOUBLE_EQ(ReadingStep(*t), probe == ProbeDPSHB ? 0.2 : 0.1) << probe;
+        EXPECT_DOUBLE_EQ(ReadingStep(*t), probe == ProbeKind::DPSHB ? 0.2 : 0.1) << code;
     }
 }
 
 TEST(CorrectBlows, RoadAndBridgeBandsInTheTopHalfMetre) {
     TestSheet t;
-    t.CorrectMode(1);
+    t.CorrectMode(CorrectionMode::Ibpg);
     const struct {
         double depthM;
         int blows;
@@ -48,7 +49,7 @@ TEST(CorrectBlows, RoadAndBridgeBandsInTheTopHalfMetre) {
 
 TEST(CorrectBlows, UserBandsUseTheirOwnCoefficients) {
     TestSheet t;
-    t.CorrectMode(2);
+    t.CorrectMode(CorrectionMode::User);
     T050Param& user = t->Sheet.UserCorr;
     user.K0_10 = 1.1;
     user.K10_20 = 1.2;
@@ -62,7 +63,7 @@ TEST(CorrectBlows, UserBandsUseTheirOwnCoefficients) {
 
 TEST(CorrectBlows, UserUniformCoefficientAppliesAtEveryDepth) {
     TestSheet t;
-    t.CorrectMode(2);
+    t.CorrectMode(CorrectionMode::User);
     t->Sheet.UserCorr.UseUniform = true;
     t->Sheet.UserCorr.Uniform = 1.3;
     for (double depthM : {0.1, 0.5, 0.6, 5.0})
@@ -72,7 +73,7 @@ TEST(CorrectBlows, UserUniformCoefficientAppliesAtEveryDepth) {
 TEST(CorrectBlows, NoCorrectionLeavesTheCountAndNoCountStaysNone) {
     TestSheet t;
     EXPECT_EQ(Corrected(*t, 0.1, 4), 4);
-    t.CorrectMode(1);
+    t.CorrectMode(CorrectionMode::Ibpg);
     EXPECT_EQ(Corrected(*t, 0.1, -1), -1);
 }
 
@@ -92,7 +93,7 @@ TEST(CorrectBlows, WaterBandFromOneMetreAboveToThreeMetresBelow) {
 
 TEST(CorrectBlows, WaterCorrectionWorksOnTheTopCorrectedCount) {
     TestSheet t;
-    t.CorrectMode(1).Water(2.5);
+    t.CorrectMode(CorrectionMode::Ibpg).Water(2.5);
     t->Sheet.WaterCorr.Apply = true;
     EXPECT_EQ(Corrected(*t, 2.0, 7), 11); // 7 x 1.5 = 10.5
     t.Water(0.5);
@@ -123,101 +124,13 @@ TEST(CorrectBlows, WaterLevelTypedWithCommaCountsInWholeCentimetres) {
 TEST(CorrectAllBlows, RecomputesEveryReading) {
     TestSheet t;
     t.Reading(0.1, 3).Reading(0.4, 3).Reading(1.0, 3);
-    t.CorrectMode(1);
-    t->CorrectAllBlows();
+    t.CorrectMode(CorrectionMode::Ibpg);
+    CorrectAllBlows(*t);
     EXPECT_EQ(t->Measures.Get(0)->NKor, 18);
     EXPECT_EQ(t->Measures.Get(1)->NKor, 5);
     EXPECT_EQ(t->Measures.Get(2)->NKor, 3);
-    t.CorrectMode(0);
+    t.CorrectMode(CorrectionMode::None);
     CorrectAllBlows(*t);
     EXPECT_EQ(t->Measures.Get(0)->NKor, 3);
 }
 
-TEST(SetReadingCell, TypingABlowCountCreatesTheReadingAndClearingRemovesIt) {
-    TestSheet t;
-    t.CorrectMode(1);
-    SetReadingCell(*t, 5, ColumnBlows, "12");
-    ASSERT_EQ(t->Measures.Count(), 1);
-    const TMeasure& reading = *t->Measures.Get(0);
-    EXPECT_NEAR(reading.Depth, 0.5, 1e-12);
-    EXPECT_EQ(reading.N, 12);
-    EXPECT_EQ(reading.NKor, 15); // 12 x 1.25
-    EXPECT_TRUE(reading.Included);
-    EXPECT_EQ(reading.Torque, NoValue);
-    EXPECT_EQ(reading.MMax, NoValue);
-    SetReadingCell(*t, 5, ColumnBlows, "");
-    EXPECT_EQ(t->Measures.Count(), 0);
-}
-
-TEST(SetReadingCell, ClearingTheCountOfAReadingWithATorqueKeepsIt) {
-    TestSheet t;
-    SetReadingCell(*t, 3, ColumnBlows, "7");
-    SetReadingCell(*t, 3, ColumnTorque, "12,5");
-    SetReadingCell(*t, 3, ColumnBlows, "x");
-    ASSERT_EQ(t->Measures.Count(), 1);
-    EXPECT_EQ(t->Measures.Get(0)->N, -1);
-    EXPECT_EQ(t->Measures.Get(0)->NKor, -1);
-    EXPECT_DOUBLE_EQ(t->Measures.Get(0)->Torque, 12.5);
-}
-
-TEST(SetReadingCell, DecimalFieldsTakeCommaOrPointAndJunkAsNoValue) {
-    TestSheet t;
-    SetReadingCell(*t, 10, ColumnBlows, "4");
-    const TMeasure& reading = *t->Measures.Get(0);
-    SetReadingCell(*t, 10, ColumnTorque, "1.5");
-    EXPECT_DOUBLE_EQ(reading.Torque, 1.5);
-    SetReadingCell(*t, 10, ColumnSpeed, "6,25");
-    EXPECT_DOUBLE_EQ(reading.Speed, 6.25);
-    SetReadingCell(*t, 10, ColumnTimeToShear, " 2,5 ");
-    EXPECT_DOUBLE_EQ(reading.TimeToShear, 2.5);
-    SetReadingCell(*t, 10, ColumnSpeed, "abc");
-    EXPECT_EQ(reading.Speed, NoValue);
-    SetReadingCell(*t, 10, 3, "99"); // a column with no field
-    SetReadingCell(*t, 10, 9, "99");
-    EXPECT_EQ(reading.N, 4);
-    EXPECT_EQ(t->Measures.Count(), 1);
-}
-
-TEST(SetReadingCell, AVaneTorqueRerunsTheVerification) {
-    TestSheet t;
-    t.VaneKind(1);
-    SetReadingCell(*t, 10, ColumnBlows, "4");
-    const TMeasure& reading = *t->Measures.Get(0);
-    EXPECT_EQ(reading.TauPeak, NoValue);
-    SetReadingCell(*t, 10, ColumnMMax, "10");
-    EXPECT_NEAR(reading.TauPeak, 0.0426, 5e-5);
-    SetReadingCell(*t, 10, ColumnMRMax, "4");
-    EXPECT_NEAR(reading.TauRes, 0.0171, 5e-5);
-    EXPECT_NEAR(reading.IR, 2.5, 1e-9);
-}
-
-TEST(SetReadingCell, VaneTorquesAloneDoNotKeepARow) {
-    TestSheet t;
-    t.VaneKind(1);
-    SetReadingCell(*t, 10, ColumnMMax, "10");
-    EXPECT_EQ(t->Measures.Count(), 0);
-}
-
-TEST(SetReadingCell, RowsFollowTheProbeGridAndFindTypedDepths) {
-    TestSheet t;
-    t.Reading(0.3, 5); // typed, not built as 3 x 0.1
-    SetReadingCell(*t, 3, ColumnBlows, "6");
-    ASSERT_EQ(t->Measures.Count(), 1);
-    EXPECT_EQ(t->Measures.Get(0)->N, 6);
-
-    t.Probe(ProbeDPSHB);
-    SetReadingCell(*t, 7, ColumnBlows, "9");
-    TMeasure* reading = t->FindReading(1.4);
-    ASSERT_NE(reading, nullptr);
-    EXPECT_EQ(reading->N, 9);
-}
-
-TEST(SetReadingCell, RowsOutsideTheGridAreIgnored) {
-    TestSheet t;
-    SetReadingCell(*t, 0, ColumnBlows, "5");
-    SetReadingCell(*t, ReadingRows + 1, ColumnBlows, "5");
-    EXPECT_EQ(t->Measures.Count(), 0);
-    SetReadingCell(*t, ReadingRows, ColumnBlows, "5");
-    ASSERT_EQ(t->Measures.Count(), 1);
-    EXPECT_NEAR(t->Measures.Get(0)->Depth, 30.0, 1e-9);
-}

@@ -14,40 +14,40 @@ double IdFor(TProtocol& test, int nKor, const TGeoProfileItem* layer) {
     return DensityIndex(test, reading, layer);
 }
 
-constexpr LayerFields PoorlyGradedSand = {.start = 1.0, .soil = 1, .cu = 2.5, .gradingKnown = true};
+constexpr LayerFields PoorlyGradedSand = {.start = 1.0, .soil = SoilKind::Sand, .cu = 2.5, .gradingKnown = true};
 constexpr LayerFields WellGradedSandGravel = {
-    .start = 1.0, .soil = 2, .cu = 6.0, .gradingKnown = true, .wellGraded = true};
+    .start = 1.0, .soil = SoilKind::SandGravel, .cu = 6.0, .gradingKnown = true, .wellGraded = true};
 
 } // namespace
 
 TEST(DensityIndex, PnAndIbpgCorrelationByProbe) {
     const struct {
-        int probe;
+        ProbeKind probe;
         double expected; // a + b at NKor 10
-    } cases[] = {{ProbeNone, NoValue}, {ProbeDPL, 0.500},   {ProbeDPM, 0.607},
-                 {ProbeDPH, 0.712},    {ProbeDPSHA, 0.637}, {ProbeDPSHB, 0.637}};
-    for (int norm : {NormPN, NormIBPG}) {
+    } cases[] = {{ProbeKind::None, NoValue}, {ProbeKind::DPL, 0.500},   {ProbeKind::DPM, 0.607},
+                 {ProbeKind::DPH, 0.712},    {ProbeKind::DPSHA, 0.637}, {ProbeKind::DPSHB, 0.637}};
+    for (EvaluationNorm norm : {EvaluationNorm::PN, EvaluationNorm::IBPG}) {
         for (const auto& c : cases) {
             TestSheet t;
             t.Norm(norm).Probe(c.probe);
             EXPECT_NEAR(IdFor(*t, 10, nullptr), c.expected, 1e-9)
-                << "norm " << norm << ", probe " << c.probe;
+                << "norm " << int(norm) << ", probe " << int(c.probe);
         }
     }
     TestSheet t;
-    t.Probe(ProbeDPH);
+    t.Probe(ProbeKind::DPH);
     EXPECT_NEAR(IdFor(*t, 1, nullptr), 0.271, 1e-9);
     EXPECT_NEAR(IdFor(*t, 100, nullptr), 2 * 0.441 + 0.271, 1e-9);
 }
 
 TEST(DensityIndex, NoBlowsAfterCorrectionGiveNoIndex) {
-    for (int norm : {NormPN, NormIBPG, NormISO, NormUser}) {
+    for (EvaluationNorm norm : {EvaluationNorm::PN, EvaluationNorm::IBPG, EvaluationNorm::ISO, EvaluationNorm::User}) {
         TestSheet t;
         t.Norm(norm);
         t->Sheet.ParA = 1;
         t->Sheet.ParB = 0;
-        EXPECT_EQ(IdFor(*t, 0, nullptr), NoValue) << norm;
-        EXPECT_EQ(IdFor(*t, -1, nullptr), NoValue) << norm;
+        EXPECT_EQ(IdFor(*t, 0, nullptr), NoValue) << int(norm);
+        EXPECT_EQ(IdFor(*t, -1, nullptr), NoValue) << int(norm);
     }
 }
 
@@ -56,29 +56,29 @@ TEST(DensityIndex, IsoRowsAboveAndBelowTheWaterTable) {
     const struct {
         const char* name;
         LayerFields layer;
-        int probe;
+        ProbeKind probe;
         double waterM;
         double strict;     // no fallback
         double simplified; // with the fallback
     } cases[] = {
-        {"sand, DPL, top 1 m below water", PoorlyGradedSand, ProbeDPL, 0.0, 0.44, 0.44},
-        {"sand, DPL, top at the water level", PoorlyGradedSand, ProbeDPL, 1.0, 0.44, 0.44},
-        {"sand, DPL, water level a hair lower", PoorlyGradedSand, ProbeDPL, 1.000005, 0.44, 0.44},
-        {"sand, DPL, top 1 m above water", PoorlyGradedSand, ProbeDPL, 2.0, 0.41, 0.41},
-        {"sand, DPL, no water level", PoorlyGradedSand, ProbeDPL, NoValue, 0.41, 0.41},
-        {"sand, DPH, below water", PoorlyGradedSand, ProbeDPH, 0.5, 0.61, 0.61},
-        {"sand, DPH, above water", PoorlyGradedSand, ProbeDPH, 2.0, 0.535, 0.535},
-        {"sand-gravel, DPH, above water", WellGradedSandGravel, ProbeDPH, 2.0, 0.41, 0.41},
-        {"sand-gravel, DPH, no water level", WellGradedSandGravel, ProbeDPH, NoValue, 0.41, 0.41},
-        {"sand-gravel, DPH, below water", WellGradedSandGravel, ProbeDPH, 0.5, NoValue, 0.535},
-        {"sand-gravel, DPL, above water", WellGradedSandGravel, ProbeDPL, 2.0, NoValue, 0.41},
-        {"sand, DPM", PoorlyGradedSand, ProbeDPM, 2.0, NoValue, NoValue},
+        {"sand, DPL, top 1 m below water", PoorlyGradedSand, ProbeKind::DPL, 0.0, 0.44, 0.44},
+        {"sand, DPL, top at the water level", PoorlyGradedSand, ProbeKind::DPL, 1.0, 0.44, 0.44},
+        {"sand, DPL, water level a hair lower", PoorlyGradedSand, ProbeKind::DPL, 1.000005, 0.44, 0.44},
+        {"sand, DPL, top 1 m above water", PoorlyGradedSand, ProbeKind::DPL, 2.0, 0.41, 0.41},
+        {"sand, DPL, no water level", PoorlyGradedSand, ProbeKind::DPL, NoValue, 0.41, 0.41},
+        {"sand, DPH, below water", PoorlyGradedSand, ProbeKind::DPH, 0.5, 0.61, 0.61},
+        {"sand, DPH, above water", PoorlyGradedSand, ProbeKind::DPH, 2.0, 0.535, 0.535},
+        {"sand-gravel, DPH, above water", WellGradedSandGravel, ProbeKind::DPH, 2.0, 0.41, 0.41},
+        {"sand-gravel, DPH, no water level", WellGradedSandGravel, ProbeKind::DPH, NoValue, 0.41, 0.41},
+        {"sand-gravel, DPH, below water", WellGradedSandGravel, ProbeKind::DPH, 0.5, NoValue, 0.535},
+        {"sand-gravel, DPL, above water", WellGradedSandGravel, ProbeKind::DPL, 2.0, NoValue, 0.41},
+        {"sand, DPM", PoorlyGradedSand, ProbeKind::DPM, 2.0, NoValue, NoValue},
     };
     for (const auto& c : cases) {
         for (bool strict : {true, false}) {
             TestSheet t;
-            t.Norm(NormISO).Probe(c.probe).Strict(strict).Water(c.waterM);
-            t.ProfileEnd(10).Layer({.start = 0.0, .soil = 3}).Layer(c.layer);
+            t.Norm(EvaluationNorm::ISO).Probe(c.probe).Strict(strict).Water(c.waterM);
+            t.ProfileEnd(10).Layer({.start = 0.0, .soil = SoilKind::Other}).Layer(c.layer);
             const double expected = strict ? c.strict : c.simplified;
             EXPECT_NEAR(IdFor(*t, 10, t->Profile.Layer(1)), expected, 1e-9)
                 << c.name << (strict ? ", strict" : ", simplified");
@@ -94,33 +94,33 @@ TEST(DensityIndex, IsoLayerConditions) {
     const struct {
         const char* name;
         LayerFields layer;
-        int probe;
+        ProbeKind probe;
         bool meetsARow;
     } cases[] = {
-        {"sand CU 3", changed(PoorlyGradedSand, [](LayerFields& s) { s.cu = 3; }), ProbeDPL, true},
-        {"sand CU 3.01", changed(PoorlyGradedSand, [](LayerFields& s) { s.cu = 3.01; }), ProbeDPL,
+        {"sand CU 3", changed(PoorlyGradedSand, [](LayerFields& s) { s.cu = 3; }), ProbeKind::DPL, true},
+        {"sand CU 3.01", changed(PoorlyGradedSand, [](LayerFields& s) { s.cu = 3.01; }), ProbeKind::DPL,
          false},
         {"sand without CU", changed(PoorlyGradedSand, [](LayerFields& s) { s.cu = NoValue; }),
-         ProbeDPL, false},
+         ProbeKind::DPL, false},
         {"sand, grading not answered",
-         changed(PoorlyGradedSand, [](LayerFields& s) { s.gradingKnown = false; }), ProbeDPL,
+         changed(PoorlyGradedSand, [](LayerFields& s) { s.gradingKnown = false; }), ProbeKind::DPL,
          false},
         {"well-graded sand", changed(PoorlyGradedSand, [](LayerFields& s) { s.wellGraded = true; }),
-         ProbeDPL, false},
-        {"gravelly sand CU 6", WellGradedSandGravel, ProbeDPH, true},
+         ProbeKind::DPL, false},
+        {"gravelly sand CU 6", WellGradedSandGravel, ProbeKind::DPH, true},
         {"gravelly sand CU 5.9", changed(WellGradedSandGravel, [](LayerFields& s) { s.cu = 5.9; }),
-         ProbeDPH, false},
+         ProbeKind::DPH, false},
         {"gravelly sand CU 12", changed(WellGradedSandGravel, [](LayerFields& s) { s.cu = 12; }),
-         ProbeDPH, true},
+         ProbeKind::DPH, true},
         {"poorly graded gravelly sand",
-         changed(WellGradedSandGravel, [](LayerFields& s) { s.wellGraded = false; }), ProbeDPH,
+         changed(WellGradedSandGravel, [](LayerFields& s) { s.wellGraded = false; }), ProbeKind::DPH,
          false},
-        {"other soil", changed(PoorlyGradedSand, [](LayerFields& s) { s.soil = 3; }), ProbeDPL,
+        {"other soil", changed(PoorlyGradedSand, [](LayerFields& s) { s.soil = SoilKind::Other; }), ProbeKind::DPL,
          false},
     };
     for (const auto& c : cases) {
         TestSheet t;
-        t.Norm(NormISO).Probe(c.probe).Strict().ProfileEnd(10).Layer(c.layer);
+        t.Norm(EvaluationNorm::ISO).Probe(c.probe).Strict().ProfileEnd(10).Layer(c.layer);
         EXPECT_EQ(HasValue(IdFor(*t, 10, t->Profile.Layer(0))), c.meetsARow) << c.name;
     }
 }
@@ -128,7 +128,7 @@ TEST(DensityIndex, IsoLayerConditions) {
 TEST(DensityIndex, IsoNeedsThreeBlowsAndALayer) {
     for (bool strict : {true, false}) {
         TestSheet t;
-        t.Norm(NormISO).Strict(strict).ProfileEnd(10).Layer(PoorlyGradedSand);
+        t.Norm(EvaluationNorm::ISO).Strict(strict).ProfileEnd(10).Layer(PoorlyGradedSand);
         const TGeoProfileItem* sand = t->Profile.Layer(0);
         EXPECT_EQ(IdFor(*t, 2, sand), NoValue);
         EXPECT_NEAR(IdFor(*t, 3, sand), 0.15 + 0.26 * std::log10(3.0), 1e-9);
@@ -143,7 +143,7 @@ TEST(DensityIndex, IsoNeedsThreeBlowsAndALayer) {
 
 TEST(DensityIndex, UserFormulaNeedsBothCoefficientsAndIsNotClamped) {
     TestSheet t;
-    t.Norm(NormUser).Probe(ProbeDPM);
+    t.Norm(EvaluationNorm::User).Probe(ProbeKind::DPM);
     t->Sheet.ParA = 0.5;
     EXPECT_EQ(IdFor(*t, 10, nullptr), NoValue);
     t->Sheet.ParB = 0.1;
@@ -200,11 +200,11 @@ TEST(FindLayer, BoundariesBelongToTheLowerLayer) {
         {0.0, 0.6, top},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(profile.FindLayer(c.from, c.to), c.expected) << c.from << " .. " << c.to;
+        EXPECT_EQ(FindLayer(profile, c.from, c.to), c.expected) << c.from << " .. " << c.to;
     EXPECT_EQ(FindLayer(profile, 1.0, 10000), middle);
 
     TestSheet empty;
-    EXPECT_EQ(empty->Profile.FindLayer(0.0, 10000), nullptr);
+    EXPECT_EQ(FindLayer(empty->Profile, 0.0, 10000), nullptr);
 }
 
 TEST(FindLayer, TypedAndGridDepthsLandInTheSameLayer) {
@@ -263,7 +263,7 @@ TEST(LayerAverages, LeavesOutReadingsWithoutBlowsOrResults) {
 
 TEST(LayerAverages, DpshBStepsByTwentyCentimetres) {
     TestSheet t;
-    t.Probe(ProbeDPSHB).ProfileEnd(3.0).Layer({.start = 0.0}).Layer({.start = 1.0});
+    t.Probe(ProbeKind::DPSHB).ProfileEnd(3.0).Layer({.start = 0.0}).Layer({.start = 1.0});
     for (int cm = 110; cm <= 200; cm += 10)
         t.Reading(cm / 100.0, 4);
     for (TMeasure& reading : t->Measures) {

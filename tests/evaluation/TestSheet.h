@@ -10,7 +10,7 @@
 // readings added in one line each.
 struct LayerFields {
     double start = 0;          // m
-    int16_t soil = 0;          // SoilType
+    SoilKind soil = SoilKind::None;
     double u = NoValue;        // U
     double cu = NoValue;       // CU
     bool gradingKnown = false; // the well-graded question was answered
@@ -21,21 +21,21 @@ struct LayerFields {
 
 class TestSheet {
 public:
-    TestSheet() : test_(std::make_unique<TProtocol>()) { test_->Sheet.CorrectMode = 0; }
+    TestSheet() : test_(std::make_unique<TProtocol>()) { test_->Sheet.CorrectMode = CorrectionMode::None; }
 
-    TestSheet& Probe(int probeType) {
-        test_->ProbeType = static_cast<uint8_t>(probeType);
+    TestSheet& Probe(ProbeKind probeType) {
+        test_->ProbeType = probeType;
         return *this;
     }
-    TestSheet& Norm(int norm) {
-        test_->Sheet.Norm = static_cast<uint8_t>(norm);
+    TestSheet& Norm(EvaluationNorm norm) {
+        test_->Sheet.Norm = norm;
         return *this;
     }
     TestSheet& Strict(bool strict = true) {
         test_->Sheet.Strict = strict;
         return *this;
     }
-    TestSheet& CorrectMode(int mode) {
+    TestSheet& CorrectMode(CorrectionMode mode) {
         test_->Sheet.CorrectMode = mode;
         return *this;
     }
@@ -43,8 +43,8 @@ public:
         test_->Profile.Water1 = levelM;
         return *this;
     }
-    TestSheet& VaneKind(int kind) {
-        test_->Sheet.VaneKind = static_cast<uint8_t>(kind);
+    TestSheet& VaneKind(VaneTestKind kind) {
+        test_->Sheet.VaneKind = kind;
         return *this;
     }
     // The profile ends at endM; layers added later reach down to it.

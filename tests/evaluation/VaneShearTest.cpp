@@ -46,7 +46,7 @@ TEST(LiquidityFromShear, NaturalLogarithmClampedAtZero) {
 
 TEST(VaneResults, FieldVaneExample) {
     TestSheet t;
-    t.VaneKind(VaneKindFVT);
+    t.VaneKind(VaneTestKind::FVT);
     TMeasure reading = VaneReading(10, 4);
     VaneResults(*t, reading, 1.0);
     EXPECT_NEAR(reading.TauPeak, 0.0426, 5e-5);
@@ -66,16 +66,16 @@ TEST(VaneResults, EachKindUsesItsOwnVaneAndWrench) {
     t->WrenchCoefSLVT = 1.0;
     TMeasure reading = VaneReading(10, 4);
 
-    t.VaneKind(VaneKindSLVT);
+    t.VaneKind(VaneTestKind::SLVT);
     VaneResults(*t, reading, 1.0);
     EXPECT_NEAR(reading.TauPeak, 0.0426, 5e-5);
 
-    t.VaneKind(VaneKindFVT);
+    t.VaneKind(VaneTestKind::FVT);
     VaneResults(*t, reading, 1.0);
     EXPECT_NEAR(reading.TauPeak, ShearStrength(120, 60, 1, 0.88, 10), 1e-15);
     EXPECT_NEAR(reading.IR, 2.5, 1e-12);
 
-    t.VaneKind(VaneKindNone);
+    t.VaneKind(VaneTestKind::None);
     VaneResults(*t, reading, 0.8);
     EXPECT_EQ(reading.TauPeak, NoValue);
     EXPECT_EQ(reading.TauRes, NoValue);
@@ -86,7 +86,7 @@ TEST(VaneResults, EachKindUsesItsOwnVaneAndWrench) {
 
 TEST(VaneResults, NoRemouldedStrengthGivesNoIndices) {
     TestSheet t;
-    t.VaneKind(VaneKindFVT);
+    t.VaneKind(VaneTestKind::FVT);
     for (double mrMax : {0.0, NoValue}) {
         TMeasure reading = VaneReading(10, mrMax);
         reading.IR = reading.ILRes = reading.ILPeak = reading.ILAvg = 7;
@@ -102,7 +102,7 @@ TEST(VaneResults, NoRemouldedStrengthGivesNoIndices) {
 
 TEST(VaneResults, ANegativeTorqueGivesNoLiquidityIndexAndNoMean) {
     TestSheet t;
-    t.VaneKind(VaneKindFVT);
+    t.VaneKind(VaneTestKind::FVT);
     TMeasure reading = VaneReading(-10, 4);
     VaneResults(*t, reading, 1.0);
     EXPECT_NEAR(reading.IR, -2.5, 1e-12);

@@ -25,8 +25,8 @@ constexpr const char* IbpgUTooLarge =
 
 // A DPL test with one sand layer of the given U over 0-5 m and readings of
 // 10 blows every 10 cm down to 2 m.
-void SandTest(TestSheet& t, int norm, bool strict, double u) {
-    t.Norm(norm).Strict(strict).ProfileEnd(5.0).Layer({.start = 0.0, .soil = 1, .u = u});
+void SandTest(TestSheet& t, EvaluationNorm norm, bool strict, double u) {
+    t.Norm(norm).Strict(strict).ProfileEnd(5.0).Layer({.start = 0.0, .soil = SoilKind::Sand, .u = u});
     t.Rows(1, 20, 10);
 }
 
@@ -50,7 +50,7 @@ TEST(Verify, ATestWithoutReadingsIsIncomplete) {
 
 TEST(Verify, SimplifiedPnEvaluatesEveryReading) {
     TestSheet t;
-    SandTest(t, NormPN, false, 2.0);
+    SandTest(t, EvaluationNorm::PN, false, 2.0);
     EXPECT_TRUE(Verify(*t));
     EXPECT_EQ(t->Errors, NoErrors);
     for (const TMeasure& reading : t->Measures) {
@@ -64,7 +64,7 @@ TEST(Verify, SimplifiedPnEvaluatesEveryReading) {
 
 TEST(Verify, StrictPnWritesOneLinePerFailingReading) {
     TestSheet t;
-    SandTest(t, NormPN, true, 2.0);
+    SandTest(t, EvaluationNorm::PN, true, 2.0);
     EXPECT_FALSE(Verify(*t));
     EXPECT_EQ(t->Errors.substr(0, 9), "0.10 m : ");
     EXPECT_EQ(t->Errors, Lines(1, 20, PnUTooSmall));
@@ -78,19 +78,19 @@ TEST(Verify, StrictPnWritesOneLinePerFailingReading) {
 
 TEST(Verify, StrictConditionsReportTheFirstFailure) {
     const struct {
-        int norm;
+        EvaluationNorm norm;
         LayerFields layer;
         const char* message; // nullptr: conforms
     } cases[] = {
-        {NormPN, {.soil = 1, .u = 3.5}, nullptr},
-        {NormPN, {.soil = 1, .u = 3.0}, PnUTooSmall},
-        {NormPN, {.soil = 1}, UMissing},
-        {NormPN, {.soil = 2, .u = 2.0}, PnNotSand},
-        {NormPN, {.soil = 0}, PnNotSand},
-        {NormIBPG, {.soil = 1, .u = 3.0}, nullptr},
-        {NormIBPG, {.soil = 1, .u = 3.01}, IbpgUTooLarge},
-        {NormIBPG, {.soil = 1}, UMissing},
-        {NormIBPG, {.soil = 3, .u = 2.0}, IbpgNotSand},
+        {EvaluationNorm::PN, {.soil = SoilKind::Sand, .u = 3.5}, nullptr},
+        {EvaluationNorm::PN, {.soil = SoilKind::Sand, .u = 3.0}, PnUTooSmall},
+        {EvaluationNorm::PN, {.soil = SoilKind::Sand}, UMissing},
+        {EvaluationNorm::PN, {.soil = SoilKind::SandGravel, .u = 2.0}, PnNotSand},
+        {EvaluationNorm::PN, {.soil = SoilKind::None}, PnNotSand},
+        {EvaluationNorm::IBPG, {.soil = SoilKind::Sand, .u = 3.0}, nullptr},
+        {EvaluationNorm::IBPG, {.soil = SoilKind::Sand, .u = 3.01}, IbpgUTooLarge},
+        {EvaluationNorm::IBPG, {.soil = SoilKind::Sand}, UMissing},
+        {EvaluationNorm::IBPG, {.soil = SoilKind::Other, .u = 2.0}, IbpgNotSand},
     };
     for (const auto& c : cases) {
         TestSheet t;
@@ -108,7 +108,7 @@ TEST(Verify, StrictConditionsReportTheFirstFailure) {
 
 TEST(Verify, StrictReadingBelowTheProfileIsNotInSand) {
     TestSheet t;
-    t.Norm(NormIBPG).Strict().ProfileEnd(0.2).Layer({.start = 0.0, .soil = 1, .u = 2.0});
+    t.Norm(EvaluationNorm::IBPG).Strict().ProfileEnd(0.2).Layer({.start = 0.0, .soil = SoilKind::Sand, .u = 2.0});
     t.Rows(1, 4, 10);
     EXPECT_FALSE(Verify(*t));
     EXPECT_EQ(t->Errors, Lines(3, 4, IbpgNotSand)); // 0.2-0.3 and 0.3-0.4 m lie below 0.2 m
@@ -117,7 +117,7 @@ TEST(Verify, StrictReadingBelowTheProfileIsNotInSand) {
 
 TEST(Verify, ErrorLinesFollowTheReadingListOrderAndWidenWithDepth) {
     TestSheet t;
-    t.Strict().ProfileEnd(50).Layer({.soil = 3});
+    t.Strict().ProfileEnd(50).Layer({.soil = SoilKind::Other});
     t.Reading(12.3, 4).Reading(0.5, 4);
     Verify(*t);
     EXPECT_EQ(t->Errors,
@@ -126,7 +126,7 @@ TEST(Verify, ErrorLinesFollowTheReadingListOrderAndWidenWithDepth) {
 
 TEST(Verify, StrictIsoWithSiltGivesNoIndexAndNoLines) {
     TestSheet t;
-    t.Norm(NormISO).Strict().ProfileEnd(5.0).Layer({.soil = 3}).Rows(1, 10, 10);
+    t.Norm(EvaluationNorm::ISO).Strict().ProfileEnd(5.0).Layer({.soil = SoilKind::Other}).Rows(1, 10, 10);
     EXPECT_FALSE(Verify(*t));
     EXPECT_EQ(t->Errors, "");
     for (const TMeasure& reading : t->Measures)
@@ -139,9 +139,9 @@ TEST(Verify, StrictIsoWithSiltGivesNoIndexAndNoLines) {
 
 TEST(Verify, IsoUsesTheWaterPositionOfTheReadingsLayer) {
     TestSheet t;
-    t.Norm(NormISO).Strict().Water(2.0).ProfileEnd(5.0);
-    t.Layer({.start = 0.0, .soil = 1, .cu = 2.5, .gradingKnown = true});
-    t.Layer({.start = 2.0, .soil = 1, .cu = 2.5, .gradingKnown = true});
+    t.Norm(EvaluationNorm::ISO).Strict().Water(2.0).ProfileEnd(5.0);
+    t.Layer({.start = 0.0, .soil = SoilKind::Sand, .cu = 2.5, .gradingKnown = true});
+    t.Layer({.start = 2.0, .soil = SoilKind::Sand, .cu = 2.5, .gradingKnown = true});
     t.Reading(2.0, 10).Reading(2.1, 10);
     EXPECT_TRUE(Verify(*t));
     EXPECT_NEAR(t->FindReading(2.0)->ID, 0.41, 1e-12); // upper layer, above water
@@ -150,8 +150,8 @@ TEST(Verify, IsoUsesTheWaterPositionOfTheReadingsLayer) {
 
 TEST(Verify, ProbeTypeNoneUnderPnLeavesEveryReadingWithoutIndex) {
     TestSheet t;
-    SandTest(t, NormPN, false, 4.0);
-    t.Probe(ProbeNone);
+    SandTest(t, EvaluationNorm::PN, false, 4.0);
+    t.Probe(ProbeKind::None);
     EXPECT_FALSE(Verify(*t));
     EXPECT_EQ(t->Errors, "");
     for (const TMeasure& reading : t->Measures)
@@ -160,7 +160,7 @@ TEST(Verify, ProbeTypeNoneUnderPnLeavesEveryReadingWithoutIndex) {
 
 TEST(Verify, DpshBSkipsReadingsOffItsGrid) {
     TestSheet t;
-    t.Probe(ProbeDPSHB).ProfileEnd(5.0).Layer({.soil = 1, .u = 4});
+    t.Probe(ProbeKind::DPSHB).ProfileEnd(5.0).Layer({.soil = SoilKind::Sand, .u = 4});
     for (int cm = 10; cm <= 200; cm += 10)
         t->AddReading(cm / 100.0, 10, NoValue)->ID = 0.123;
     EXPECT_TRUE(Verify(*t));
@@ -173,8 +173,8 @@ TEST(Verify, DpshBSkipsReadingsOffItsGrid) {
 
 TEST(Verify, RecomputesCorrectedCounts) {
     TestSheet t;
-    t.ProfileEnd(5.0).Layer({.soil = 1, .u = 4}).Rows(1, 10, 3);
-    t.CorrectMode(1);
+    t.ProfileEnd(5.0).Layer({.soil = SoilKind::Sand, .u = 4}).Rows(1, 10, 3);
+    t.CorrectMode(CorrectionMode::Ibpg);
     EXPECT_TRUE(Verify(*t));
     EXPECT_EQ(t->FindReading(0.1)->NKor, 18);
     EXPECT_NEAR(t->FindReading(0.1)->ID, 0.429 * std::log10(18.0) + 0.071, 1e-12);
@@ -183,7 +183,7 @@ TEST(Verify, RecomputesCorrectedCounts) {
 
 TEST(Verify, TopsoilReadingsLeaveThePresentationButKeepTheirIndex) {
     TestSheet t;
-    t.ProfileEnd(5.0).Layer({.start = 0.0, .topsoil = true}).Layer({.start = 0.3, .soil = 1});
+    t.ProfileEnd(5.0).Layer({.start = 0.0, .topsoil = true}).Layer({.start = 0.3, .soil = SoilKind::Sand});
     t.Rows(1, 5, 10);
     TMeasure* noBlows = t->AddReading(0.7, 0, 2.0);
     noBlows->Included = false;
@@ -219,14 +219,14 @@ TEST(Verify, PortraitOnlyWithoutVaneTests) {
     t.Rows(1, 2, 5);
     Verify(*t);
     EXPECT_TRUE(t->Sheet.Portrait);
-    t.VaneKind(VaneKindSLVT);
+    t.VaneKind(VaneTestKind::SLVT);
     Verify(*t);
     EXPECT_FALSE(t->Sheet.Portrait);
 }
 
 TEST(Verify, VaneResultsUseTheLayerCoefficient) {
     TestSheet t;
-    t.VaneKind(VaneKindFVT).ProfileEnd(5.0).Layer({.start = 0.0, .mu = 0.8});
+    t.VaneKind(VaneTestKind::FVT).ProfileEnd(5.0).Layer({.start = 0.0, .mu = 0.8});
     t.Layer({.start = 2.0}).Reading(1.0, 5).Reading(2.5, 5).Reading(4.0, -1);
     for (TMeasure& reading : t->Measures) {
         reading.MMax = 10;
@@ -242,7 +242,7 @@ TEST(Verify, VaneResultsUseTheLayerCoefficient) {
 
 TEST(Verify, UserFormulaWithoutCoefficientsIsIncompleteWithoutLines) {
     TestSheet t;
-    t.Norm(NormUser).Strict().Rows(1, 5, 10);
+    t.Norm(EvaluationNorm::User).Strict().Rows(1, 5, 10);
     t->Sheet.ParA = 0.5;
     EXPECT_FALSE(Verify(*t));
     EXPECT_EQ(t->Errors, "");
@@ -256,9 +256,9 @@ TEST(Verify, TheEngineVerifiesItsTest) {
     TEngine engine;
     TProtocol& test = *engine.Protocol;
     test.Profile.End = 5;
-    test.Profile.AddLayer(std::make_unique<TGeoProfileItem>(0.0, "Ps", 0))->SoilType = SoilSand;
+    test.Profile.AddLayer(std::make_unique<TGeoProfileItem>(0.0, "Ps", 0))->SoilType = SoilKind::Sand;
     test.AddReading(1.0, 10, NoValue);
-    EXPECT_TRUE(engine.Verify());
+    EXPECT_TRUE(Verify(*engine.Protocol));
     EXPECT_EQ(test.Errors, NoErrors);
     EXPECT_NEAR(test.Measures.Get(0)->ID, 0.5, 1e-12);
 }

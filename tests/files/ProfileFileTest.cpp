@@ -34,12 +34,12 @@ TEST(ProfileFile, WritesTheProfileBlockByteForByte) {
     profile.Water1 = 2.0;
     auto layer = std::make_unique<TGeoProfileItem>(0.5, "Gł", 0x0000FF00);
     layer->Gleba = true;
-    layer->SoilType = 3;
+    layer->SoilType = SoilKind::Other;
     layer->GradingKnown = true;
     layer->U = 5.0;
     layer->ForDP = false;
     layer->ForVane = true;
-    layer->Category = 1;
+    layer->Category = SoilCategory::Cohesive;
     layer->WspKor = 0.75;
     profile.AddLayer(std::move(layer));
     // "ł" is B3 in Windows-1250; U (5.0) comes before CU (NoValue).
@@ -94,7 +94,7 @@ TEST(ProfileFile, OldVersionsGiveLayerDefaultsForFieldsTheyLack) {
         ASSERT_EQ(profile.Count(), 1);
         const TGeoProfileItem& layer = *profile.Layer(0);
         EXPECT_EQ(layer.Name, "Gł") << c.version;
-        EXPECT_EQ(layer.SoilType, 3) << c.version;
+        EXPECT_EQ(layer.SoilType, SoilKind::Other) << c.version;
         EXPECT_EQ(layer.Gleba, c.gleba) << c.version;
         EXPECT_EQ(layer.ForVane, c.forVane) << c.version;
         EXPECT_EQ(layer.ForDP, c.version < 200) << c.version;

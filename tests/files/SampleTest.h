@@ -25,7 +25,7 @@ inline void FillSampleTest(TEngine& engine, double depthM = 3.0, int layers = 3)
     t.GpsH = 212.5;
     t.TestDate = 45058.5;
     t.ProbeDeviceNumber = "DPL-0815";
-    t.ProbeType = ProbeDPM;
+    t.ProbeType = ProbeKind::DPM;
     t.TestedBy = "Jan Kowalski";
     t.PreparedBy = "Anna Nowak";
     TSheetOptions& s = t.Sheet;
@@ -33,7 +33,7 @@ inline void FillSampleTest(TEngine& engine, double depthM = 3.0, int layers = 3)
     s.SeparateReadingsTable = true;
     s.PrintRemarks = false;
     s.Strict = true;
-    s.CorrectMode = 2;
+    s.CorrectMode = CorrectionMode::User;
     s.ParA = 0.709;
     s.ParB = 0.029;
     s.UserCorr.K0_10 = 5.5;
@@ -42,20 +42,20 @@ inline void FillSampleTest(TEngine& engine, double depthM = 3.0, int layers = 3)
     s.UserCorr.Description = "współczynniki własne";
     s.WaterCorr.Apply = true;
     s.WaterCorr.X = 1.2;
-    s.SetNorm(0);
-    s.VaneKind = 1;
+    s.SetNorm(EvaluationNorm::PN);
+    s.VaneKind = VaneTestKind::FVT;
     s.SheetSpare = 7;
     for (int i = 0; i < layers; ++i) {
         auto layer = std::make_unique<TGeoProfileItem>(
             i * depthM / layers, "Ps#[pi]" + std::to_string(i), 0x00102030 + i);
-        layer->SoilType = static_cast<int16_t>(1 + i % 3);
+        layer->SoilType = static_cast<SoilKind>(1 + i % 3);
         layer->GradingKnown = true;
         layer->WellGraded = i % 2 == 0;
         layer->CU = 1.5 + i;
         layer->U = 4.0 + i;
         layer->Gleba = i == 0;
         layer->ForVane = true;
-        layer->Category = static_cast<int16_t>(i % 4);
+        layer->Category = static_cast<SoilCategory>(i % 4);
         layer->WspKor = 0.9;
         t.Profile.Items.Add(std::move(layer));
     }

@@ -46,28 +46,28 @@ TEST(SettingsFile, SaveAndLoadRestoreEveryOptionAndTheCurrentTestGetsTheDefaults
     TEngine first;
     first.SettingsDir = dir.Dir();
     first.FooterByClient = true;
-    first.DefaultNorm = 2;
-    first.DefaultCorrectMode = 0;
+    first.DefaultNorm = EvaluationNorm::ISO;
+    first.DefaultCorrectMode = CorrectionMode::None;
     first.DefaultStrict = true;
     first.DefaultUserCorr.K30_40 = 1.9;
     first.DefaultWaterCorr.Apply = true;
     first.SkinName = "Ciemny";
     first.ServerPort = 9000;
     first.PreviewOnReceive = true;
-    ASSERT_TRUE(first.SaveSettings().ok);
+    ASSERT_TRUE(SaveSettings(first).ok);
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(dir.File("Ustawienia.dat"), bytes).ok);
     EXPECT_EQ(bytes, EncodeSettings(first));
 
     TEngine second;
     second.SettingsDir = dir.Dir();
-    ASSERT_TRUE(second.LoadSettings());
+    ASSERT_TRUE(LoadSettings(second));
     EXPECT_EQ(EncodeSettings(second).substr(Identifier.size() + 4 + 4 + second.DataDir.size()),
               bytes.substr(Identifier.size() + 4 + 4 + first.DataDir.size()));
     const TSheetOptions& sheet = second.Protocol->Sheet;
     EXPECT_TRUE(sheet.Strict);
-    EXPECT_EQ(sheet.CorrectMode, 0);
-    EXPECT_EQ(sheet.Norm, 2);
+    EXPECT_EQ(sheet.CorrectMode, CorrectionMode::None);
+    EXPECT_EQ(sheet.Norm, EvaluationNorm::ISO);
     EXPECT_TRUE(sheet.SupportsFVT); // a plain value: the flags are not derived
     EXPECT_DOUBLE_EQ(sheet.UserCorr.K30_40, 1.9);
     EXPECT_TRUE(sheet.WaterCorr.Apply);
@@ -78,14 +78,14 @@ TEST(SettingsFile, VersionsRestoreOnlyTheFieldsTheyHold) {
     struct {
         uint32_t version;
         bool result;
-        int norm;
+        EvaluationNorm norm;
         const char* skin;
         double waterX;
         int port;
-    } cases[] = {{4, true, 0, "", 1.5, 8080},          {5, true, 2, "", 1.5, 8080},
-                 {6, true, 2, "Zielony", 1.5, 8080},   {203, true, 2, "Zielony", 1.1, 8080},
-                 {204, true, 2, "Zielony", 1.1, 9090}, {242, true, 2, "Zielony", 1.1, 9090},
-                 {243, false, 0, "", 1.5, 8080}};
+    } cases[] = {{4, true, EvaluationNorm::PN, "", 1.5, 8080},          {5, true, EvaluationNorm::ISO, "", 1.5, 8080},
+                 {6, true, EvaluationNorm::ISO, "Zielony", 1.5, 8080},   {203, true, EvaluationNorm::ISO, "Zielony", 1.1, 8080},
+                 {204, true, EvaluationNorm::ISO, "Zielony", 1.1, 9090}, {242, true, EvaluationNorm::ISO, "Zielony", 1.1, 9090},
+                 {243, false, EvaluationNorm::PN, "", 1.5, 8080}};
     for (const auto& c : cases) {
         TEngine engine("/opt/aq");
         EXPECT_EQ(DecodeSettings(engine, SettingsBytes(c.version)), c.result) << c.version;
@@ -103,7 +103,7 @@ TEST(SettingsFile, MissingForeignOrCutFilesKeepTheDefaults) {
     TTempDir dir;
     TEngine engine;
     engine.SettingsDir = dir.Dir();
-    EXPECT_TRUE(engine.LoadSettings());
+    EXPECT_TRUE(LoadSettings(engine));
     EXPECT_TRUE(engine.ShowLayerEditorWarning);
     EXPECT_TRUE(DecodeSettings(engine, "Brennholt.Formats.ArdelvenQuistra.Profile\xF2"));
     EXPECT_EQ(engine.ServerPort, 8080);
@@ -121,7 +121,7 @@ TEST(SettingsFile, MissingForeignOrCutFilesKeepTheDefaults) {
 TEST(SettingsFile, UnwritableSettingsAreReported) {
     TEngine engine;
     engine.SettingsDir = "/nonexistent-quistra-dir/";
-    FileOperationResult result = engine.SaveSettings();
+    FileOperationResult result = SaveSettings(engine);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
 }
@@ -130,13 +130,13 @@ TEST(HistoryList, SavesWindows1250LinesWithCrLfAndLoadsThemBack) {
     TTempDir dir;
     TEngine engine(dir.Dir());
     engine.DataDir = dir.Dir();
-    EXPECT_TRUE(engine.LoadHistory("Badal").empty());
+    EXPECT_TRUE(LoadHistory(engine, "Badal").empty());
     const std::vector<std::string> items = {"Łódź", "Jan Kowalski", ""};
-    ASSERT_TRUE(engine.SaveHistory("Badal", items).ok);
+    ASSERT_TRUE(SaveHistory(engine, "Badal", items).ok);
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(dir.File("Ustawienia_Badal.cfg"), bytes).ok);
     EXPECT_EQ(bytes, "\xA3\xF3\x64\x9F\r\nJan Kowalski\r\n\r\n");
-    EXPECT_EQ(engine.LoadHistory("Badal"), items);
+    EXPECT_EQ(LoadHistory(engine, "Badal"), items);
     EXPECT_EQ(HistoryFilePath(engine, "NumerSondy"), dir.Dir() + "Ustawienia_NumerSondy.cfg");
 }
 
@@ -145,7 +145,7 @@ TEST(HistoryList, AcceptsLfOrCrEndingsAndReportsAnUnwritableFile) {
     TEngine engine;
     engine.DataDir = dir.Dir();
     ASSERT_TRUE(WriteFileAtomically(dir.File("Ustawienia_Miejsce.cfg"), "a\nb\rc").ok);
-    EXPECT_EQ(engine.LoadHistory("Miejsce"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(LoadHistory(engine, "Miejsce"), (std::vector<std::string>{"a", "b", "c"}));
     engine.DataDir = dir.Dir() + "missing/";
-    EXPECT_FALSE(engine.SaveHistory("Miejsce", {"x"}).ok);
+    EXPECT_FALSE(SaveHistory(engine, "Miejsce", {"x"}).ok);
 }

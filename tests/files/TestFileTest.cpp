@@ -17,11 +17,11 @@ const std::string NoValueBytes("\x00\x00\x00\xA2\x94\x1A\x6D\xC2", 8);
 void FillBeforeLoad(TEngine& engine) {
     TProtocol& t = *engine.Protocol;
     t.Locality = "stare";
-    t.Sheet.CorrectMode = 2;
+    t.Sheet.CorrectMode = CorrectionMode::User;
     t.Sheet.UserCorr.K0_10 = 9.0;
     t.Sheet.WaterCorr.X = 2.5;
-    t.Sheet.SetNorm(3); // support flags of standard 3: FVT and SLVT false
-    t.Sheet.VaneKind = 0;
+    t.Sheet.SetNorm(EvaluationNorm::User); // support flags of standard 3: FVT and SLVT false
+    t.Sheet.VaneKind = VaneTestKind::None;
     t.VaneFVT.D = 55;
     t.WrenchCalibrationFVT = 40000.0;
     t.FirstPageNumber = "P1";
@@ -134,18 +134,18 @@ TEST(TestFile, SaveLoadSaveGivesIdenticalBytes) {
     TEngine first;
     FillSampleTest(first);
     first.Modified = true;
-    ASSERT_TRUE(first.SaveTest(dir.File("a.sdn")).ok);
+    ASSERT_TRUE(SaveTest(first, dir.File("a.sdn")).ok);
     EXPECT_TRUE(first.Bound);
     EXPECT_FALSE(first.Modified);
 
     TEngine second;
-    FileOperationResult loaded = second.LoadTest(dir.File("a.sdn"));
+    FileOperationResult loaded = LoadTest(second, dir.File("a.sdn"));
     ASSERT_TRUE(loaded.ok) << loaded.error;
     EXPECT_EQ(second.FileName, dir.File("a.sdn"));
     EXPECT_TRUE(second.Bound);
     EXPECT_EQ(second.Protocol->Locality, "Łódź");
     EXPECT_EQ(second.Protocol->Measures.Count(), 30);
-    ASSERT_TRUE(second.SaveTest(dir.File("b.sdn")).ok);
+    ASSERT_TRUE(SaveTest(second, dir.File("b.sdn")).ok);
 
     std::string a, b;
     ASSERT_TRUE(ReadWholeFile(dir.File("a.sdn"), a).ok);
@@ -157,7 +157,7 @@ TEST(TestFile, SaveLoadSaveGivesIdenticalBytes) {
 
 TEST(TestFile, LoadRecomputesDerivedValuesAndKeepsPreviewFlagsAndReadingOrder) {
     TEngine source;
-    source.Protocol->Sheet.CorrectMode = 1;
+    source.Protocol->Sheet.CorrectMode = CorrectionMode::Ibpg;
     source.Protocol->AddReading(0.2, 3, NoValue);
     source.Protocol->AddReading(0.1, 4, NoValue);
     const std::string image = EncodeTest(source);
@@ -207,15 +207,15 @@ TEST_P(TestFileOldVersion, RestoresWhatTheVersionHoldsAndKeepsTheRest) {
     const TProtocol& t = *engine.Protocol;
     EXPECT_EQ(t.Locality, "Lodz");
     EXPECT_EQ(t.PreparedBy, "opracowal");
-    EXPECT_EQ(t.ProbeType, 3);
+    EXPECT_EQ(t.ProbeType, ProbeKind::DPH);
     EXPECT_TRUE(t.Sheet.PrintLogo);
     EXPECT_FALSE(t.Sheet.PrintHeader);
     EXPECT_DOUBLE_EQ(t.Sheet.ParB, 0.25);
-    EXPECT_EQ(t.Sheet.Norm, 2);
-    EXPECT_EQ(t.Sheet.CorrectMode, c.correctMode);
+    EXPECT_EQ(t.Sheet.Norm, EvaluationNorm::ISO);
+    EXPECT_EQ(int(t.Sheet.CorrectMode), c.correctMode);
     EXPECT_DOUBLE_EQ(t.Sheet.UserCorr.K0_10, c.k0_10);
     EXPECT_DOUBLE_EQ(t.Sheet.WaterCorr.X, c.waterX);
-    EXPECT_EQ(t.Sheet.VaneKind, c.vaneKind);
+    EXPECT_EQ(int(t.Sheet.VaneKind), c.vaneKind);
     EXPECT_EQ(t.Sheet.SupportsFVT, c.supportsFVT);
     ASSERT_EQ(t.Profile.Count(), 1);
     const TGeoProfileItem& layer = *t.Profile.Layer(0);
@@ -225,7 +225,7 @@ TEST_P(TestFileOldVersion, RestoresWhatTheVersionHoldsAndKeepsTheRest) {
     EXPECT_DOUBLE_EQ(layer.CU, 1.25);
     EXPECT_DOUBLE_EQ(layer.Size, 5.5);
     EXPECT_EQ(layer.Gleba, c.gleba);
-    EXPECT_EQ(layer.Category, c.category);
+    EXPECT_EQ(int(layer.Category), c.category);
     EXPECT_DOUBLE_EQ(layer.WspKor, c.wspKor);
     ASSERT_EQ(t.Measures.Count(), 1);
     EXPECT_EQ(t.Measures.Get(0)->N, 12);
@@ -287,7 +287,7 @@ TEST(TestFile, VersionsZeroAnd243AndForeignFilesAreRefusedWithTheTestUntouched) 
         engine.FileName = "earlier.sdn";
         engine.Modified = true;
         const std::string before = EncodeTest(engine);
-        FileOperationResult result = engine.LoadTest(dir.File("x.sdn"));
+        FileOperationResult result = LoadTest(engine, dir.File("x.sdn"));
         EXPECT_FALSE(result.ok) << bytes.size();
         EXPECT_EQ(result.error, reason);
         EXPECT_EQ(EncodeTest(engine), before);
@@ -295,7 +295,7 @@ TEST(TestFile, VersionsZeroAnd243AndForeignFilesAreRefusedWithTheTestUntouched) 
         EXPECT_TRUE(engine.Modified);
     }
     TEngine engine;
-    FileOperationResult missing = engine.LoadTest(dir.File("missing.sdn"));
+    FileOperationResult missing = LoadTest(engine, dir.File("missing.sdn"));
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.error, "cannot read: No such file or directory");
 }
@@ -383,7 +383,7 @@ TEST(TestFile, FailedSaveReportsAndLeavesTheFlagsAndThePreviousFile) {
     // A directory in the way of the file: the temporary file is written and
     // the rename fails, so nothing is left behind.
     std::filesystem::create_directory(dir.File("taken.sdn"));
-    FileOperationResult result = engine.SaveTest(dir.File("taken.sdn"));
+    FileOperationResult result = SaveTest(engine, dir.File("taken.sdn"));
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
     EXPECT_TRUE(engine.Modified);
@@ -393,7 +393,7 @@ TEST(TestFile, FailedSaveReportsAndLeavesTheFlagsAndThePreviousFile) {
                             std::filesystem::directory_iterator()),
               1);
 
-    EXPECT_FALSE(engine.SaveTest(dir.File("no/such/dir.sdn")).ok);
+    EXPECT_FALSE(SaveTest(engine, dir.File("no/such/dir.sdn")).ok);
     EXPECT_TRUE(engine.Modified);
 }
 
@@ -401,7 +401,7 @@ TEST(TestFile, TextOutsideWindows1250IsReportedAsLossy) {
     TTempDir dir;
     TEngine engine;
     engine.Protocol->Remarks = "π ≈ 3,14";
-    FileOperationResult result = engine.SaveTest(dir.File("a.sdn"));
+    FileOperationResult result = SaveTest(engine, dir.File("a.sdn"));
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.lossyText);
 }

@@ -12,10 +12,10 @@ TEST(Protocol, FreshTestDefaults) {
     EXPECT_EQ(p.Profile.End, 0.0);
     EXPECT_EQ(p.Profile.Water1, NoValue);
     EXPECT_EQ(p.Profile.Water2, NoValue);
-    EXPECT_EQ(p.ProbeType, 1);
-    EXPECT_EQ(p.Sheet.Norm, 0);
-    EXPECT_EQ(p.Sheet.CorrectMode, 1);
-    EXPECT_EQ(p.Sheet.VaneKind, 0);
+    EXPECT_EQ(p.ProbeType, ProbeKind::DPL);
+    EXPECT_EQ(p.Sheet.Norm, EvaluationNorm::PN);
+    EXPECT_EQ(p.Sheet.CorrectMode, CorrectionMode::Ibpg);
+    EXPECT_EQ(p.Sheet.VaneKind, VaneTestKind::None);
     EXPECT_EQ(p.VaneFVT.D, 40.0);
     EXPECT_EQ(p.VaneFVT.H, 80.0);
     EXPECT_EQ(p.VaneSLVT.D, 40.0);
@@ -35,29 +35,29 @@ TEST(Protocol, ProbeNames) {
                                                  {6, "b/d"},
                                                  {255, "b/d"}};
     for (auto [type, name] : cases) {
-        p.SetProbeType(type);
+        p.SetProbeType(static_cast<ProbeKind>(type));
         EXPECT_EQ(p.ProbeName(), name);
     }
 }
 
 TEST(SheetOptions, SetNormDerivesSupportFlagsAndDropsAnUnsupportedVaneKind) {
     TSheetOptions s;
-    s.SetVaneKind(1);
-    s.SetNorm(2);
-    EXPECT_EQ(s.VaneKind, 0);
+    s.SetVaneKind(VaneTestKind::FVT);
+    s.SetNorm(EvaluationNorm::ISO);
+    EXPECT_EQ(s.VaneKind, VaneTestKind::None);
     EXPECT_FALSE(s.SupportsFVT);
     EXPECT_FALSE(s.SupportsSLVT);
     EXPECT_TRUE(s.SupportsDP);
     EXPECT_TRUE(s.SupportFlag7);
-    s.SetNorm(0);
+    s.SetNorm(EvaluationNorm::PN);
     EXPECT_TRUE(s.SupportsFVT);
     EXPECT_TRUE(s.SupportsSLVT);
-    EXPECT_EQ(s.VaneKind, 0);
-    s.SetVaneKind(2);
-    s.SetNorm(9);
+    EXPECT_EQ(s.VaneKind, VaneTestKind::None);
+    s.SetVaneKind(VaneTestKind::SLVT);
+    s.SetNorm(static_cast<EvaluationNorm>(9)); // a code no standard has
     EXPECT_FALSE(s.SupportsDP);
     EXPECT_FALSE(s.SupportFlag4);
-    EXPECT_EQ(s.VaneKind, 0);
+    EXPECT_EQ(s.VaneKind, VaneTestKind::None);
 }
 
 TEST(Protocol, FindReadingWithinTolerance) {
@@ -126,17 +126,17 @@ TEST(Engine, NewUsesTheDefaultsButLeavesSupportFlagsOfAFreshTest) {
     engine.MarkModified();
     EXPECT_TRUE(engine.IsModified());
     EXPECT_EQ(notified, 1);
-    engine.DefaultNorm = 2;
-    engine.DefaultCorrectMode = 2;
+    engine.DefaultNorm = EvaluationNorm::ISO;
+    engine.DefaultCorrectMode = CorrectionMode::User;
     engine.DefaultStrict = true;
     engine.DefaultUserCorr.K0_10 = 9;
     engine.DefaultWaterCorr.Apply = true;
     engine.DefaultParA = 0.3;
     engine.New();
     const TSheetOptions& s = engine.Protocol->Sheet;
-    EXPECT_EQ(s.Norm, 2);
+    EXPECT_EQ(s.Norm, EvaluationNorm::ISO);
     EXPECT_TRUE(s.SupportsFVT); // not derived again
-    EXPECT_EQ(s.CorrectMode, 2);
+    EXPECT_EQ(s.CorrectMode, CorrectionMode::User);
     EXPECT_FALSE(s.Strict);
     EXPECT_EQ(s.UserCorr.K0_10, 9.0);
     EXPECT_TRUE(s.WaterCorr.Apply);

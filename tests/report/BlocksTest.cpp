@@ -64,8 +64,8 @@ TEST(HeaderBlock, CompactHeaderLeavesOutOrderData) {
 
 TEST(HeaderBlock, PlaceholdersForMissingGpsAndDates) {
     TProtocol t;
-    t.SetProbeType(ProbeNone);
-    t.Sheet.SetNorm(3);
+    t.SetProbeType(ProbeKind::None);
+    t.Sheet.SetNorm(EvaluationNorm::User);
     t.TestDate = 0; // a new test starts with today
     const auto ops = Header(t, false);
     EXPECT_TRUE(HasCell(ops, "____,___ m"));

@@ -18,9 +18,10 @@ protected:
     TProtocol t;
     TVrPages pages;
 
-    TGeoProfileItem* AddLayer(double start, const char* name, int category = 2) {
+    TGeoProfileItem* AddLayer(double start, const char* name,
+                              SoilCategory category = SoilCategory::NonCohesive) {
         auto layer = std::make_unique<TGeoProfileItem>(start, name, 0xC0FFFF);
-        layer->Category = static_cast<int16_t>(category);
+        layer->Category = category;
         return t.Profile.AddLayer(std::move(layer));
     }
     // An evaluated reading as the verification leaves it.
@@ -70,7 +71,7 @@ TEST_F(ProbingCardTest, DefaultPortraitCaptionsAndPageNumber) {
 }
 
 TEST_F(ProbingCardTest, LandscapePageNumberStaysOnThePaperClearOfTheIdentificationLine) {
-    t.Sheet.SetVaneKind(1);
+    t.Sheet.SetVaneKind(VaneTestKind::FVT);
     t.Sheet.Portrait = false;
     const auto number = TextsEqual(Card(), "Strona 1 / 1");
     ASSERT_EQ(number.size(), 1u);
@@ -82,7 +83,7 @@ TEST_F(ProbingCardTest, LandscapePageNumberStaysOnThePaperClearOfTheIdentificati
 
 TEST_F(ProbingCardTest, LongBlowCaptionWhenTheDiagramIsWide) {
     t.Sheet.PrintProfile = t.Sheet.PrintIdChart = t.Sheet.PrintIsIndex = false;
-    t.Sheet.CorrectMode = 0;
+    t.Sheet.CorrectMode = CorrectionMode::None;
     EXPECT_TRUE(HasText(Card(), "Ilość uderzeń co 10cm poł. sondy"));
 }
 
@@ -95,7 +96,7 @@ TEST_F(ProbingCardTest, WideIsColumnCarriesTheLongCaption) {
 }
 
 TEST_F(ProbingCardTest, DpshbRowsAreSixMillimetres) {
-    t.SetProbeType(ProbeDPSHB);
+    t.SetProbeType(ProbeKind::DPSHB);
     for (int r = 1; r <= 10; ++r)
         Reading(r * 0.2, 10 + r);
     const auto ops = Card(0, 2);
@@ -173,9 +174,9 @@ TEST_F(ProbingCardTest, BlowCountAboveSixtyIsClampedButPrinted) {
 }
 
 TEST_F(ProbingCardTest, CohesiveLayerSkipsDensityButKeepsVaneValues) {
-    t.Sheet.SetVaneKind(1);
+    t.Sheet.SetVaneKind(VaneTestKind::FVT);
     t.Sheet.Portrait = false;
-    AddLayer(0, "G[pz]", 1)->ForVane = true;
+    AddLayer(0, "G[pz]", SoilCategory::Cohesive)->ForVane = true;
     t.Profile.End = 5;
     t.Profile.Normalize();
     TMeasure* m = Reading(0.5, 8, 0.41, 0.93);

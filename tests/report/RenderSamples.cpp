@@ -4,6 +4,7 @@
 
 #include "ReportSamples.h"
 
+#include "files/TestFile.h"
 #include "i18n/Localization.h"
 #include "pages/qt/PageOutput.h"
 #include "pages/qt/QtFonts.h"
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
         }
         if (!sampleDir.isEmpty()) {
             const std::string path = (sampleDir + "/" + s.name + ".sdn").toStdString();
-            const FileOperationResult saved = engine.SaveTest(path);
+            const FileOperationResult saved = SaveTest(engine, path);
             std::printf("  %s: %s\n", path.c_str(), saved.ok ? "saved" : saved.error.c_str());
         }
     }

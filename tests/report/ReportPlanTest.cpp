@@ -134,7 +134,7 @@ TEST(CardLayout, OptionalColumnsWidenTheDiagram) {
 
 TEST(CardLayout, LandscapeWithEveryVaneColumn) {
     TProtocol t;
-    t.Sheet.SetVaneKind(1);
+    t.Sheet.SetVaneKind(VaneTestKind::FVT);
     t.Sheet.Portrait = false;
     const TCardLayout l = ComputeCardLayout(t, 0);
     EXPECT_DOUBLE_EQ(l.D, 53);
@@ -147,7 +147,7 @@ TEST(CardLayout, LandscapeWithEveryVaneColumn) {
 
 TEST(CardLayout, DpshbGrid) {
     TProtocol t;
-    t.SetProbeType(ProbeDPSHB);
+    t.SetProbeType(ProbeKind::DPSHB);
     const TCardLayout l = ComputeCardLayout(t, 0);
     EXPECT_EQ(l.RowsPerMetre, 5);
     EXPECT_DOUBLE_EQ(l.RowPitch, 6);

@@ -14,9 +14,9 @@ DateTime Day(int y, int m, int d) {
 TGeoProfileItem* Layer(TProtocol& t, double start, const char* name, TVrColor color, int soilType,
                        double u) {
     auto layer = std::make_unique<TGeoProfileItem>(start, name, static_cast<int32_t>(color));
-    layer->SoilType = static_cast<int16_t>(soilType);
+    layer->SoilType = static_cast<SoilKind>(soilType);
     layer->U = u;
-    layer->Category = 2; // non-cohesive
+    layer->Category = SoilCategory::NonCohesive; // non-cohesive
     return t.Profile.AddLayer(std::move(layer));
 }
 
@@ -66,9 +66,9 @@ void FillSampleHeader(TProtocol& t, const char* testNumber) {
 
 void BuildDplSandSample(TProtocol& t) {
     FillSampleHeader(t, "SD-1");
-    t.SetProbeType(ProbeDPL);
-    t.Sheet.SetNorm(0);
-    t.Sheet.CorrectMode = 1;
+    t.SetProbeType(ProbeKind::DPL);
+    t.Sheet.SetNorm(EvaluationNorm::PN);
+    t.Sheet.CorrectMode = CorrectionMode::Ibpg;
     TGeoProfileItem* soil = Layer(t, 0.0, "Gleba", Topsoil, 3, NoValue);
     soil->Gleba = true;
     Layer(t, 0.3, "P[d]", FineSand, 1, 4.2);
@@ -83,9 +83,9 @@ void BuildDplSandSample(TProtocol& t) {
 
 void BuildDpshbSample(TProtocol& t, double depthM) {
     FillSampleHeader(t, "SD-2");
-    t.SetProbeType(ProbeDPSHB);
-    t.Sheet.SetNorm(0);
-    t.Sheet.CorrectMode = 0;
+    t.SetProbeType(ProbeKind::DPSHB);
+    t.Sheet.SetNorm(EvaluationNorm::PN);
+    t.Sheet.CorrectMode = CorrectionMode::None;
     Layer(t, 0.0, "P[d]", FineSand, 1, 3.8);
     Layer(t, 4.0, "P[s]", MediumSand, 1, 4.6);
     Layer(t, depthM * 0.55, "Ż#P[o]", Gravel, 2, 9.5);
@@ -97,8 +97,8 @@ void BuildDpshbSample(TProtocol& t, double depthM) {
 
 void BuildDplSample(TProtocol& t, double depthM) {
     FillSampleHeader(t, "SD-3");
-    t.SetProbeType(ProbeDPL);
-    t.Sheet.SetNorm(0);
+    t.SetProbeType(ProbeKind::DPL);
+    t.Sheet.SetNorm(EvaluationNorm::PN);
     Layer(t, 0.0, "P[d]", FineSand, 1, 4.0);
     Layer(t, depthM / 2, "P[s]", MediumSand, 1, 5.0);
     t.Profile.End = depthM;
@@ -126,7 +126,7 @@ void AddVaneReadings(TProtocol& t, double from, double to) {
 
 TGeoProfileItem* CohesiveLayer(TProtocol& t, double start, const char* name) {
     TGeoProfileItem* clay = Layer(t, start, name, Clay, 3, NoValue);
-    clay->Category = 1;
+    clay->Category = SoilCategory::Cohesive;
     clay->ForVane = true;
     clay->WspKor = 1.0;
     return clay;
@@ -136,10 +136,10 @@ TGeoProfileItem* CohesiveLayer(TProtocol& t, double start, const char* name) {
 
 void BuildFvtSample(TProtocol& t) {
     FillSampleHeader(t, "SD/FVT-1");
-    t.SetProbeType(ProbeDPL);
-    t.Sheet.SetNorm(0);
-    t.Sheet.SetVaneKind(1);
-    t.Sheet.CorrectMode = 1;
+    t.SetProbeType(ProbeKind::DPL);
+    t.Sheet.SetNorm(EvaluationNorm::PN);
+    t.Sheet.SetVaneKind(VaneTestKind::FVT);
+    t.Sheet.CorrectMode = CorrectionMode::Ibpg;
     t.VaneFVT = {2, 60, 120};
     t.WrenchNumberFVT = "KD-340/12";
     t.WrenchRangeFVT = "0-340";
@@ -158,10 +158,10 @@ void BuildFvtSample(TProtocol& t) {
 
 void BuildSlvtSample(TProtocol& t) {
     FillSampleHeader(t, "SLVT-4");
-    t.SetProbeType(ProbeDPH);
-    t.Sheet.SetNorm(0);
-    t.Sheet.SetVaneKind(2);
-    t.Sheet.CorrectMode = 2;
+    t.SetProbeType(ProbeKind::DPH);
+    t.Sheet.SetNorm(EvaluationNorm::PN);
+    t.Sheet.SetVaneKind(VaneTestKind::SLVT);
+    t.Sheet.CorrectMode = CorrectionMode::User;
     t.Sheet.UserCorr.Description = "współczynniki z kalibracji na poligonie Bronowice, 2023";
     t.VaneSLVT = {5, 50, 100};
     t.WrenchNumberSLVT = "KD-200/03";

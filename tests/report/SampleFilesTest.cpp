@@ -1,5 +1,6 @@
 #include "PageProbe.h"
 
+#include "files/TestFile.h"
 #include "pages/Pages.h"
 #include "report/Report.h"
 
@@ -23,7 +24,7 @@ TEST(SampleFiles, LoadAndBuildTheirReports) {
     for (const SampleFile& f : files) {
         TEngine engine;
         const std::string path = std::string(QUISTRA_TEST_DATA_DIR) + "/report/" + f.name + ".sdn";
-        const FileOperationResult loaded = engine.LoadTest(path);
+        const FileOperationResult loaded = LoadTest(engine, path);
         ASSERT_TRUE(loaded.ok) << path << ": " << loaded.error;
         TVrPages pages;
         BuildReport(engine, pages);

@@ -116,23 +116,23 @@ TEST_F(SoilCatalogueTest, SectionsCountsAndColumns) {
 TEST(SoilClassPresets, TypeCategoryAndColourPerClass) {
     struct TPresetCase {
         int SoilClass;
-        int16_t SoilType;
-        int16_t Category;
+        SoilKind SoilType;
+        SoilCategory Category;
         bool SetsColour;
         int Red, Green, Blue;
     };
     const TPresetCase cases[] = {
-        {0, SoilTypeOther, SoilCategoryUnknown, false, 0, 0, 0},
-        {1, SoilTypeGravellySand, SoilCategoryNonCohesive, true, 255, 240, 120},
-        {2, SoilTypeSand, SoilCategoryNonCohesive, true, 255, 255, 150},
-        {3, SoilTypeOther, SoilCategoryCohesive, true, 255, 205, 150},
-        {4, SoilTypeOther, SoilCategoryCohesive, true, 210, 150, 100},
-        {5, SoilTypeOther, SoilCategoryCohesive, true, 255, 130, 140},
-        {6, SoilTypeOther, SoilCategoryOrganic, true, 255, 0, 255},
-        {7, SoilTypeOther, SoilCategoryNonCohesive, true, 255, 128, 100},
-        {8, SoilTypeOther, SoilCategoryNonCohesive, true, 180, 180, 180},
-        {9, SoilTypeOther, SoilCategoryUnknown, false, 0, 0, 0},
-        {-1, SoilTypeOther, SoilCategoryUnknown, false, 0, 0, 0},
+        {0, SoilKind::Other, SoilCategory::Unknown, false, 0, 0, 0},
+        {1, SoilKind::SandGravel, SoilCategory::NonCohesive, true, 255, 240, 120},
+        {2, SoilKind::Sand, SoilCategory::NonCohesive, true, 255, 255, 150},
+        {3, SoilKind::Other, SoilCategory::Cohesive, true, 255, 205, 150},
+        {4, SoilKind::Other, SoilCategory::Cohesive, true, 210, 150, 100},
+        {5, SoilKind::Other, SoilCategory::Cohesive, true, 255, 130, 140},
+        {6, SoilKind::Other, SoilCategory::Organic, true, 255, 0, 255},
+        {7, SoilKind::Other, SoilCategory::NonCohesive, true, 255, 128, 100},
+        {8, SoilKind::Other, SoilCategory::NonCohesive, true, 180, 180, 180},
+        {9, SoilKind::Other, SoilCategory::Unknown, false, 0, 0, 0},
+        {-1, SoilKind::Other, SoilCategory::Unknown, false, 0, 0, 0},
     };
     for (const TPresetCase& c : cases) {
         SCOPED_TRACE(c.SoilClass);
@@ -210,8 +210,8 @@ TSoilEditorState Pick(const std::vector<std::pair<std::string, int>>& picks,
 TEST_F(SoilCatalogueTest, FineSandPresetsSandNonCohesiveAndItsColour) {
     TSoilEditorState editor = Pick({{"P[d] - piasek drobny (PN)", 2}});
     EXPECT_EQ(editor.DescriptionLines, std::vector<std::string>{"P[d]"});
-    EXPECT_EQ(editor.SoilType, SoilTypeSand);
-    EXPECT_EQ(editor.Category, SoilCategoryNonCohesive);
+    EXPECT_EQ(editor.SoilType, SoilKind::Sand);
+    EXPECT_EQ(editor.Category, SoilCategory::NonCohesive);
     EXPECT_EQ(editor.Colour, 0x0096FFFF); // RGB(255, 255, 150)
     EXPECT_FALSE(editor.Topsoil);
     EXPECT_EQ(editor.Focus, TSoilEditorFocus::Start);
@@ -220,26 +220,26 @@ TEST_F(SoilCatalogueTest, FineSandPresetsSandNonCohesiveAndItsColour) {
 TEST_F(SoilCatalogueTest, ClayeySandIsCohesiveOther) {
     TSoilEditorState editor = Pick({{"P[g] - piasek gliniasty (PN)", 4}});
     EXPECT_EQ(editor.DescriptionLines, std::vector<std::string>{"P[g]"});
-    EXPECT_EQ(editor.SoilType, SoilTypeOther);
-    EXPECT_EQ(editor.Category, SoilCategoryCohesive);
+    EXPECT_EQ(editor.SoilType, SoilKind::Other);
+    EXPECT_EQ(editor.Category, SoilCategory::Cohesive);
     EXPECT_EQ(editor.Colour, 0x006496D2); // RGB(210, 150, 100)
 }
 
 TEST_F(SoilCatalogueTest, TopsoilClearsTypeAndGradingAndKeepsColour) {
     TSoilEditorState before;
-    before.SoilType = SoilTypeSand;
+    before.SoilType = SoilKind::Sand;
     before.GradingKnown = true;
     before.WellGraded = true;
-    before.Category = SoilCategoryOrganic;
+    before.Category = SoilCategory::Organic;
     before.Colour = 0x00123456;
     before.StartText = "1,0";
     TSoilEditorState editor = Pick({{"Gleba", 0}}, before);
     EXPECT_EQ(editor.DescriptionLines, std::vector<std::string>{"Gleba"});
     EXPECT_TRUE(editor.Topsoil);
-    EXPECT_EQ(editor.SoilType, SoilTypeNone);
+    EXPECT_EQ(editor.SoilType, SoilKind::None);
     EXPECT_FALSE(editor.GradingKnown);
     EXPECT_FALSE(editor.WellGraded);
-    EXPECT_EQ(editor.Category, SoilCategoryUnknown);
+    EXPECT_EQ(editor.Category, SoilCategory::Unknown);
     EXPECT_EQ(editor.Colour, 0x00123456);
     EXPECT_EQ(editor.Focus, TSoilEditorFocus::Size);
 }
@@ -250,8 +250,8 @@ TEST_F(SoilCatalogueTest, MadeGroundAfterSandResetsTypeKeepsColourAddsLine) {
         Pick({{"P[s] - piasek średni (PN)", 2}, {"nN - nasyp niebudowlany (PN)", 0}}, topsoil);
     EXPECT_EQ(editor.DescriptionLines, (std::vector<std::string>{"Gleba", "P[s]", "nN"}));
     EXPECT_FALSE(editor.Topsoil); // a defined soil layer again
-    EXPECT_EQ(editor.SoilType, SoilTypeOther);
-    EXPECT_EQ(editor.Category, SoilCategoryUnknown);
+    EXPECT_EQ(editor.SoilType, SoilKind::Other);
+    EXPECT_EQ(editor.Category, SoilCategory::Unknown);
     EXPECT_EQ(editor.Colour, 0x0096FFFF); // the sand's colour stays
 }
 
@@ -267,11 +267,11 @@ TEST_F(SoilCatalogueTest, EnglishCaptionsStillGiveTheSymbolAndTopsoil) {
     TSoilEditorState editor;
     ApplySoilCatalogueEntry(editor, find("P[d] - fine sand (PN)"));
     EXPECT_EQ(editor.DescriptionLines, std::vector<std::string>{"P[d]"});
-    EXPECT_EQ(editor.SoilType, SoilTypeSand);
+    EXPECT_EQ(editor.SoilType, SoilKind::Sand);
     ApplySoilCatalogueEntry(editor, find(Translate("Gleba")));
     EXPECT_EQ(editor.DescriptionLines, (std::vector<std::string>{"P[d]", "Topsoil"}));
     EXPECT_TRUE(editor.Topsoil);
-    EXPECT_EQ(editor.SoilType, SoilTypeNone);
+    EXPECT_EQ(editor.SoilType, SoilKind::None);
     // The Polish word is no topsoil marker in English.
     ApplySoilCatalogueEntry(editor, "Gleba", 0);
     EXPECT_FALSE(editor.Topsoil);

@@ -2,6 +2,9 @@
 #include "UiTestSupport.h"
 #include "i18n/Localization.h"
 #include "i18n/Translate.h"
+#include "evaluation/Verification.h"
+#include "files/SettingsFile.h"
+#include "files/TestFile.h"
 #include "model/Engine.h"
 #include "ui/QtSkinPlatform.h"
 #include "ui/SkinManager.h"
@@ -141,7 +144,7 @@ TEST_F(MainFTest, YesSavesANamedTestBeforeNew) {
                             "\n" + Q(Translate("Zapisać?")));
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "");
     TEngine reader(Home.path().toStdString());
-    ASSERT_TRUE(reader.LoadTest(PathOf("b.sdn").toStdString()).ok);
+    ASSERT_TRUE(LoadTest(reader, PathOf("b.sdn").toStdString()).ok);
     EXPECT_EQ(reader.Protocol->TestNumber, "S-2");
 }
 
@@ -169,24 +172,25 @@ TEST_F(MainFTest, SectionOneButtonCyclesTheDescriptionPages) {
 
 TEST_F(MainFTest, EquipmentPagesFollowStandardAndKindOfTest) {
     struct {
-        int norm, vaneKind;
+        EvaluationNorm norm;
+        VaneTestKind vaneKind;
         bool fvt, slvt;
-    } const cases[] = {{0, 0, false, false},
-                       {0, 1, true, false},
-                       {0, 2, false, true},
-                       {2, 1, false, false},
-                       {2, 2, false, false}};
+    } const cases[] = {{EvaluationNorm::PN, VaneTestKind::None, false, false},
+                       {EvaluationNorm::PN, VaneTestKind::FVT, true, false},
+                       {EvaluationNorm::PN, VaneTestKind::SLVT, false, true},
+                       {EvaluationNorm::ISO, VaneTestKind::FVT, false, false},
+                       {EvaluationNorm::ISO, VaneTestKind::SLVT, false, false}};
     for (const auto& c : cases) {
         auto w = Start();
         TSheetOptions& sheet = w->Engine().Protocol->Sheet;
         sheet.SetVaneKind(c.vaneKind);
         sheet.SetNorm(c.norm);
         w->ShowSection(1);
-        EXPECT_EQ(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)), c.fvt) << c.norm << c.vaneKind;
+        EXPECT_EQ(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)), c.fvt) << int(c.norm) << int(c.vaneKind);
         EXPECT_EQ(w->PC->isTabVisible(w->PC->indexOf(w->TabHWSLVT)), c.slvt)
-            << c.norm << c.vaneKind;
+            << int(c.norm) << int(c.vaneKind);
         // The probe type does not apply to a test of the SLVT kind.
-        EXPECT_EQ(w->TypSondy->isEnabled(), !c.slvt) << c.norm << c.vaneKind;
+        EXPECT_EQ(w->TypSondy->isEnabled(), !c.slvt) << int(c.norm) << int(c.vaneKind);
     }
 }
 
@@ -208,26 +212,26 @@ protected:
         MainFTest::SetUp();
         // Settings whose default standard differs from the test file's.
         TEngine settings(Home.path().toStdString());
-        settings.DefaultNorm = 2;
-        ASSERT_TRUE(settings.SaveSettings().ok);
+        settings.DefaultNorm = EvaluationNorm::ISO;
+        ASSERT_TRUE(SaveSettings(settings).ok);
         TEngine file(Home.path().toStdString());
-        file.Protocol->Sheet.SetNorm(1);
+        file.Protocol->Sheet.SetNorm(EvaluationNorm::IBPG);
         file.Protocol->TestNumber = "ARG";
-        ASSERT_TRUE(file.SaveTest(PathOf("arg.sdn").toStdString()).ok);
+        ASSERT_TRUE(SaveTest(file, PathOf("arg.sdn").toStdString()).ok);
     }
 };
 
 TEST_F(StartArgumentTest, TestFileLoadedAfterSettingsKeepsItsOwnStandard) {
     auto w = Start({PathOf("arg.sdn")});
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "ARG");
-    EXPECT_EQ(w->Engine().Protocol->Sheet.Norm, 1);
+    EXPECT_EQ(w->Engine().Protocol->Sheet.Norm, EvaluationNorm::IBPG);
     EXPECT_EQ(w->windowTitle(), "Ardelven Quistra v.2.42 - [arg.sdn] ");
 }
 
 TEST_F(StartArgumentTest, MissingFileStartsANewTestWithTheSettingsDefaults) {
     auto w = Start({PathOf("none.sdn")});
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "");
-    EXPECT_EQ(w->Engine().Protocol->Sheet.Norm, 2);
+    EXPECT_EQ(w->Engine().Protocol->Sheet.Norm, EvaluationNorm::ISO);
     EXPECT_EQ(w->windowTitle(), "Ardelven Quistra v.2.42 - niezapisany ");
 }
 
@@ -265,7 +269,7 @@ TEST_F(MainFTest, ReportCommandFillsTheErrorMemo) {
         form->Button(btOK)->click();
     });
     Action(*w, "ACalc")->trigger();
-    const bool complete = w->Engine().Verify();
+    const bool complete = Verify(*w->Engine().Protocol);
     EXPECT_EQ(warned, !complete);
     EXPECT_EQ(w->Error->toPlainText(), Q(w->Engine().Protocol->Errors).replace("\r\n", "\n"));
     EXPECT_NE(w->Error->toPlainText(), "stale");

@@ -63,7 +63,7 @@ TQtOutputResult WritePagesToPdf(TVrPages& pages, const QString& path) {
     }
     if (!result.ok)
         return result;
-    const FileResult saved = WriteFileAtomically(path.toStdString(), bytes.toStdString());
+    const Result saved = WriteFileAtomically(path.toStdString(), bytes.toStdString());
     if (!saved.ok) {
         result.ok = false;
         result.error = QString::fromStdString(saved.error);
