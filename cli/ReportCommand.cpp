@@ -2,8 +2,8 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "i18n/Localization.h"
 #include "files/TestFile.h"
+#include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "pages/Pages.h"
 #include "pages/qt/PageOutput.h"

@@ -4,9 +4,9 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "i18n/Translate.h"
 #include "evaluation/Verification.h"
 #include "files/TestFile.h"
+#include "i18n/Translate.h"
 #include "model/Engine.h"
 
 #include <cstdio>

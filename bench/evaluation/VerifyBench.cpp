@@ -13,17 +13,31 @@ namespace {
 // mixed soils, a water level, both top and water corrections, and vane
 // torques on every fifth reading.
 void FullDplTest(TestSheet& t, EvaluationNorm norm, bool strict) {
-    t.Probe(ProbeKind::DPL).Norm(norm).Strict(strict).CorrectMode(CorrectionMode::Ibpg).VaneKind(VaneTestKind::FVT);
+    t.Probe(ProbeKind::DPL)
+        .Norm(norm)
+        .Strict(strict)
+        .CorrectMode(CorrectionMode::Ibpg)
+        .VaneKind(VaneTestKind::FVT);
     t.Water(4.3).ProfileEnd(30.0);
     t->Sheet.WaterCorr.Apply = true;
     const LayerFields layers[] = {
         {.start = 0.0, .soil = SoilKind::Other, .topsoil = true},
         {.start = 0.4, .soil = SoilKind::Sand, .u = 2.5, .cu = 2.0, .gradingKnown = true},
         {.start = 3.2, .soil = SoilKind::Sand, .u = 4.0, .cu = 2.8, .gradingKnown = true},
-        {.start = 6.5, .soil = SoilKind::SandGravel, .u = 7.0, .cu = 8.0, .gradingKnown = true, .wellGraded = true},
+        {.start = 6.5,
+         .soil = SoilKind::SandGravel,
+         .u = 7.0,
+         .cu = 8.0,
+         .gradingKnown = true,
+         .wellGraded = true},
         {.start = 10.0, .soil = SoilKind::Other, .mu = 0.8},
         {.start = 14.7, .soil = SoilKind::Sand, .u = 3.0, .cu = 3.0, .gradingKnown = true},
-        {.start = 19.3, .soil = SoilKind::SandGravel, .u = 6.0, .cu = 6.0, .gradingKnown = true, .wellGraded = true},
+        {.start = 19.3,
+         .soil = SoilKind::SandGravel,
+         .u = 6.0,
+         .cu = 6.0,
+         .gradingKnown = true,
+         .wellGraded = true},
         {.start = 24.0, .soil = SoilKind::Sand, .u = 5.0, .cu = 1.8, .gradingKnown = true},
     };
     for (const LayerFields& layer : layers)

@@ -2,7 +2,6 @@
 
 #include "model/Protocol.h"
 
-
 // The depth grid of the readings and the corrected blow count NKor.
 
 // The reading interval in metres: 0.2 for DPSH-B (N20), else 0.1 (N10).

@@ -49,7 +49,8 @@ constexpr int IsoMinimumBlows = 3;
 
 // When no row applies, the simplified mode still evaluates the two probes
 // with these (strict mode gives no I_D then).
-constexpr ProbeCorrelation IsoFallback[] = {{ProbeKind::DPL, 0.26, 0.15}, {ProbeKind::DPH, 0.435, 0.10}};
+constexpr ProbeCorrelation IsoFallback[] = {{ProbeKind::DPL, 0.26, 0.15},
+                                            {ProbeKind::DPH, 0.435, 0.10}};
 
 // Density states from I_D: below each bound its name; from the last bound on
 // "bardzo zagęszcz.".

@@ -137,4 +137,3 @@ bool Verify(TProtocol& test) {
         test.Errors = Translate("Brak błędów.");
     return complete;
 }
-

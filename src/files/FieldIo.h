@@ -47,8 +47,7 @@ public:
     void Strings(std::initializer_list<std::string*> texts);
 
     // A domain code, stored as its enum's underlying integer.
-    template <typename Enum>
-    void Code(Enum& value) {
+    template <typename Enum> void Code(Enum& value) {
         auto raw = static_cast<std::underlying_type_t<Enum>>(value);
         if constexpr (std::is_same_v<decltype(raw), uint8_t>)
             Byte(raw);
@@ -59,8 +58,7 @@ public:
         value = static_cast<Enum>(raw);
     }
     // A byte-valued code stored widened to int16 (see WidenedByte).
-    template <typename Enum>
-    void WidenedCode(Enum& value) {
+    template <typename Enum> void WidenedCode(Enum& value) {
         auto raw = static_cast<uint8_t>(value);
         WidenedByte(raw);
         value = static_cast<Enum>(raw);

@@ -31,10 +31,10 @@ public:
         : Start(start), Name(std::move(name)), Color(color) {}
     virtual ~TGeoProfileItem() = default;
 
-    double Start = 0;     // m, top of the layer
-    std::string Name;     // soil symbol: "#" separates lines, "[x]" marks index text
-    double Size = 0;      // m, thickness (derived by Normalize)
-    int32_t Color = 0;    // 0x00BBGGRR, colour on the report
+    double Start = 0;  // m, top of the layer
+    std::string Name;  // soil symbol: "#" separates lines, "[x]" marks index text
+    double Size = 0;   // m, thickness (derived by Normalize)
+    int32_t Color = 0; // 0x00BBGGRR, colour on the report
     SoilKind SoilType = SoilKind::None;
     bool GradingKnown = false; // the well-graded question was answered
     bool WellGraded = false;
@@ -46,8 +46,8 @@ public:
     bool ForDP = true;    // layer meant for dynamic probing
     bool ForVane = false; // layer meant for vane shear
     SoilCategory Category = SoilCategory::Unknown; // for vane shear
-    double WspKor = 1.0;  // vane correction coefficient of the layer
-    TGeoProfileItem* Next = nullptr; // following layer in depth order, not owned
+    double WspKor = 1.0;                           // vane correction coefficient of the layer
+    TGeoProfileItem* Next = nullptr;               // following layer in depth order, not owned
 
     // Name becomes the lines joined with "#".
     void SetNameFromLines(const std::vector<std::string>& lines);

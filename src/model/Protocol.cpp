@@ -24,10 +24,10 @@ TMeasure* TProtocol::FindIncludedReading(double depth) const {
 
 VaneEquipment TProtocol::Equipment(VaneTestKind kind) {
     if (kind == VaneTestKind::SLVT)
-        return {VaneSLVT,      WrenchNumberSLVT, WrenchRangeSLVT,      WrenchAccuracySLVT,
-                WrenchAxisSLVT, WrenchCoefSLVT,  WrenchCalibrationSLVT};
-    return {VaneFVT,      WrenchNumberFVT, WrenchRangeFVT,      WrenchAccuracyFVT,
-            WrenchAxisFVT, WrenchCoefFVT,  WrenchCalibrationFVT};
+        return {VaneSLVT,       WrenchNumberSLVT, WrenchRangeSLVT,      WrenchAccuracySLVT,
+                WrenchAxisSLVT, WrenchCoefSLVT,   WrenchCalibrationSLVT};
+    return {VaneFVT,       WrenchNumberFVT, WrenchRangeFVT,      WrenchAccuracyFVT,
+            WrenchAxisFVT, WrenchCoefFVT,   WrenchCalibrationFVT};
 }
 
 ConstVaneEquipment TProtocol::Equipment(VaneTestKind kind) const {

@@ -34,10 +34,8 @@ enum class ProbeKind : uint8_t {
 
 // The vane and torque wrench of one kind of vane test: references to the
 // test's FVT or SLVT fields (const ones for a const test).
-template <bool Const>
-struct VaneEquipmentOf {
-    template <typename T>
-    using Ref = std::conditional_t<Const, const T&, T&>;
+template <bool Const> struct VaneEquipmentOf {
+    template <typename T> using Ref = std::conditional_t<Const, const T&, T&>;
     Ref<TVaneParams> Vane;
     Ref<std::string> WrenchNumber;
     Ref<std::string> WrenchRange;

@@ -76,7 +76,7 @@ public:
     bool PrintILMin = true;
     bool PrintILMax = true;
 
-    bool Strict = false;     // strict verification of every condition
+    bool Strict = false; // strict verification of every condition
     CorrectionMode CorrectMode = CorrectionMode::Ibpg;
     EvaluationNorm Norm = EvaluationNorm::PN;
     double ParA = NoValue; // I_D = A * log10(N) + B

@@ -96,16 +96,17 @@ void DrawWrenchColumn(TVrPage& p, const TProtocol& t, bool compact, double x, do
         ValueCell(p, TCellKind::Right, w.WrenchRange + " Nm", x + 275, e + 3, 50, 5);
         ValueCell(p, TCellKind::Right, w.WrenchAccuracy + " Nm", x + 275, e + 9, 50, 5);
     }
-    ValueCell(p, TCellKind::Right, Translate(w.WrenchAxis ? "w osi żerdzi" : "poza osią żerdzi"), x + 275,
-              e + 15, 50, 5);
+    ValueCell(p, TCellKind::Right, Translate(w.WrenchAxis ? "w osi żerdzi" : "poza osią żerdzi"),
+              x + 275, e + 15, 50, 5);
     ValueCell(p, TCellKind::Right, FormatNumber(w.WrenchCoef, 2), x + 275, e + 21, 25, 5);
     TFmtText alpha;
     alpha.AddName("Symbol");
     alpha.AddHeight(6.0);
     alpha.AddText("a");
     p.TextOutF(alpha, x + 255, e + 24);
-    ValueCell(p, TCellKind::Right, w.WrenchCalibration ? FormatReportDate(*w.WrenchCalibration) : "", x + 275,
-              e + 27, 25, 5);
+    ValueCell(p, TCellKind::Right,
+              w.WrenchCalibration ? FormatReportDate(*w.WrenchCalibration) : "", x + 275, e + 27,
+              25, 5);
     ValueCell(p, TCellKind::Centre, FormatNumber(w.Vane.D, 0) + " mm", x + 238, e + 39, 18, 5);
     ValueCell(p, TCellKind::Centre, FormatNumber(w.Vane.H, 0) + " mm", x + 257, e + 39, 18, 5);
     ValueCell(p, TCellKind::Right, TipText(t), x + 275, e + 33, 50, 5);

@@ -121,15 +121,15 @@ const std::array<TSoilCatalogueSection, 6> Sections{{
 constexpr TSoilClassPreset OtherUnknown{SoilKind::Other, SoilCategory::Unknown, false, 0};
 
 constexpr std::array<TSoilClassPreset, 9> ClassPresets{{
-    OtherUnknown,                                                              // 0
+    OtherUnknown,                                                                // 0
     {SoilKind::SandGravel, SoilCategory::NonCohesive, true, Rgb(255, 240, 120)}, // 1
-    {SoilKind::Sand, SoilCategory::NonCohesive, true, Rgb(255, 255, 150)},         // 2
-    {SoilKind::Other, SoilCategory::Cohesive, true, Rgb(255, 205, 150)},           // 3
-    {SoilKind::Other, SoilCategory::Cohesive, true, Rgb(210, 150, 100)},           // 4
-    {SoilKind::Other, SoilCategory::Cohesive, true, Rgb(255, 130, 140)},           // 5
-    {SoilKind::Other, SoilCategory::Organic, true, Rgb(255, 0, 255)},              // 6
-    {SoilKind::Other, SoilCategory::NonCohesive, true, Rgb(255, 128, 100)},        // 7
-    {SoilKind::Other, SoilCategory::NonCohesive, true, Rgb(180, 180, 180)},        // 8
+    {SoilKind::Sand, SoilCategory::NonCohesive, true, Rgb(255, 255, 150)},       // 2
+    {SoilKind::Other, SoilCategory::Cohesive, true, Rgb(255, 205, 150)},         // 3
+    {SoilKind::Other, SoilCategory::Cohesive, true, Rgb(210, 150, 100)},         // 4
+    {SoilKind::Other, SoilCategory::Cohesive, true, Rgb(255, 130, 140)},         // 5
+    {SoilKind::Other, SoilCategory::Organic, true, Rgb(255, 0, 255)},            // 6
+    {SoilKind::Other, SoilCategory::NonCohesive, true, Rgb(255, 128, 100)},      // 7
+    {SoilKind::Other, SoilCategory::NonCohesive, true, Rgb(180, 180, 180)},      // 8
 }};
 
 // The menu upper-cases ASCII letters only, like the header captions always did.

@@ -32,7 +32,6 @@ struct TSoilCatalogueSection {
 // topsoil, mineral soils part I and part II (67 entries in all).
 std::span<const TSoilCatalogueSection> SoilCatalogueSections();
 
-
 // What picking an entry of a soil class presets.
 struct TSoilClassPreset {
     SoilKind SoilType;
@@ -68,7 +67,7 @@ enum class TSoilEditorFocus { None, Start, Size };
 struct TSoilEditorState {
     std::vector<std::string> DescriptionLines; // soil symbol text, one line each
     bool Topsoil = false;                      // "gleba" chosen, else a defined soil layer
-    SoilKind SoilType = SoilKind::None; // none of the three radios checked
+    SoilKind SoilType = SoilKind::None;        // none of the three radios checked
     bool GradingKnown = false;                 // "tak" or "nie" chosen
     bool WellGraded = false;                   // "tak"
     SoilCategory Category = SoilCategory::Unknown;

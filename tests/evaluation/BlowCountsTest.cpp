@@ -133,4 +133,3 @@ TEST(CorrectAllBlows, RecomputesEveryReading) {
     CorrectAllBlows(*t);
     EXPECT_EQ(t->Measures.Get(0)->NKor, 3);
 }
-

@@ -14,9 +14,13 @@ double IdFor(TProtocol& test, int nKor, const TGeoProfileItem* layer) {
     return DensityIndex(test, reading, layer);
 }
 
-constexpr LayerFields PoorlyGradedSand = {.start = 1.0, .soil = SoilKind::Sand, .cu = 2.5, .gradingKnown = true};
-constexpr LayerFields WellGradedSandGravel = {
-    .start = 1.0, .soil = SoilKind::SandGravel, .cu = 6.0, .gradingKnown = true, .wellGraded = true};
+constexpr LayerFields PoorlyGradedSand = {
+    .start = 1.0, .soil = SoilKind::Sand, .cu = 2.5, .gradingKnown = true};
+constexpr LayerFields WellGradedSandGravel = {.start = 1.0,
+                                              .soil = SoilKind::SandGravel,
+                                              .cu = 6.0,
+                                              .gradingKnown = true,
+                                              .wellGraded = true};
 
 } // namespace
 
@@ -41,7 +45,8 @@ TEST(DensityIndex, PnAndIbpgCorrelationByProbe) {
 }
 
 TEST(DensityIndex, NoBlowsAfterCorrectionGiveNoIndex) {
-    for (EvaluationNorm norm : {EvaluationNorm::PN, EvaluationNorm::IBPG, EvaluationNorm::ISO, EvaluationNorm::User}) {
+    for (EvaluationNorm norm :
+         {EvaluationNorm::PN, EvaluationNorm::IBPG, EvaluationNorm::ISO, EvaluationNorm::User}) {
         TestSheet t;
         t.Norm(norm);
         t->Sheet.ParA = 1;
@@ -63,14 +68,17 @@ TEST(DensityIndex, IsoRowsAboveAndBelowTheWaterTable) {
     } cases[] = {
         {"sand, DPL, top 1 m below water", PoorlyGradedSand, ProbeKind::DPL, 0.0, 0.44, 0.44},
         {"sand, DPL, top at the water level", PoorlyGradedSand, ProbeKind::DPL, 1.0, 0.44, 0.44},
-        {"sand, DPL, water level a hair lower", PoorlyGradedSand, ProbeKind::DPL, 1.000005, 0.44, 0.44},
+        {"sand, DPL, water level a hair lower", PoorlyGradedSand, ProbeKind::DPL, 1.000005, 0.44,
+         0.44},
         {"sand, DPL, top 1 m above water", PoorlyGradedSand, ProbeKind::DPL, 2.0, 0.41, 0.41},
         {"sand, DPL, no water level", PoorlyGradedSand, ProbeKind::DPL, NoValue, 0.41, 0.41},
         {"sand, DPH, below water", PoorlyGradedSand, ProbeKind::DPH, 0.5, 0.61, 0.61},
         {"sand, DPH, above water", PoorlyGradedSand, ProbeKind::DPH, 2.0, 0.535, 0.535},
         {"sand-gravel, DPH, above water", WellGradedSandGravel, ProbeKind::DPH, 2.0, 0.41, 0.41},
-        {"sand-gravel, DPH, no water level", WellGradedSandGravel, ProbeKind::DPH, NoValue, 0.41, 0.41},
-        {"sand-gravel, DPH, below water", WellGradedSandGravel, ProbeKind::DPH, 0.5, NoValue, 0.535},
+        {"sand-gravel, DPH, no water level", WellGradedSandGravel, ProbeKind::DPH, NoValue, 0.41,
+         0.41},
+        {"sand-gravel, DPH, below water", WellGradedSandGravel, ProbeKind::DPH, 0.5, NoValue,
+         0.535},
         {"sand-gravel, DPL, above water", WellGradedSandGravel, ProbeKind::DPL, 2.0, NoValue, 0.41},
         {"sand, DPM", PoorlyGradedSand, ProbeKind::DPM, 2.0, NoValue, NoValue},
     };
@@ -97,9 +105,10 @@ TEST(DensityIndex, IsoLayerConditions) {
         ProbeKind probe;
         bool meetsARow;
     } cases[] = {
-        {"sand CU 3", changed(PoorlyGradedSand, [](LayerFields& s) { s.cu = 3; }), ProbeKind::DPL, true},
-        {"sand CU 3.01", changed(PoorlyGradedSand, [](LayerFields& s) { s.cu = 3.01; }), ProbeKind::DPL,
-         false},
+        {"sand CU 3", changed(PoorlyGradedSand, [](LayerFields& s) { s.cu = 3; }), ProbeKind::DPL,
+         true},
+        {"sand CU 3.01", changed(PoorlyGradedSand, [](LayerFields& s) { s.cu = 3.01; }),
+         ProbeKind::DPL, false},
         {"sand without CU", changed(PoorlyGradedSand, [](LayerFields& s) { s.cu = NoValue; }),
          ProbeKind::DPL, false},
         {"sand, grading not answered",
@@ -113,10 +122,10 @@ TEST(DensityIndex, IsoLayerConditions) {
         {"gravelly sand CU 12", changed(WellGradedSandGravel, [](LayerFields& s) { s.cu = 12; }),
          ProbeKind::DPH, true},
         {"poorly graded gravelly sand",
-         changed(WellGradedSandGravel, [](LayerFields& s) { s.wellGraded = false; }), ProbeKind::DPH,
-         false},
-        {"other soil", changed(PoorlyGradedSand, [](LayerFields& s) { s.soil = SoilKind::Other; }), ProbeKind::DPL,
-         false},
+         changed(WellGradedSandGravel, [](LayerFields& s) { s.wellGraded = false; }),
+         ProbeKind::DPH, false},
+        {"other soil", changed(PoorlyGradedSand, [](LayerFields& s) { s.soil = SoilKind::Other; }),
+         ProbeKind::DPL, false},
     };
     for (const auto& c : cases) {
         TestSheet t;

@@ -9,7 +9,7 @@
 // the simplified mode, no correction of the top 50 cm, with layers and
 // readings added in one line each.
 struct LayerFields {
-    double start = 0;          // m
+    double start = 0; // m
     SoilKind soil = SoilKind::None;
     double u = NoValue;        // U
     double cu = NoValue;       // CU
@@ -21,7 +21,9 @@ struct LayerFields {
 
 class TestSheet {
 public:
-    TestSheet() : test_(std::make_unique<TProtocol>()) { test_->Sheet.CorrectMode = CorrectionMode::None; }
+    TestSheet() : test_(std::make_unique<TProtocol>()) {
+        test_->Sheet.CorrectMode = CorrectionMode::None;
+    }
 
     TestSheet& Probe(ProbeKind probeType) {
         test_->ProbeType = probeType;

@@ -26,7 +26,8 @@ constexpr const char* IbpgUTooLarge =
 // A DPL test with one sand layer of the given U over 0-5 m and readings of
 // 10 blows every 10 cm down to 2 m.
 void SandTest(TestSheet& t, EvaluationNorm norm, bool strict, double u) {
-    t.Norm(norm).Strict(strict).ProfileEnd(5.0).Layer({.start = 0.0, .soil = SoilKind::Sand, .u = u});
+    t.Norm(norm).Strict(strict).ProfileEnd(5.0).Layer(
+        {.start = 0.0, .soil = SoilKind::Sand, .u = u});
     t.Rows(1, 20, 10);
 }
 
@@ -108,7 +109,10 @@ TEST(Verify, StrictConditionsReportTheFirstFailure) {
 
 TEST(Verify, StrictReadingBelowTheProfileIsNotInSand) {
     TestSheet t;
-    t.Norm(EvaluationNorm::IBPG).Strict().ProfileEnd(0.2).Layer({.start = 0.0, .soil = SoilKind::Sand, .u = 2.0});
+    t.Norm(EvaluationNorm::IBPG)
+        .Strict()
+        .ProfileEnd(0.2)
+        .Layer({.start = 0.0, .soil = SoilKind::Sand, .u = 2.0});
     t.Rows(1, 4, 10);
     EXPECT_FALSE(Verify(*t));
     EXPECT_EQ(t->Errors, Lines(3, 4, IbpgNotSand)); // 0.2-0.3 and 0.3-0.4 m lie below 0.2 m
@@ -126,7 +130,11 @@ TEST(Verify, ErrorLinesFollowTheReadingListOrderAndWidenWithDepth) {
 
 TEST(Verify, StrictIsoWithSiltGivesNoIndexAndNoLines) {
     TestSheet t;
-    t.Norm(EvaluationNorm::ISO).Strict().ProfileEnd(5.0).Layer({.soil = SoilKind::Other}).Rows(1, 10, 10);
+    t.Norm(EvaluationNorm::ISO)
+        .Strict()
+        .ProfileEnd(5.0)
+        .Layer({.soil = SoilKind::Other})
+        .Rows(1, 10, 10);
     EXPECT_FALSE(Verify(*t));
     EXPECT_EQ(t->Errors, "");
     for (const TMeasure& reading : t->Measures)
@@ -183,7 +191,9 @@ TEST(Verify, RecomputesCorrectedCounts) {
 
 TEST(Verify, TopsoilReadingsLeaveThePresentationButKeepTheirIndex) {
     TestSheet t;
-    t.ProfileEnd(5.0).Layer({.start = 0.0, .topsoil = true}).Layer({.start = 0.3, .soil = SoilKind::Sand});
+    t.ProfileEnd(5.0)
+        .Layer({.start = 0.0, .topsoil = true})
+        .Layer({.start = 0.3, .soil = SoilKind::Sand});
     t.Rows(1, 5, 10);
     TMeasure* noBlows = t->AddReading(0.7, 0, 2.0);
     noBlows->Included = false;
@@ -256,7 +266,8 @@ TEST(Verify, TheEngineVerifiesItsTest) {
     TEngine engine;
     TProtocol& test = *engine.Protocol;
     test.Profile.End = 5;
-    test.Profile.AddLayer(std::make_unique<TGeoProfileItem>(0.0, "Ps", 0))->SoilType = SoilKind::Sand;
+    test.Profile.AddLayer(std::make_unique<TGeoProfileItem>(0.0, "Ps", 0))->SoilType =
+        SoilKind::Sand;
     test.AddReading(1.0, 10, NoValue);
     EXPECT_TRUE(Verify(*engine.Protocol));
     EXPECT_EQ(test.Errors, NoErrors);

@@ -82,9 +82,12 @@ TEST(SettingsFile, VersionsRestoreOnlyTheFieldsTheyHold) {
         const char* skin;
         double waterX;
         int port;
-    } cases[] = {{4, true, EvaluationNorm::PN, "", 1.5, 8080},          {5, true, EvaluationNorm::ISO, "", 1.5, 8080},
-                 {6, true, EvaluationNorm::ISO, "Zielony", 1.5, 8080},   {203, true, EvaluationNorm::ISO, "Zielony", 1.1, 8080},
-                 {204, true, EvaluationNorm::ISO, "Zielony", 1.1, 9090}, {242, true, EvaluationNorm::ISO, "Zielony", 1.1, 9090},
+    } cases[] = {{4, true, EvaluationNorm::PN, "", 1.5, 8080},
+                 {5, true, EvaluationNorm::ISO, "", 1.5, 8080},
+                 {6, true, EvaluationNorm::ISO, "Zielony", 1.5, 8080},
+                 {203, true, EvaluationNorm::ISO, "Zielony", 1.1, 8080},
+                 {204, true, EvaluationNorm::ISO, "Zielony", 1.1, 9090},
+                 {242, true, EvaluationNorm::ISO, "Zielony", 1.1, 9090},
                  {243, false, EvaluationNorm::PN, "", 1.5, 8080}};
     for (const auto& c : cases) {
         TEngine engine("/opt/aq");

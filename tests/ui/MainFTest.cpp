@@ -1,10 +1,10 @@
 #include "ui/MainF.h"
 #include "UiTestSupport.h"
-#include "i18n/Localization.h"
-#include "i18n/Translate.h"
 #include "evaluation/Verification.h"
 #include "files/SettingsFile.h"
 #include "files/TestFile.h"
+#include "i18n/Localization.h"
+#include "i18n/Translate.h"
 #include "model/Engine.h"
 #include "ui/QtSkinPlatform.h"
 #include "ui/SkinManager.h"
@@ -186,7 +186,8 @@ TEST_F(MainFTest, EquipmentPagesFollowStandardAndKindOfTest) {
         sheet.SetVaneKind(c.vaneKind);
         sheet.SetNorm(c.norm);
         w->ShowSection(1);
-        EXPECT_EQ(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)), c.fvt) << int(c.norm) << int(c.vaneKind);
+        EXPECT_EQ(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)), c.fvt)
+            << int(c.norm) << int(c.vaneKind);
         EXPECT_EQ(w->PC->isTabVisible(w->PC->indexOf(w->TabHWSLVT)), c.slvt)
             << int(c.norm) << int(c.vaneKind);
         // The probe type does not apply to a test of the SLVT kind.
