@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
+#include "i18n/TextLanguage.h"
 #include "model/Engine.h"
 #include "pages/Pages.h"
 #include "pages/qt/PageOutput.h"
@@ -29,6 +30,7 @@ struct ReportJob {
     QString out; // PDF file or directory, or the PNG directory
     bool outIsDirectory = false;
     double zoom = 4.0;
+    TextLanguage language = TextLanguage::Polish(); // of every report of the batch
 };
 
 QString BaseName(const std::string& input) {
@@ -77,7 +79,8 @@ struct ReportOutcome {
 };
 
 // One test: load, verify, compose, write. Touches no shared state but the
-// read-only translation tables, so several run at once.
+// read-only translation tables (the language is the job's, not the
+// process's), so several run at once.
 ReportOutcome ReportOne(const std::string& input, const ReportJob& job) {
     ReportOutcome outcome;
     TEngine engine;
@@ -87,8 +90,8 @@ ReportOutcome ReportOne(const std::string& input, const ReportJob& job) {
         return outcome;
     }
     TVrPages pages;
-    ShowReport(engine, pages);
-    pages.PrintSettings.Title = ReportJobTitle(*engine.Protocol);
+    ShowReport(engine, pages, job.language);
+    pages.PrintSettings.Title = ReportJobTitle(*engine.Protocol, job.language);
     QString error;
     outcome.ok = job.png ? WritePngPages(pages, job, input, error, outcome.written)
                          : WritePdf(pages, job, input, error, outcome.written);
@@ -167,10 +170,11 @@ int RunReport(Arguments& args) {
     QtArguments qtArguments;
     QGuiApplication app(qtArguments.argc, qtArguments.argv);
     RegisterReportFonts();
-    if (lang)
-        SetLanguage(*lang);
-    else
-        DetectLanguage("quistra", LanguageIdFromLocaleName(QLocale::system().name().toStdString()));
+    // Without --lang the language the window would start in here.
+    job.language = TextLanguage::FromCode(
+        lang ? *lang
+             : ChooseLanguage("quistra",
+                              LanguageIdFromLocaleName(QLocale::system().name().toStdString())));
 
     job.outIsDirectory = job.png || inputs.size() > 1 || QFileInfo(job.out).isDir();
     if (job.outIsDirectory && !QDir().mkpath(job.out)) {

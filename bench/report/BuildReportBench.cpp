@@ -15,7 +15,7 @@ void Run(benchmark::State& state, TProtocol& test) {
     Verify(test);
     TVrPages pages;
     for (auto _ : state) {
-        BuildReport(test, pages);
+        BuildReport(test, pages, TextLanguage::Polish());
         benchmark::DoNotOptimize(pages.Count());
     }
     state.counters["pages"] = pages.Count();

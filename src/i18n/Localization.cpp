@@ -121,10 +121,15 @@ int LanguageIdFromLocaleName(std::string_view localeName) {
     return EnglishLanguageId;
 }
 
-void DetectLanguage(std::string_view executableFileName, int systemLanguageId) {
+std::string ChooseLanguage(std::string_view executableFileName, int systemLanguageId) {
     std::string code = LanguageFromFileName(executableFileName);
     if (code.empty())
         code = LanguageFromSystemId(systemLanguageId);
+    return code;
+}
+
+void DetectLanguage(std::string_view executableFileName, int systemLanguageId) {
+    const std::string code = ChooseLanguage(executableFileName, systemLanguageId);
     TLanguageState& state = State();
     state.Detected = code;
     state.Current = code;

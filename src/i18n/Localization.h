@@ -21,6 +21,10 @@ constexpr int LanguageModeEnglish = 2; // the English table is active
 // "DE" and "FR" therefore leave no table active and the texts Polish.
 void DetectLanguage(std::string_view executableFileName, int systemLanguageId);
 
+// The code DetectLanguage chooses, without making it current: the file-name
+// marker, else the code of the system language.
+std::string ChooseLanguage(std::string_view executableFileName, int systemLanguageId);
+
 // A desktop locale name ("de_DE", "de-AT", "fr_FR.UTF-8", "pl_PL", ...) as the
 // Windows language identifier DetectLanguage expects: the German variants
 // 1031 (Germany), 2055 (Switzerland), 3079 (Austria), 4103 (Luxembourg),

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-TCardContext::TCardContext(TVrPage& page, const TProtocol& test, double left, double top,
-                           double startDepth, int metres)
-    : Page(page), Test(test), L(ComputeCardLayout(test, left)), Top(top), StartDepth(startDepth),
-      Metres(metres), End(startDepth + metres), Bottom(top + TCardLayout::MmPerMetre * metres) {
+TCardContext::TCardContext(TVrPage& page, const TProtocol& test, const TextLanguage& language,
+                           double left, double top, double startDepth, int metres)
+    : Page(page), Test(test), Lang(language), L(ComputeCardLayout(test, left)), Top(top),
+      StartDepth(startDepth), Metres(metres), End(startDepth + metres),
+      Bottom(top + TCardLayout::MmPerMetre * metres) {
     // Row j of metre i is the depth startDepth + i + j / R. The first line of
     // the card and the last line of every metre but the last are skipped, so
     // each reading depth in (startDepth, End] is visited exactly once. The

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/TextLanguage.h"
 #include "model/Protocol.h"
 #include "report/CardLayout.h"
 
@@ -22,6 +23,7 @@ struct TCardRow {
 struct TCardContext {
     TVrPage& Page;
     const TProtocol& Test;
+    TextLanguage Lang; // every text of the card is translated into it
     TCardLayout L;
     double Top = 0;        // mm, Y of startDepth
     double StartDepth = 0; // m
@@ -30,8 +32,8 @@ struct TCardContext {
     double Bottom = 0; // mm, Y of End
     std::vector<TCardRow> Rows;
 
-    TCardContext(TVrPage& page, const TProtocol& test, double left, double top, double startDepth,
-                 int metres);
+    TCardContext(TVrPage& page, const TProtocol& test, const TextLanguage& language, double left,
+                 double top, double startDepth, int metres);
 
     // Y of a depth on this card (30 mm per metre).
     double Y(double depthM) const { return Top + TCardLayout::MmPerMetre * (depthM - StartDepth); }

@@ -1,7 +1,6 @@
 #include "report/CardData.h"
 
 #include "base/Numbers.h"
-#include "i18n/Translate.h"
 #include "pages/FmtText.h"
 #include "pages/Page.h"
 #include "report/CardContext.h"
@@ -70,7 +69,7 @@ void DrawIsValues(TCardContext& c) {
         } else {
             p.Font.SetColor(ClRed);
             if (o.PrintDensityState)
-                p.TextOut(Translate("błąd obliczeń!"), c.L.IdValues.Right, row.LineY);
+                p.TextOut(c.Lang.Translate("błąd obliczeń!"), c.L.IdValues.Right, row.LineY);
         }
     }
     p.Font.SetColor(ClBlack);
@@ -146,7 +145,7 @@ void DrawIdDiagram(TCardContext& c) {
     p.Font.SetColor(ClBlack);
     p.Font.SetRotate(-90);
     for (const TBand& band : bands)
-        p.TextOutF(PlainFmtText(Translate(band.name)), 3 + (b(band.from) + b(band.to)) / 2,
+        p.TextOutF(PlainFmtText(c.Lang.Translate(band.name)), 3 + (b(band.from) + b(band.to)) / 2,
                    c.Top + 10.5);
     p.Font.SetStyle(fsBold);
     p.Font.SetHeight(3.3);

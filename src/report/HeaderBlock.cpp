@@ -3,7 +3,7 @@
 #include "base/Numbers.h"
 #include "evaluation/SoilState.h"
 #include "evaluation/VaneShear.h"
-#include "i18n/Translate.h"
+#include "i18n/TextLanguage.h"
 #include "pages/FmtText.h"
 #include "pages/Page.h"
 #include "report/ReportText.h"
@@ -59,44 +59,45 @@ std::string Gps(double value, int decimals, const char* unit, const char* placeh
     return HasValue(value) ? FormatNumber(value, decimals) + unit : placeholder;
 }
 
-std::string TipText(const TProtocol& t) {
+std::string TipText(const TProtocol& t, const TextLanguage& lang) {
     if (t.Sheet.VaneKind == VaneTestKind::FVT) {
         static const char* const types[] = {"", " FVT 40/80", " FVT 60/120", " FVT 80/160",
                                             " FVT 100/200"};
-        std::string text = Translate("Krzyżak");
+        std::string text = lang.Translate("Krzyżak");
         const int type = t.VaneFVT.VaneType;
         if (type >= 1 && type <= 4)
             text += types[type];
         else if (type == 5)
-            text += " FVT " + Translate("INNY");
+            text += " FVT " + lang.Translate("INNY");
         return text;
     }
     if (t.Sheet.VaneKind == VaneTestKind::SLVT)
-        return Translate("Stożkowo-krzyżakowa SLVT");
+        return lang.Translate("Stożkowo-krzyżakowa SLVT");
     return {};
 }
 
-std::string TestKindText(const TProtocol& t) {
+std::string TestKindText(const TProtocol& t, const TextLanguage& lang) {
     switch (t.Sheet.VaneKind) {
     case VaneTestKind::None:
-        return Translate("SONDOWANIE DYNAMICZNE");
+        return lang.Translate("SONDOWANIE DYNAMICZNE");
     case VaneTestKind::FVT:
-        return Translate("SONDOWANIE DYNAMICZNE ZE ŚCINANIEM (DP+FVT)");
+        return lang.Translate("SONDOWANIE DYNAMICZNE ZE ŚCINANIEM (DP+FVT)");
     case VaneTestKind::SLVT:
-        return Translate("SONDOWANIE DYNAMICZNE UDAROWO-OBROTOWE");
+        return lang.Translate("SONDOWANIE DYNAMICZNE UDAROWO-OBROTOWE");
     default:
-        return TipText(t);
+        return TipText(t, lang);
     }
 }
 
-void DrawWrenchColumn(TVrPage& p, const TProtocol& t, bool compact, double x, double e) {
+void DrawWrenchColumn(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool compact,
+                      double x, double e) {
     const ConstVaneEquipment w = t.Equipment();
     if (!compact) {
         ValueCell(p, TCellKind::Left, w.WrenchNumber, x + 189, e - 3, 86, 5);
         ValueCell(p, TCellKind::Right, w.WrenchRange + " Nm", x + 275, e + 3, 50, 5);
         ValueCell(p, TCellKind::Right, w.WrenchAccuracy + " Nm", x + 275, e + 9, 50, 5);
     }
-    ValueCell(p, TCellKind::Right, Translate(w.WrenchAxis ? "w osi żerdzi" : "poza osią żerdzi"),
+    ValueCell(p, TCellKind::Right, lang.Translate(w.WrenchAxis ? "w osi żerdzi" : "poza osią żerdzi"),
               x + 275, e + 15, 50, 5);
     ValueCell(p, TCellKind::Right, FormatNumber(w.WrenchCoef, 2), x + 275, e + 21, 25, 5);
     TFmtText alpha;
@@ -104,46 +105,47 @@ void DrawWrenchColumn(TVrPage& p, const TProtocol& t, bool compact, double x, do
     alpha.AddHeight(6.0);
     alpha.AddText("a");
     p.TextOutF(alpha, x + 255, e + 24);
-    ValueCell(p, TCellKind::Right,
-              w.WrenchCalibration ? FormatReportDate(*w.WrenchCalibration) : "", x + 275, e + 27,
-              25, 5);
+    ValueCell(p, TCellKind::Right, w.WrenchCalibration ? FormatReportDate(*w.WrenchCalibration) : "", x + 275,
+              e + 27, 25, 5);
     ValueCell(p, TCellKind::Centre, FormatNumber(w.Vane.D, 0) + " mm", x + 238, e + 39, 18, 5);
     ValueCell(p, TCellKind::Centre, FormatNumber(w.Vane.H, 0) + " mm", x + 257, e + 39, 18, 5);
-    ValueCell(p, TCellKind::Right, TipText(t), x + 275, e + 33, 50, 5);
-    ValueCell(p, TCellKind::Right, TestKindText(t), x + 275, e + 45, 50, 9);
+    ValueCell(p, TCellKind::Right, TipText(t, lang), x + 275, e + 33, 50, 5);
+    ValueCell(p, TCellKind::Right, TestKindText(t, lang), x + 275, e + 45, 50, 9);
 }
 
-void DrawLabels(TVrPage& p, const TProtocol& t, bool compact, double x, double e) {
+void DrawLabels(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool compact, double x,
+                double e) {
     const bool landscape = !t.Sheet.Portrait;
     p.Brush.SetStyle(bsClear);
     SetLabelFont(p);
     for (const TLabel& l : Labels)
         if (l.when == Always || !compact)
-            p.TextOut(Translate(l.text), x + l.dx, e + l.dy);
+            p.TextOut(lang.Translate(l.text), x + l.dx, e + l.dy);
     if (landscape) {
         if (!compact)
-            p.TextOut(Translate("Oznaczenie klucza dynamometrycznego"),
+            p.TextOut(lang.Translate("Oznaczenie klucza dynamometrycznego"),
                       x + (t.ProbeType == ProbeKind::DPSHB ? 212 : 192), e - 6);
         const double lx = x + (compact ? 194 : 189);
         for (const TLabel& l : WrenchLabels)
             if (l.when == LandscapeAll || !compact)
-                p.TextOut(Translate(l.text), lx, e + l.dy);
+                p.TextOut(lang.Translate(l.text), lx, e + l.dy);
     }
 
     p.SetTextJustify(jtMiddle | jtCenter);
-    p.TextOut(Translate("Typ sondy"), x + 19, e + 41);
-    p.TextOut(Translate("Oznaczenie sondy"), x + 60, e + 41);
-    p.TextOut(Translate("Data sondowania"), x + 94, e + 41);
-    p.TextOut(Translate("Dodatkowy opis dla sondowania"), x + 147.5, e + 41);
+    p.TextOut(lang.Translate("Typ sondy"), x + 19, e + 41);
+    p.TextOut(lang.Translate("Oznaczenie sondy"), x + 60, e + 41);
+    p.TextOut(lang.Translate("Data sondowania"), x + 94, e + 41);
+    p.TextOut(lang.Translate("Dodatkowy opis dla sondowania"), x + 147.5, e + 41);
 }
 
-void DrawValues(TVrPage& p, const TProtocol& t, bool compact, double x, double e) {
+void DrawValues(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool compact, double x,
+                double e) {
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(ClBlack);
     p.SetTextJustify(jtMiddle | jtCenter);
     if (!compact) {
         ValueCell(p, TCellKind::Right,
-                  Or(t.Locality, PlaceholderLocality) + " , " + Translate("dnia") + " " +
+                  Or(t.Locality, PlaceholderLocality) + " , " + lang.Translate("dnia") + " " +
                       Or(t.HeaderDate, PlaceholderDate),
                   x + 187, e - 3, 78, 5);
         ValueCell(p, TCellKind::Right, t.ProjectNumber, x + 187, e + 3, 53, 5);
@@ -157,7 +159,7 @@ void DrawValues(TVrPage& p, const TProtocol& t, bool compact, double x, double e
     ValueCell(p, TCellKind::Centre, Gps(t.GpsH, 2, " m", "____,___ m"), x + 109, e + 26, 24, 5);
     ValueCell(p, TCellKind::Centre, Gps(t.GpsB, 7, " °", "__._______ °"), x + 134, e + 26, 26, 5);
     ValueCell(p, TCellKind::Centre, Gps(t.GpsL, 7, " °", "__._______ °"), x + 161, e + 26, 26, 5);
-    ValueCell(p, TCellKind::Centre, Translate(t.ProbeName()), x - 1, e + 44, 40, 5);
+    ValueCell(p, TCellKind::Centre, lang.Translate(t.ProbeName()), x - 1, e + 44, 40, 5);
     ValueCell(p, TCellKind::Centre, t.ProbeDeviceNumber, x + 40, e + 44, 40, 5);
     ValueCell(p, TCellKind::Centre, t.TestDate > 0 ? FormatReportDate(t.TestDate) : PlaceholderDate,
               x + 81, e + 44, 26, 5);
@@ -166,30 +168,31 @@ void DrawValues(TVrPage& p, const TProtocol& t, bool compact, double x, double e
 
 } // namespace
 
-std::string StandardLine(EvaluationNorm norm) {
+std::string StandardLine(EvaluationNorm norm, const TextLanguage& lang) {
     switch (norm) {
     case EvaluationNorm::PN:
-        return Translate("Wykonano zgodnie z normą PN-B-04452");
+        return lang.Translate("Wykonano zgodnie z normą PN-B-04452");
     case EvaluationNorm::IBPG:
-        return Translate("Wykonano zgodnie z Instrukcją Badań Podłoża Grunt. BDiM");
+        return lang.Translate("Wykonano zgodnie z Instrukcją Badań Podłoża Grunt. BDiM");
     case EvaluationNorm::ISO:
-        return Translate("Wykonano zgodnie z normami", ": PN-EN ISO 22476-2/PN-EN 1997-2");
+        return lang.Translate("Wykonano zgodnie z normami", ": PN-EN ISO 22476-2/PN-EN 1997-2");
     case EvaluationNorm::User:
-        return Translate("Wykonano zgodnie z normami", ": ");
+        return lang.Translate("Wykonano zgodnie z normami", ": ");
     default:
         return {};
     }
 }
 
-std::string HeaderSubtitle(const TProtocol& t) {
+std::string HeaderSubtitle(const TProtocol& t, const TextLanguage& lang) {
     if (t.Sheet.VaneKind == VaneTestKind::SLVT)
-        return Translate("SONDĄ STOŻKOWO-KRZYŻAKOWĄ (SLVT)");
+        return lang.Translate("SONDĄ STOŻKOWO-KRZYŻAKOWĄ (SLVT)");
     if (t.ProbeType >= ProbeKind::DPL && t.ProbeType <= ProbeKind::DPSHB)
-        return Translate(SubtitleByProbe[static_cast<int>(t.ProbeType)]);
+        return lang.Translate(SubtitleByProbe[static_cast<int>(t.ProbeType)]);
     return {};
 }
 
-void DrawHeaderBlock(TVrPage& p, const TProtocol& t, bool compact, double x, double y) {
+void DrawHeaderBlock(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool compact,
+                     double x, double y) {
     const double b = y + 12;
     const double hw = t.Sheet.Portrait ? 186 : 274;
     const double hh = compact ? 33 : 55;
@@ -209,19 +212,19 @@ void DrawHeaderBlock(TVrPage& p, const TProtocol& t, bool compact, double x, dou
     p.Pen.SetWidth(0.5);
     const double w = (t.ProbeType == ProbeKind::DPSHA || t.ProbeType == ProbeKind::DPSHB) ? 73 : 53;
     p.RoundRect(xm - w, b - 18, xm + w, b - 4, 4, 4);
-    p.TextOut(Translate("KARTA SONDOWANIA"), xm, b - 14.5);
-    const std::string subtitle = HeaderSubtitle(t);
+    p.TextOut(lang.Translate("KARTA SONDOWANIA"), xm, b - 14.5);
+    const std::string subtitle = HeaderSubtitle(t, lang);
     if (!subtitle.empty()) {
-        p.Font.SetHeight(t.Sheet.VaneKind == VaneTestKind::SLVT || ReportInEnglish() ? 5.5 : 6.0);
+        p.Font.SetHeight(t.Sheet.VaneKind == VaneTestKind::SLVT || lang.IsEnglish() ? 5.5 : 6.0);
         p.TextOut(subtitle, xm, b - 8);
     }
 
-    DrawLabels(p, t, compact, x, e);
+    DrawLabels(p, t, lang, compact, x, e);
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(ClBlack);
     p.SetTextJustify(jtMiddle | jtLeft);
-    p.TextOut(StandardLine(t.Sheet.Norm), x - 1, e + 52);
-    DrawValues(p, t, compact, x, e);
+    p.TextOut(StandardLine(t.Sheet.Norm, lang), x - 1, e + 52);
+    DrawValues(p, t, lang, compact, x, e);
     if (!t.Sheet.Portrait)
-        DrawWrenchColumn(p, t, compact, x, e);
+        DrawWrenchColumn(p, t, lang, compact, x, e);
 }

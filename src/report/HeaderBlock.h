@@ -2,6 +2,7 @@
 
 #include "model/Protocol.h"
 
+class TextLanguage;
 class TVrPage;
 
 // The framed header at the top of a report page: title box, order and site
@@ -9,9 +10,10 @@ class TVrPage;
 // with vane tests) also the torque wrench and vane column. The compact
 // variant leaves out contractor, site, project, order, place and date (and
 // the wrench number, range and accuracy) and is 22 mm lower.
-void DrawHeaderBlock(TVrPage& page, const TProtocol& test, bool compact, double x, double y);
+void DrawHeaderBlock(TVrPage& page, const TProtocol& test, const TextLanguage& language,
+                     bool compact, double x, double y);
 
 // The header's standard line for the test's Norm.
-std::string StandardLine(EvaluationNorm norm);
+std::string StandardLine(EvaluationNorm norm, const TextLanguage& language);
 // Subtitle of the title box ("SONDĄ DYNAMICZNĄ LEKKĄ (SD-10)" ...), empty for no probe.
-std::string HeaderSubtitle(const TProtocol& test);
+std::string HeaderSubtitle(const TProtocol& test, const TextLanguage& language);

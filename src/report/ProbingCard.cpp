@@ -1,7 +1,6 @@
 #include "report/ProbingCard.h"
 
 #include "base/Numbers.h"
-#include "i18n/Translate.h"
 #include "pages/FmtText.h"
 #include "pages/Page.h"
 #include "report/CardContext.h"
@@ -43,13 +42,13 @@ void DrawNotes(TCardContext& c) {
 
     bool secondLine = false;
     if (o.CorrectMode == CorrectionMode::Ibpg) {
-        p.TextOut("* " + Translate("zastosowano współczynnik korekcyjny wg IBPG"), left,
+        p.TextOut("* " + c.Lang.Translate("zastosowano współczynnik korekcyjny wg IBPG"), left,
                   c.Bottom + 7);
     } else if (o.CorrectMode == CorrectionMode::User) {
-        p.TextOut("* " +
-                      Translate("zastosowano dedykowany współczynnik korekcyjny (wg użytkownika)"),
+        p.TextOut("* " + c.Lang.Translate(
+                             "zastosowano dedykowany współczynnik korekcyjny (wg użytkownika)"),
                   left, c.Bottom + 7);
-        p.TextOut(Translate("Opis wsp.") + ": " + o.UserCorr.Description, left + 2.5,
+        p.TextOut(c.Lang.Translate("Opis wsp.") + ": " + o.UserCorr.Description, left + 2.5,
                   c.Bottom + 10);
         secondLine = true;
     }
@@ -58,7 +57,8 @@ void DrawNotes(TCardContext& c) {
     p.Font.SetColor(VrRgb(80, 80, 80));
     const double textX = secondLine ? left + pw - 83 : left + 5;
     const double iconX = secondLine ? left + pw - 88 : left;
-    p.TextOut(Translate("Odczyt z klucza dynamometrycznego") + " [Nm]", textX, c.Bottom + 11);
+    p.TextOut(c.Lang.Translate("Odczyt z klucza dynamometrycznego") + " [Nm]", textX,
+              c.Bottom + 11);
     p.DrawBitmap(WrenchPicture(), iconX, c.Bottom + 7.5, iconX + 4, c.Bottom + 11.5);
     p.Font.SetColor(ClBlack);
     ResetTextState(p);
@@ -75,14 +75,14 @@ void DrawDepthCaptions(TCardContext& c) {
     TVrPage& p = c.Page;
     const TCardLayout& l = c.L;
     if (c.Test.Sheet.PrintProfile) {
-        p.TextOut(Translate("gł."), l.DepthLabels.Centre(), Line1(c));
+        p.TextOut(c.Lang.Translate("gł."), l.DepthLabels.Centre(), Line1(c));
         p.TextOut("[m]", l.DepthLabels.Centre(), Line2(c));
-        p.TextOut(Translate("Głębokość"), l.MetreLabels.Centre(), Line1(c));
-        p.TextOut(Translate("[m] p.p.t."), l.MetreLabels.Centre(), Line2(c));
+        p.TextOut(c.Lang.Translate("Głębokość"), l.MetreLabels.Centre(), Line1(c));
+        p.TextOut(c.Lang.Translate("[m] p.p.t."), l.MetreLabels.Centre(), Line2(c));
     } else {
         const double x = (l.DepthLabels.Left + l.MetreLabels.Right) / 2;
-        p.TextOut(Translate("Głębokość"), x, Line1(c));
-        p.TextOut(Translate("[m] p.p.t."), x, Line2(c));
+        p.TextOut(c.Lang.Translate("Głębokość"), x, Line1(c));
+        p.TextOut(c.Lang.Translate("[m] p.p.t."), x, Line2(c));
     }
 }
 
@@ -93,16 +93,16 @@ bool DrawProfileCaption(TCardContext& c) {
     const TCardColumn& col = c.L.Profile;
     const TGeoProfile& g = c.Test.Profile;
     if (WaterBelow(g.Water1, c.StartDepth) && WaterBelow(g.Water2, c.StartDepth)) {
-        p.TextOut(Translate(">1Profil"), col.Centre(), Line1(c));
-        p.TextOut(Translate(">1litologiczny"), col.Centre(), Line2(c));
+        p.TextOut(c.Lang.Translate(">1Profil"), col.Centre(), Line1(c));
+        p.TextOut(c.Lang.Translate(">1litologiczny"), col.Centre(), Line2(c));
         return true;
     }
     const double soil = col.Left + 7.5;
     const double water = col.Left + 20;
-    p.TextOut(Translate(">2Profil"), soil, Line1(c));
-    p.TextOut(Translate(">2litolog."), soil, Line2(c));
-    p.TextOut(Translate(">3Poz."), water, Line1(c));
-    p.TextOut(Translate(">3wody"), water, Line2(c));
+    p.TextOut(c.Lang.Translate(">2Profil"), soil, Line1(c));
+    p.TextOut(c.Lang.Translate(">2litolog."), soil, Line2(c));
+    p.TextOut(c.Lang.Translate(">3Poz."), water, Line1(c));
+    p.TextOut(c.Lang.Translate(">3wody"), water, Line2(c));
     return false;
 }
 
@@ -110,25 +110,26 @@ void DrawVaneCaptions(TCardContext& c) {
     TVrPage& p = c.Page;
     const TCardLayout& l = c.L;
     if (l.Shear.Present) {
-        p.TextOut(Translate("Ścinanie"), l.Shear.Centre(), Line1(c));
+        p.TextOut(c.Lang.Translate("Ścinanie"), l.Shear.Centre(), Line1(c));
         p.TextOutF(GreekIndexedText("t", "min"), l.TauMin.Centre(), Line1(c));
-        p.TextOut(Translate("[MPa]"), l.TauMin.Centre(), Line2(c));
+        p.TextOut(c.Lang.Translate("[MPa]"), l.TauMin.Centre(), Line2(c));
         p.TextOutF(GreekIndexedText("t", "max"), l.TauMax.Centre(), Line1(c));
-        p.TextOut(Translate("[MPa]"), l.TauMax.Centre(), Line2(c));
+        p.TextOut(c.Lang.Translate("[MPa]"), l.TauMax.Centre(), Line2(c));
     }
     if (l.IR.Present) {
-        p.TextOut(Translate("Wr.str."), l.IR.Centre(), Line1(c));
+        p.TextOut(c.Lang.Translate("Wr.str."), l.IR.Centre(), Line1(c));
         p.TextOutF(IndexedText("I", "R"), l.IR.Centre(), Line2(c));
     }
     if (l.ILMean.Present && l.ILMin.Present && l.ILMax.Present) {
-        p.TextOut(Translate("Stopień plastycz."), (l.ILMean.Left + l.ILMax.Right) / 2, Line1(c));
+        p.TextOut(c.Lang.Translate("Stopień plastycz."), (l.ILMean.Left + l.ILMax.Right) / 2,
+                  Line1(c));
     } else {
         for (const TCardColumn* col : {&l.ILMean, &l.ILMin, &l.ILMax})
             if (col->Present)
-                p.TextOut(Translate("St.pl."), col->Centre(), Line1(c));
+                p.TextOut(c.Lang.Translate("St.pl."), col->Centre(), Line1(c));
     }
     if (l.ILMean.Present)
-        p.TextOutF(IndexedText("I", Translate("L śr")), l.ILMean.Centre(), Line2(c));
+        p.TextOutF(IndexedText("I", c.Lang.Translate("L śr")), l.ILMean.Centre(), Line2(c));
     if (l.ILMin.Present)
         p.TextOutF(IndexedText("I", "L min"), l.ILMin.Centre(), Line2(c));
     if (l.ILMax.Present)
@@ -148,47 +149,48 @@ void DrawCaptions(TCardContext& c) {
     DrawDepthCaptions(c);
     const bool wholeProfileCaption = o.PrintProfile && DrawProfileCaption(c);
 
-    std::string blows = Translate("Ilość uderzeń");
+    std::string blows = c.Lang.Translate("Ilość uderzeń");
     if (o.CorrectMode != CorrectionMode::None)
         blows += "*";
     if (l.D > 60)
-        blows += " " + Translate("co 10cm poł. sondy");
+        blows += " " + c.Lang.Translate("co 10cm poł. sondy");
     p.TextOut(blows, l.Diagram.Centre(), Line1(c));
-    p.TextOut(Translate("Tab.odczytów"), l.Readings.Centre(), Line1(c));
+    p.TextOut(c.Lang.Translate("Tab.odczytów"), l.Readings.Centre(), Line1(c));
 
     if (o.PrintIdChart) {
-        p.TextOut(Translate(">4Wykres stopnia"), l.IdChart.Centre(), Line1(c));
-        p.TextOutF(IndexedText(Translate(">4zagęszczenia I"), "D"), l.IdChart.Centre(), Line2(c));
+        p.TextOut(c.Lang.Translate(">4Wykres stopnia"), l.IdChart.Centre(), Line1(c));
+        p.TextOutF(IndexedText(c.Lang.Translate(">4zagęszczenia I"), "D"), l.IdChart.Centre(),
+                   Line2(c));
     }
     if (o.PrintIsIndex) {
         if (l.IsValues.Width() > 15) {
-            p.TextOut(Translate("6>Wskaźnik"), l.IsValues.Centre(), Line1(c));
-            p.TextOutF(IndexedText(Translate("6>zagęszczenia I"), "S"), l.IsValues.Centre(),
+            p.TextOut(c.Lang.Translate("6>Wskaźnik"), l.IsValues.Centre(), Line1(c));
+            p.TextOutF(IndexedText(c.Lang.Translate("6>zagęszczenia I"), "S"), l.IsValues.Centre(),
                        Line2(c));
         } else {
-            p.TextOut(Translate("W.z."), l.IsValues.Centre(), Line1(c));
+            p.TextOut(c.Lang.Translate("W.z."), l.IsValues.Centre(), Line1(c));
             p.TextOutF(IndexedText("I", "S"), l.IsValues.Centre(), Line2(c));
         }
     }
     if (l.Vane)
         DrawVaneCaptions(c);
     if (o.PrintDensityState) {
-        p.TextOut(Translate("St.z."), l.IdValues.Centre(), Line1(c));
+        p.TextOut(c.Lang.Translate("St.z."), l.IdValues.Centre(), Line1(c));
         p.TextOutF(IndexedText("I", "D"), l.IdValues.Centre(), Line2(c));
-        p.TextOutF(IndexedText("I", Translate("D śr.")), l.Means.Left + 5, Line1(c));
+        p.TextOutF(IndexedText("I", c.Lang.Translate("D śr.")), l.Means.Left + 5, Line1(c));
     }
     if (o.PrintIsIndex)
-        p.TextOutF(IndexedText("I", Translate("S śr.")), l.Means.Left + 14, Line1(c));
+        p.TextOutF(IndexedText("I", c.Lang.Translate("S śr.")), l.Means.Left + 14, Line1(c));
     if (o.PrintDensityState || o.PrintIsIndex)
-        p.TextOut(Translate("dla warstw"), l.Means.Centre(), c.Top);
+        p.TextOut(c.Lang.Translate("dla warstw"), l.Means.Centre(), c.Top);
 
     if (wholeProfileCaption) {
         const double water = l.Profile.Left + 20;
         p.Font.SetColor(ClBlue);
         p.Font.SetHeight(3.3);
         p.Font.SetStyle(0);
-        p.TextOut(Translate("5>poziom"), water, c.Top + 5);
-        p.TextOut(Translate("5>wody"), water, c.Top + 8);
+        p.TextOut(c.Lang.Translate("5>poziom"), water, c.Top + 5);
+        p.TextOut(c.Lang.Translate("5>wody"), water, c.Top + 8);
     }
 
     p.SetTextJustify(jtBottom | jtCenter);
@@ -196,7 +198,7 @@ void DrawCaptions(TCardContext& c) {
     p.Font.SetHeight(3.3);
     p.Font.SetStyle(fsBold);
     p.TextOut(c.Test.ProbeType == ProbeKind::DPSHB ? "N20" : "N10", l.Readings.Left + 7, Line2(c));
-    p.TextOut(Translate("gł.") + "[m]", l.Readings.Left + 17.5, Line2(c));
+    p.TextOut(c.Lang.Translate("gł.") + "[m]", l.Readings.Left + 17.5, Line2(c));
 
     p.Font.SetStyle(0);
     for (int k = 1; k <= 5; ++k)
@@ -350,12 +352,12 @@ void DrawFooter(TCardContext& c, int pageNumber, int pageCount) {
     std::snprintf(numbers, sizeof numbers, "%d / %d", pageNumber, pageCount);
     const TPageNumberPoint at = PageNumberPoint(c.Test.Sheet.Portrait);
     p.SetTextJustify(at.Justify);
-    p.TextOut(Translate("Strona", " ") + numbers, at.X, at.Y);
+    p.TextOut(c.Lang.Translate("Strona", " ") + numbers, at.X, at.Y);
 
     ResetTextState(p);
     p.Font.SetHeight(2.5);
     p.SetTextJustify(jtBottom | jtRight);
-    p.TextOut(IdentificationText(ReportInEnglish()), c.L.Left + c.L.PageWidth - 2, c.Bottom + 7);
+    p.TextOut(IdentificationText(c.Lang.IsEnglish()), c.L.Left + c.L.PageWidth - 2, c.Bottom + 7);
     p.SetTextJustify(jtBottom | jtCenter);
 }
 
@@ -379,9 +381,10 @@ std::string IdentificationText(bool english) {
            (english ? " - report generated by the program" : " - raport wygenerowany programem");
 }
 
-void DrawProbingCard(TVrPage& page, const TProtocol& test, int pageNumber, double left, double top,
-                     int pageCount, double startDepth, int metres) {
-    TCardContext c(page, test, left, top, startDepth, metres);
+void DrawProbingCard(TVrPage& page, const TProtocol& test, const TextLanguage& language,
+                     int pageNumber, double left, double top, int pageCount, double startDepth,
+                     int metres) {
+    TCardContext c(page, test, language, left, top, startDepth, metres);
     DrawNotes(c);
     DrawFrame(c);
     DrawCaptions(c);

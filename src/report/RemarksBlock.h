@@ -2,6 +2,7 @@
 
 #include "model/Protocol.h"
 
+class TextLanguage;
 class TVrPage;
 
 // The remarks block below the first page's card. The tester's variant
@@ -9,5 +10,5 @@ class TVrPage;
 // the vane legend on landscape pages); the client's variant carries the
 // remarks, who prepared the report and two boxes for the stamps of the
 // client and the contractor.
-void DrawRemarksBlock(TVrPage& page, const TProtocol& test, double x, double y,
-                      bool footerByClient);
+void DrawRemarksBlock(TVrPage& page, const TProtocol& test, const TextLanguage& language, double x,
+                      double y, bool footerByClient);

@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "evaluation/Verification.h"
-#include "i18n/Translate.h"
 #include "pages/Pages.h"
 #include "report/HeaderBlock.h"
 #include "report/ProbingCard.h"
@@ -20,7 +19,8 @@ TVrPage& NewReportPage(TVrPages& pages) {
 
 } // namespace
 
-bool BuildReport(const TProtocol& test, TVrPages& pages, bool footerByClient) {
+bool BuildReport(const TProtocol& test, TVrPages& pages, const TextLanguage& language,
+                 bool footerByClient) {
     pages.Clear();
     // Only X1 and Y1 move the origin; X2 and Y2 are kept for the printer.
     pages.Margins = TRange{12, 12, 186, 252};
@@ -31,30 +31,32 @@ bool BuildReport(const TProtocol& test, TVrPages& pages, bool footerByClient) {
     for (const TReportPage& planned : plan.Pages) {
         TVrPage& page = NewReportPage(pages);
         if (planned.Header != TReportPage::NoHeader)
-            DrawHeaderBlock(page, test, planned.Header == TReportPage::CompactHeader, 0, 5);
-        DrawProbingCard(page, test, planned.Number, 0, planned.CardTop, plan.PageCount,
+            DrawHeaderBlock(page, test, language, planned.Header == TReportPage::CompactHeader, 0,
+                            5);
+        DrawProbingCard(page, test, language, planned.Number, 0, planned.CardTop, plan.PageCount,
                         planned.StartDepth, planned.Metres);
         if (planned.Remarks)
-            DrawRemarksBlock(page, test, 0, RemarksBlockY(plan.FirstSpan), footerByClient);
+            DrawRemarksBlock(page, test, language, 0, RemarksBlockY(plan.FirstSpan),
+                             footerByClient);
     }
     pages.SetBuffering(false);
     return true;
 }
 
-bool BuildReport(const TEngine& engine, TVrPages& pages) {
-    return BuildReport(*engine.Protocol, pages, engine.FooterByClient);
+bool BuildReport(const TEngine& engine, TVrPages& pages, const TextLanguage& language) {
+    return BuildReport(*engine.Protocol, pages, language, engine.FooterByClient);
 }
 
-TShowReportResult ShowReport(TEngine& engine, TVrPages& pages) {
+TShowReportResult ShowReport(TEngine& engine, TVrPages& pages, const TextLanguage& language) {
     TShowReportResult result;
     result.DataValid = Verify(*engine.Protocol);
     result.Errors = engine.Protocol->Errors;
-    BuildReport(engine, pages);
+    BuildReport(engine, pages, language);
     return result;
 }
 
-std::string ReportJobTitle(const TProtocol& test) {
+std::string ReportJobTitle(const TProtocol& test, const TextLanguage& language) {
     if (test.ProjectNumber.empty())
-        return Translate("Ardelven Quistra - Wydruk");
-    return Translate("QuistSD_") + MakeFileNameSafe(test.ProjectNumber);
+        return language.Translate("Ardelven Quistra - Wydruk");
+    return language.Translate("QuistSD_") + MakeFileNameSafe(test.ProjectNumber);
 }

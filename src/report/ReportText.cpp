@@ -1,6 +1,5 @@
 #include "report/ReportText.h"
 
-#include "i18n/Localization.h"
 #include "pages/FmtText.h"
 
 #include <cstdio>
@@ -34,8 +33,4 @@ std::string FormatReportDate(DateTime value) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", d.day, d.month, d.year);
     return text;
-}
-
-bool ReportInEnglish() {
-    return LanguageMode() == LanguageModeEnglish;
 }

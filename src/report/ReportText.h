@@ -31,7 +31,3 @@ TFmtText PlainFmtText(std::string_view text);
 
 // "dd-mm-yyyy", the report's date form.
 std::string FormatReportDate(DateTime value);
-
-// The interface language is English (the report picks some sizes and its
-// identification text by it).
-bool ReportInEnglish();

@@ -14,7 +14,7 @@ namespace {
 std::vector<TProbeOp> Header(const TProtocol& t, bool compact) {
     TVrPages pages;
     TVrPage* page = pages.NewPage();
-    DrawHeaderBlock(*page, t, compact, 0, 5);
+    DrawHeaderBlock(*page, t, TextLanguage::Polish(), compact, 0, 5);
     return ProbePage(*page);
 }
 
@@ -41,6 +41,33 @@ TEST(HeaderBlock, FullHeaderShowsOrderAndSite) {
     EXPECT_DOUBLE_EQ(frame[0].Y1, 5);
     EXPECT_DOUBLE_EQ(frame[0].Y2, 17 + 55);
     EXPECT_DOUBLE_EQ(frame[0].X2, 188);
+}
+
+// The header's texts come from the language it is given; English also
+// takes a smaller subtitle, which is longer there.
+TEST(HeaderBlock, TextsAndSubtitleSizeFollowTheLanguage) {
+    struct LanguageCase {
+        TextLanguage language;
+        const char* title;
+        const char* subtitle;
+        double subtitleHeight;
+    };
+    const LanguageCase cases[] = {
+        {TextLanguage::Polish(), "KARTA SONDOWANIA", "SONDĄ DYNAMICZNĄ LEKKĄ (SD-10)", 6.0},
+        {TextLanguage::English(), "PROBING LOG", "LIGHT DYNAMIC PROBE (DPL)", 5.5},
+    };
+    TProtocol t;
+    FillSampleHeader(t, "SD-7");
+    for (const LanguageCase& c : cases) {
+        TVrPages pages;
+        TVrPage* page = pages.NewPage();
+        DrawHeaderBlock(*page, t, c.language, false, 0, 5);
+        const auto ops = ProbePage(*page);
+        EXPECT_TRUE(HasText(ops, c.title)) << c.title;
+        const auto subtitle = TextsEqual(ops, c.subtitle);
+        ASSERT_EQ(subtitle.size(), 1u) << c.subtitle;
+        EXPECT_DOUBLE_EQ(subtitle[0].FontHeight, c.subtitleHeight) << c.subtitle;
+    }
 }
 
 TEST(HeaderBlock, CompactHeaderLeavesOutOrderData) {
@@ -106,7 +133,7 @@ TEST(RemarksBlock, TesterAndClientVariants) {
     FillSampleHeader(t, "SD-1");
     TVrPages pages;
     TVrPage* tester = pages.NewPage();
-    DrawRemarksBlock(*tester, t, 0, 249, false);
+    DrawRemarksBlock(*tester, t, TextLanguage::Polish(), 0, 249, false);
     auto ops = ProbePage(*tester);
     EXPECT_TRUE(HasCell(ops, t.TestedBy));
     EXPECT_TRUE(HasCell(ops, t.PreparedBy));
@@ -114,7 +141,7 @@ TEST(RemarksBlock, TesterAndClientVariants) {
     EXPECT_FALSE(HasText(ops, "Zleceniodawcy"));
 
     TVrPage* client = pages.NewPage();
-    DrawRemarksBlock(*client, t, 0, 249, true);
+    DrawRemarksBlock(*client, t, TextLanguage::Polish(), 0, 249, true);
     ops = ProbePage(*client);
     EXPECT_FALSE(HasCell(ops, t.TestedBy));
     EXPECT_TRUE(HasText(ops, "Zleceniodawcy"));
@@ -128,7 +155,7 @@ TEST(RemarksBlock, TesterAndClientVariants) {
 TEST(BuildReport, EmptyTestGivesOnePageOfOne) {
     TEngine engine;
     TVrPages pages;
-    EXPECT_TRUE(BuildReport(engine, pages));
+    EXPECT_TRUE(BuildReport(engine, pages, TextLanguage::Polish()));
     ASSERT_EQ(pages.Count(), 1);
     const auto ops = ProbePage(*pages.Page(0));
     EXPECT_TRUE(HasText(ops, "Strona 1 / 1"));
@@ -142,7 +169,7 @@ TEST(BuildReport, DplSampleOverFivePages) {
     TEngine engine;
     BuildDplSandSample(*engine.Protocol);
     TVrPages pages;
-    const TShowReportResult shown = ShowReport(engine, pages);
+    const TShowReportResult shown = ShowReport(engine, pages, TextLanguage::Polish());
     EXPECT_NEAR(engine.Protocol->MaxDepth, 12.0, 1e-6);
     // Portrait, compact header on following pages: r 2, a 3 -> 0, 2, 5, 8, 11.
     ASSERT_EQ(pages.Count(), 5);
@@ -161,7 +188,7 @@ TEST(BuildReport, VaneTestIsLandscape) {
     TEngine engine;
     BuildFvtSample(*engine.Protocol);
     TVrPages pages;
-    ShowReport(engine, pages);
+    ShowReport(engine, pages, TextLanguage::Polish());
     EXPECT_EQ(pages.Orientation(), orHorizontal);
     EXPECT_DOUBLE_EQ(pages.Range.X2, 297);
     const auto ops = ProbePage(*pages.Page(0));
@@ -174,7 +201,9 @@ TEST(BuildReport, VaneTestIsLandscape) {
 
 TEST(ReportJobTitle, ProjectNumberMadeSafeOrTheGenericTitle) {
     TProtocol test;
-    EXPECT_EQ(ReportJobTitle(test), "Ardelven Quistra - Wydruk");
+    EXPECT_EQ(ReportJobTitle(test, TextLanguage::Polish()), "Ardelven Quistra - Wydruk");
+    EXPECT_EQ(ReportJobTitle(test, TextLanguage::English()), "Ardelven Quistra - Printout");
     test.ProjectNumber = "12/2013: A";
-    EXPECT_EQ(ReportJobTitle(test), "QuistSD_12_2013; A");
+    EXPECT_EQ(ReportJobTitle(test, TextLanguage::Polish()), "QuistSD_12_2013; A");
+    EXPECT_EQ(ReportJobTitle(test, TextLanguage::English()), "QuistSD_12_2013; A");
 }

@@ -1,5 +1,6 @@
 #include "PageProbe.h"
 
+#include "i18n/TextLanguage.h"
 #include "model/Protocol.h"
 #include "pages/Pages.h"
 #include "report/ProbingCard.h"
@@ -38,7 +39,8 @@ protected:
                                int count = 1) {
         pages.Clear();
         TVrPage* page = pages.NewPage();
-        DrawProbingCard(*page, t, number, 0, Top, count, startDepth, metres);
+        DrawProbingCard(*page, t, TextLanguage::Polish(), number, 0, Top, count, startDepth,
+                        metres);
         return ProbePage(*page);
     }
 };

@@ -5,7 +5,6 @@
 #include "ReportSamples.h"
 
 #include "files/TestFile.h"
-#include "i18n/Localization.h"
 #include "pages/qt/PageOutput.h"
 #include "pages/qt/QtFonts.h"
 #include "report/Report.h"
@@ -49,13 +48,13 @@ int main(int argc, char** argv) {
     const QString pngDir = QString::fromLocal8Bit(argv[1]);
     const QString sampleDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const bool english = argc > 3 && std::string(argv[3]) == "EN";
-    SetLanguage(english ? "EN" : "PL");
+    const TextLanguage language = english ? TextLanguage::English() : TextLanguage::Polish();
     QDir().mkpath(pngDir);
     for (const Sample& s : Samples) {
         TEngine engine;
         s.build(*engine.Protocol);
         TVrPages pages;
-        const TShowReportResult shown = ShowReport(engine, pages);
+        const TShowReportResult shown = ShowReport(engine, pages, language);
         std::printf("%s: %d pages, verification %s\n", s.name, pages.Count(),
                     shown.DataValid ? "complete" : "incomplete");
         for (int i = 0; i < pages.Count(); ++i) {

@@ -13,6 +13,7 @@
 #include "PageTranscript.h"
 
 #include "i18n/Localization.h"
+#include "i18n/TextLanguage.h"
 #include "pages/Pages.h"
 #include "report/Report.h"
 
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -75,17 +77,35 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
-// Loads the sample (which verifies it) and composes its report in the
-// language, as the window's preview and the command-line tool do.
+// Loads the sample as the window and the command-line tool do (loading
+// verifies it).
+void LoadSample(const GoldenCase& c, TEngine& engine) {
+    const FileOperationResult loaded = engine.LoadTest(SamplePath(c));
+    ASSERT_TRUE(loaded.ok) << SamplePath(c) << ": " << loaded.error;
+}
+
+std::string Compose(const TEngine& engine, const TextLanguage& language) {
+    TVrPages pages;
+    BuildReport(engine, pages, language);
+    return PageSetTranscript(pages);
+}
+
 std::string ReportTranscript(const GoldenCase& c) {
     TEngine engine;
-    const FileOperationResult loaded = engine.LoadTest(SamplePath(c));
-    EXPECT_TRUE(loaded.ok) << SamplePath(c) << ": " << loaded.error;
-    SetLanguage(c.language);
-    TVrPages pages;
-    BuildReport(engine, pages);
-    SetLanguage("PL");
-    return PageSetTranscript(pages);
+    LoadSample(c, engine);
+    return Compose(engine, TextLanguage::FromCode(c.language));
+}
+
+std::string Reference(const GoldenCase& c) {
+    std::string text;
+    EXPECT_TRUE(ReadFile(ReferencePath(c), text)) << "no reference " << ReferencePath(c);
+    return text;
+}
+
+// QUISTRA_UPDATE_GOLDEN set: the references are being written, not compared.
+bool UpdatingReferences() {
+    const char* update = std::getenv("QUISTRA_UPDATE_GOLDEN");
+    return update != nullptr && *update != '\0';
 }
 
 class ReportGolden : public testing::TestWithParam<GoldenCase> {};
@@ -95,8 +115,7 @@ TEST_P(ReportGolden, PagesMatchTheReviewedReference) {
     const std::string actual = ReportTranscript(c);
     const std::filesystem::path reference = ReferencePath(c);
 
-    const char* update = std::getenv("QUISTRA_UPDATE_GOLDEN");
-    if (update != nullptr && *update != '\0') {
+    if (UpdatingReferences()) {
         ASSERT_TRUE(WriteFile(reference, actual)) << "cannot write " << reference;
         GTEST_SKIP() << "wrote " << reference << ": review its diff before committing";
     }
@@ -125,5 +144,57 @@ INSTANTIATE_TEST_SUITE_P(Samples, ReportGolden, testing::ValuesIn(Cases),
                                      ch = '_';
                              return name;
                          });
+
+// The report takes its language from its caller: the interface language
+// that SetLanguage chose for the process does not leak into it.
+TEST(ReportLanguage, InterfaceLanguageDoesNotReachTheReport) {
+    if (UpdatingReferences())
+        GTEST_SKIP() << "the references are being written";
+    const GoldenCase polish{"FVT", "PL"}, english{"FVT", "EN"};
+    TEngine engine;
+    LoadSample(polish, engine);
+    SetLanguage("EN");
+    const std::string polishPages = Compose(engine, TextLanguage::Polish());
+    SetLanguage("PL");
+    const std::string englishPages = Compose(engine, TextLanguage::English());
+    EXPECT_EQ(LineDiff(Reference(polish), polishPages), "");
+    EXPECT_EQ(LineDiff(Reference(english), englishPages), "");
+}
+
+// Two threads compose the same test at the same time, one starting in
+// Polish and one in English, each switching language every round, so that
+// at every moment a Polish and an English report of it are being composed
+// side by side (as the batch renderer's workers do). Every result must equal
+// the reference of its language.
+TEST(ReportLanguage, PolishAndEnglishSideBySide) {
+    if (UpdatingReferences())
+        GTEST_SKIP() << "the references are being written";
+    constexpr int Rounds = 4;
+    for (const char* sample : {"DPL-piasek-woda", "SLVT"}) {
+        const GoldenCase polish{sample, "PL"}, english{sample, "EN"};
+        const std::string references[2] = {Reference(polish), Reference(english)};
+        TEngine engine;
+        LoadSample(polish, engine);
+
+        // What each thread composed differently from the reference, as diffs.
+        std::string mismatches[2];
+        auto worker = [&](int thread) {
+            for (int round = 0; round < Rounds; ++round) {
+                const int lang = (thread + round) % 2; // 0 Polish, 1 English
+                const std::string pages =
+                    Compose(engine, lang == 0 ? TextLanguage::Polish() : TextLanguage::English());
+                if (pages != references[lang])
+                    mismatches[thread] += std::string(sample) + (lang == 0 ? " PL" : " EN") +
+                                          " round " + std::to_string(round) + ":\n" +
+                                          LineDiff(references[lang], pages, 40);
+            }
+        };
+        std::thread first(worker, 0), second(worker, 1);
+        first.join();
+        second.join();
+        EXPECT_EQ(mismatches[0], "");
+        EXPECT_EQ(mismatches[1], "");
+    }
+}
 
 } // namespace

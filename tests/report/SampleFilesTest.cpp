@@ -27,7 +27,7 @@ TEST(SampleFiles, LoadAndBuildTheirReports) {
         const FileOperationResult loaded = LoadTest(engine, path);
         ASSERT_TRUE(loaded.ok) << path << ": " << loaded.error;
         TVrPages pages;
-        BuildReport(engine, pages);
+        BuildReport(engine, pages, TextLanguage::Polish());
         EXPECT_EQ(pages.Count(), f.pages) << f.name;
         EXPECT_EQ(pages.Orientation(), f.orientation) << f.name;
         EXPECT_TRUE(HasText(ProbePage(*pages.Page(0)), "KARTA SONDOWANIA")) << f.name;
