@@ -12,6 +12,7 @@
 #include "LineDiff.h"
 #include "PageTranscript.h"
 
+#include "files/TestFile.h"
 #include "i18n/Localization.h"
 #include "i18n/TextLanguage.h"
 #include "pages/Pages.h"
@@ -80,7 +81,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 // Loads the sample as the window and the command-line tool do (loading
 // verifies it).
 void LoadSample(const GoldenCase& c, TEngine& engine) {
-    const FileOperationResult loaded = engine.LoadTest(SamplePath(c));
+    const FileOperationResult loaded = LoadTest(engine, SamplePath(c));
     ASSERT_TRUE(loaded.ok) << SamplePath(c) << ": " << loaded.error;
 }
 
