@@ -4,6 +4,7 @@
 #include "model/Engine.h"
 #include "ui/Artwork.h"
 #include "ui/CreditsF.h"
+#include "ui/EntryPages.h"
 #include "ui/QtSkinPlatform.h"
 #include "ui/SkinManager.h"
 #include "ui/VrDialog.h"
@@ -11,10 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -305,22 +304,8 @@ void TMainF::BuildPages() {
     TabSync = AddPage("TabSync");
     TabError = AddPage("TabError");
 
-    // The three lists whose items follow the language; the data-entry
-    // controls around them are laid out on the same pages.
-    auto addList = [](QWidget* page, const char* labelName, const char* comboName) {
-        auto* form = new QFormLayout(page);
-        form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-        auto* label = new QLabel(page);
-        label->setObjectName(labelName);
-        auto* combo = new QComboBox(page);
-        combo->setObjectName(comboName);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        form->addRow(label, combo);
-        return combo;
-    };
-    Norm = addList(TabNorm, "NormLabel", "Norm");
-    TypSondy = addList(TabHWSD, "TypSondyLabel", "TypSondy");
-    TypKrzyzakaFVT = addList(TabHWFVT, "TypKrzyzakaFVTLabel", "TypKrzyzakaFVT");
+    // The data-entry pages build their controls when first shown.
+    EntryP = new TEntryPages(*this);
 
     auto addMemo = [](QWidget* page, const char* name) {
         auto* layout = new QVBoxLayout(page);

@@ -21,6 +21,7 @@ class QToolButton;
 class QWidget;
 class TCreditsF;
 class TEngine;
+class TEntryPages;
 class TQtSkinPlatform;
 class TSkinManager;
 class TVrDialog;
@@ -44,6 +45,8 @@ public:
     TEngine& Engine() { return *EngineP; }
     TSkinManager& Skins() { return *SkinsP; }
     TQtSkinPlatform& SkinPlatform() { return *SkinPlatformP; }
+    // The data-entry pages; their controls are built when first shown.
+    TEntryPages& EntryPages() { return *EntryP; }
 
     // True when the current test may be replaced or the window closed; asks
     // about unsaved changes (and saves on Yes).
@@ -122,6 +125,7 @@ public:
     QWidget* TabError = nullptr;
     QPlainTextEdit* Error = nullptr;
     QPlainTextEdit* ComInfo = nullptr;
+    // Built with their pages (null before).
     QComboBox* Norm = nullptr;
     QComboBox* TypSondy = nullptr;
     QComboBox* TypKrzyzakaFVT = nullptr;
@@ -140,9 +144,12 @@ private:
     std::unique_ptr<TQtSkinPlatform> SkinPlatformP;
     TVrDialog* VrDP = nullptr;
     TCreditsF* CreditsP = nullptr;
+    TEntryPages* EntryP = nullptr;
+    friend class TEntryPages; // reads the history lists not yet in a box
     int Section = 1;
     bool Showing = false; // ShowTest in progress: change events return at once
-    // History lists of header fields whose combo box is not built yet.
+    // The history lists as loaded; a history box built later takes its list
+    // from here, and the lists of boxes never built are saved from here.
     std::map<std::string, std::vector<std::string>> History;
 };
 

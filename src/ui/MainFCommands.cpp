@@ -8,6 +8,7 @@
 #include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "ui/CreditsF.h"
+#include "ui/EntryPages.h"
 #include "ui/SkinManager.h"
 #include "ui/VrDialog.h"
 
@@ -216,16 +217,11 @@ void TMainF::changeEvent(QEvent* event) {
 }
 
 void TMainF::LoadUserData() {
-    for (const THistoryField& field : HistoryFields) {
-        std::vector<std::string> items = LoadHistory(*EngineP, field.ListName);
-        if (auto* combo = findChild<QComboBox*>(field.Control)) {
-            combo->clear();
-            for (const std::string& item : items)
-                combo->addItem(Q(item));
-        } else {
-            History[field.ListName] = std::move(items);
-        }
-    }
+    // A history box takes its list when its page is built; boxes built
+    // already take it now.
+    for (const THistoryField& field : HistoryFields)
+        History[field.ListName] = LoadHistory(*EngineP, field.ListName);
+    EntryP->ShowHistory();
     // Without a settings file the first scheme is both shown and remembered,
     // so what is saved at exit is what the user saw.
     const bool hadSettings = FileExists(SettingsPath(*EngineP));

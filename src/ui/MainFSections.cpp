@@ -3,8 +3,8 @@
 #include "evaluation/Verification.h"
 #include "model/Engine.h"
 #include "ui/Artwork.h"
+#include "ui/EntryPages.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -73,15 +73,8 @@ void TMainF::ShowErrors() {
 
 void TMainF::ShowTest() {
     Showing = true;
-    const TProtocol& test = *EngineP->Protocol;
     ShowErrors();
-    // A code no list entry stands for (from a damaged file) selects nothing.
-    const int probe = static_cast<int>(test.ProbeType);
-    const int norm = static_cast<int>(test.Sheet.Norm);
-    TypSondy->setCurrentIndex(probe < TypSondy->count() ? probe : -1);
-    Norm->setCurrentIndex(norm < Norm->count() ? norm : -1);
-    TypKrzyzakaFVT->setCurrentIndex(
-        test.VaneFVT.VaneType < TypKrzyzakaFVT->count() ? test.VaneFVT.VaneType : -1);
+    EntryP->ShowTest();
     Showing = false;
 }
 
@@ -91,7 +84,7 @@ void TMainF::UpdateKindControls() {
     // The equipment pages of the vane tests follow the kind of test.
     SetPageVisible(TabHWFVT, sheet.VaneKind == VaneTestKind::FVT && sectionOne);
     SetPageVisible(TabHWSLVT, sheet.VaneKind == VaneTestKind::SLVT && sectionOne);
-    TypSondy->setEnabled(sheet.VaneKind != VaneTestKind::SLVT);
+    EntryP->UpdateKindControls();
 }
 
 void TMainF::RepaintStatus() {

@@ -6,6 +6,7 @@
 #include "i18n/Localization.h"
 #include "i18n/Translate.h"
 #include "model/Engine.h"
+#include "ui/EntryPages.h"
 #include "ui/QtSkinPlatform.h"
 #include "ui/SkinManager.h"
 #include "ui/VrDialog.h"
@@ -182,6 +183,7 @@ TEST_F(MainFTest, EquipmentPagesFollowStandardAndKindOfTest) {
                        {EvaluationNorm::ISO, VaneTestKind::SLVT, false, false}};
     for (const auto& c : cases) {
         auto w = Start();
+        w->EntryPages().Build(w->TabHWSD); // the probe list is built with its page
         TSheetOptions& sheet = w->Engine().Protocol->Sheet;
         sheet.SetVaneKind(c.vaneKind);
         sheet.SetNorm(c.norm);
