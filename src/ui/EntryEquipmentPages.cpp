@@ -99,12 +99,12 @@ void TEntryPages::BuildProbePage(QWidget* page) {
     form->addRow(LabelFor(group, "TypSondy"), probe);
     connect(probe, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            Store([index](TProtocol& t) { t.SetProbeType(index); });
+            Store([index](TProtocol& t) { t.SetProbeType(static_cast<ProbeKind>(index)); });
     });
     // The list shows the probe the test holds, also for a cone-vane test
     // (where the list is locked): the evaluation's depth step follows it.
     AddFiller([this, probe] {
-        const int type = Test().ProbeType;
+        const int type = static_cast<int>(Test().ProbeType);
         probe->setCurrentIndex(type < probe->count() ? type : -1);
     });
     column->addWidget(group);

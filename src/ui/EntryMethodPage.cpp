@@ -46,12 +46,12 @@ void TEntryPages::BuildMethodPage(QWidget* page) {
     auto* normLayout = new QVBoxLayout(normGroup);
     normLayout->addWidget(StandardRow(normGroup, Main.Norm));
     connect(Main.Norm, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0 || !Store([index](TProtocol& t) { t.Sheet.SetNorm(index); }))
+        if (index < 0 || !Store([index](TProtocol& t) { t.Sheet.SetNorm(static_cast<EvaluationNorm>(index)); }))
             return;
         Main.UpdateKindControls();
     });
     AddFiller([this] {
-        const int norm = Test().Sheet.Norm;
+        const int norm = static_cast<int>(Test().Sheet.Norm);
         Main.Norm->setCurrentIndex(norm < Main.Norm->count() ? norm : -1);
     });
 
@@ -113,7 +113,7 @@ void TEntryPages::BuildMethodPage(QWidget* page) {
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         // A click on the chosen kind keeps it chosen: the test decides.
         connect(button, &QToolButton::clicked, this, [this, kind] {
-            ChooseKind(kind);
+            ChooseKind(static_cast<VaneTestKind>(kind));
             ShowKindControls();
         });
         kindLayout->addWidget(button, 0, kind);

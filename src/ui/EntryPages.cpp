@@ -178,18 +178,18 @@ QWidget* TEntryPages::DateWithToday(QWidget* parent, const char* pickerName, con
     return row;
 }
 
-void TEntryPages::ChooseKind(int kind) {
+void TEntryPages::ChooseKind(VaneTestKind kind) {
     const bool stored = Store([kind](TProtocol& t) {
         t.Sheet.SetVaneKind(kind);
         // The cone-vane probe is driven with the light probe.
-        if (kind == VaneKindSLVT)
-            t.SetProbeType(ProbeDPL);
+        if (kind == VaneTestKind::SLVT)
+            t.SetProbeType(ProbeKind::DPL);
     });
     if (!stored)
         return;
-    if (kind == VaneKindSLVT && Main.TypSondy) {
+    if (kind == VaneTestKind::SLVT && Main.TypSondy) {
         ++FillDepth;
-        Main.TypSondy->setCurrentIndex(ProbeDPL);
+        Main.TypSondy->setCurrentIndex(static_cast<int>(ProbeKind::DPL));
         --FillDepth;
     }
     Main.UpdateKindControls();
@@ -200,7 +200,7 @@ void TEntryPages::UpdateKindControls() {
     ShowKindControls();
     // The probe of a cone-vane test is fixed.
     if (Main.TypSondy)
-        Main.TypSondy->setEnabled(Test().Sheet.VaneKind != VaneKindSLVT);
+        Main.TypSondy->setEnabled(Test().Sheet.VaneKind != VaneTestKind::SLVT);
     --FillDepth;
 }
 
@@ -208,13 +208,14 @@ void TEntryPages::ShowKindControls() {
     if (!IsBuilt(Main.TabNorm))
         return;
     const TSheetOptions& sheet = Test().Sheet;
-    VerificationPanel->setVisible(sheet.Norm != NormUser);
-    FormulaPanel->setVisible(sheet.Norm == NormUser);
+    VerificationPanel->setVisible(sheet.Norm != EvaluationNorm::User);
+    FormulaPanel->setVisible(sheet.Norm == EvaluationNorm::User);
     const bool supported[3] = {sheet.SupportsDP, sheet.SupportsFVT, sheet.SupportsSLVT};
     for (int kind = 0; kind < 3; ++kind) {
-        const bool chosen = sheet.VaneKind == kind;
+        const auto code = static_cast<VaneTestKind>(kind);
+        const bool chosen = sheet.VaneKind == code;
         KindButtons[kind]->setChecked(chosen);
-        KindButtons[kind]->setIcon(QIcon(KindPictures::Picture(kind, chosen, 72)));
+        KindButtons[kind]->setIcon(QIcon(KindPictures::Picture(code, chosen, 72)));
         QLabel* label = KindSupported[kind];
         label->setProperty("supported", supported[kind]);
         // Blue: the standard admits this kind of test; red: it does not.

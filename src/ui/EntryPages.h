@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/SheetOptions.h"
 #include <QObject>
 
 #include <functional>
@@ -98,7 +99,7 @@ private:
     QWidget* FvtVaneGroup(QWidget* parent);
     QWidget* SlvtVaneGroup(QWidget* parent);
 
-    void ChooseKind(int kind);
+    void ChooseKind(VaneTestKind kind);
     void ShowKindControls();
 
     TMainF& Main;

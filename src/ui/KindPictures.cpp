@@ -28,7 +28,7 @@ void DrawCone(QPainter& p, qreal x, qreal y, qreal halfWidth, qreal height) {
 
 } // namespace
 
-QPixmap Picture(int kind, bool chosen, int size) {
+QPixmap Picture(VaneTestKind kind, bool chosen, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -58,7 +58,7 @@ QPixmap Picture(int kind, bool chosen, int size) {
     const QColor tip = chosen ? QColor(0xC0, 0x39, 0x2B) : QColor(0x70, 0x70, 0x70);
     p.setPen(QPen(tip, s / 40));
     switch (kind) {
-    case VaneKindFVT:
+    case VaneTestKind::FVT:
         // Field vane: the cone goes first, the vane is pushed out below it.
         p.setBrush(steel);
         DrawCone(p, x, s * 0.64, s * 0.06, s * 0.07);
@@ -69,7 +69,7 @@ QPixmap Picture(int kind, bool chosen, int size) {
         p.setBrush(tip.lighter(150));
         DrawVane(p, x, s * 0.76, s * 0.16, s * 0.1);
         break;
-    case VaneKindSLVT:
+    case VaneTestKind::SLVT:
         // Cone-vane tip: the blades sit on the cone itself.
         p.setBrush(tip.lighter(150));
         DrawVane(p, x, s * 0.62, s * 0.14, s * 0.1);

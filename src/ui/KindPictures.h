@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SheetOptions.h"
+
 #include <QPixmap>
 
 // The pictures of the three kind-of-test buttons, painted at run time: a
@@ -8,7 +10,7 @@
 // is drawn in colour on a light tile, the others in grey.
 namespace KindPictures {
 
-// kind: 0 "SD/DP", 1 "SD/DP + FVT", 2 "SLVT" (VaneKind); size in pixels.
-QPixmap Picture(int kind, bool chosen, int size);
+// size in pixels.
+QPixmap Picture(VaneTestKind kind, bool chosen, int size);
 
 } // namespace KindPictures

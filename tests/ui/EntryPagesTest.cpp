@@ -5,6 +5,7 @@
 #include "evaluation/VaneShear.h"
 #include "files/HistoryList.h"
 #include "i18n/Localization.h"
+#include "files/TestFile.h"
 #include "model/Engine.h"
 #include "model/VaneTypes.h"
 #include "ui/EntryFields.h"
@@ -71,7 +72,7 @@ protected:
 TEST_F(EntryPagesTest, PagesAreBuiltWhenFirstShownAndFillThemselves) {
     auto w = std::make_unique<TMainF>(Home.path(), QStringList());
     Test(*w).WrenchNumberFVT = "KD-1";
-    Test(*w).Sheet.SetVaneKind(VaneKindFVT);
+    Test(*w).Sheet.SetVaneKind(VaneTestKind::FVT);
     EXPECT_FALSE(w->EntryPages().IsBuilt(w->TabNorm));
     w->show();
     // The window opens on "Metoda": that page alone is built.
@@ -91,7 +92,7 @@ TEST_F(EntryPagesTest, PagesAreBuiltWhenFirstShownAndFillThemselves) {
 
 TEST_F(EntryPagesTest, ShowTestMarksNothingModified) {
     auto w = Start({QString(QUISTRA_TEST_DATA_DIR) + "/report/FVT.sdn"});
-    ASSERT_EQ(Test(*w).Sheet.VaneKind, VaneKindFVT);
+    ASSERT_EQ(Test(*w).Sheet.VaneKind, VaneTestKind::FVT);
     EXPECT_EQ(Edit(*w, "NumerSondowania")->text(), "SD/FVT-1");
     EXPECT_FALSE(w->Engine().IsModified());
     w->RefreshWindow();
@@ -195,12 +196,12 @@ TEST_F(EntryPagesTest, WrenchMountingSetsItsOwnCoefficientOnly) {
 TEST_F(EntryPagesTest, ChoosingTheConeVaneProbeSetsDplAndLocksTheProbeList) {
     auto w = Start();
     QComboBox* probe = Combo(*w, "TypSondy");
-    probe->setCurrentIndex(ProbeDPH);
-    EXPECT_EQ(Test(*w).ProbeType, ProbeDPH);
+    probe->setCurrentIndex(int(ProbeKind::DPH));
+    EXPECT_EQ(Test(*w).ProbeType, ProbeKind::DPH);
     Find<QToolButton>(*w, "Type3")->click();
-    EXPECT_EQ(Test(*w).Sheet.VaneKind, VaneKindSLVT);
-    EXPECT_EQ(Test(*w).ProbeType, ProbeDPL);
-    EXPECT_EQ(probe->currentIndex(), ProbeDPL);
+    EXPECT_EQ(Test(*w).Sheet.VaneKind, VaneTestKind::SLVT);
+    EXPECT_EQ(Test(*w).ProbeType, ProbeKind::DPL);
+    EXPECT_EQ(probe->currentIndex(), int(ProbeKind::DPL));
     EXPECT_FALSE(probe->isEnabled());
     EXPECT_TRUE(w->PC->isTabVisible(w->PC->indexOf(w->TabHWSLVT)));
     EXPECT_FALSE(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)));
@@ -208,7 +209,7 @@ TEST_F(EntryPagesTest, ChoosingTheConeVaneProbeSetsDplAndLocksTheProbeList) {
     EXPECT_FALSE(Find<QToolButton>(*w, "Type1")->isChecked());
     EXPECT_TRUE(Find<QToolButton>(*w, "Type3")->isChecked());
     Find<QToolButton>(*w, "Type2")->click();
-    EXPECT_EQ(Test(*w).Sheet.VaneKind, VaneKindFVT);
+    EXPECT_EQ(Test(*w).Sheet.VaneKind, VaneTestKind::FVT);
     EXPECT_TRUE(probe->isEnabled());
     EXPECT_TRUE(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)));
 }
@@ -217,10 +218,10 @@ TEST_F(EntryPagesTest, ALockedProbeListShowsTheProbeTheTestHolds) {
     // A cone-vane test from elsewhere with a heavy probe: the evaluation
     // uses the probe stored, and the list says which.
     auto w = Start({QString(QUISTRA_TEST_DATA_DIR) + "/report/SLVT.sdn"});
-    ASSERT_EQ(Test(*w).Sheet.VaneKind, VaneKindSLVT);
-    ASSERT_EQ(Test(*w).ProbeType, ProbeDPH);
+    ASSERT_EQ(Test(*w).Sheet.VaneKind, VaneTestKind::SLVT);
+    ASSERT_EQ(Test(*w).ProbeType, ProbeKind::DPH);
     QComboBox* probe = Combo(*w, "TypSondy");
-    EXPECT_EQ(probe->currentIndex(), ProbeDPH);
+    EXPECT_EQ(probe->currentIndex(), int(ProbeKind::DPH));
     EXPECT_FALSE(probe->isEnabled());
     EXPECT_FALSE(w->Engine().IsModified());
 }
@@ -229,18 +230,18 @@ TEST_F(EntryPagesTest, StandardShowsItsPanelAndColoursTheKindsItAdmits) {
     auto w = Start();
     Find<QToolButton>(*w, "Type2")->click();
     QComboBox* norm = Combo(*w, "Norm");
-    norm->setCurrentIndex(NormUser);
-    EXPECT_EQ(Test(*w).Sheet.Norm, NormUser);
+    norm->setCurrentIndex(int(EvaluationNorm::User));
+    EXPECT_EQ(Test(*w).Sheet.Norm, EvaluationNorm::User);
     EXPECT_TRUE(Find<QWidget>(*w, "FormulaPanel")->isVisibleTo(w->TabNorm));
     EXPECT_FALSE(Find<QWidget>(*w, "VerificationPanel")->isVisibleTo(w->TabNorm));
     // The user formula admits plain dynamic probing only: the vane test
     // falls back and its page goes.
-    EXPECT_EQ(Test(*w).Sheet.VaneKind, VaneKindNone);
+    EXPECT_EQ(Test(*w).Sheet.VaneKind, VaneTestKind::None);
     EXPECT_FALSE(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)));
     EXPECT_TRUE(Find<QLabel>(*w, "Type1Supported")->property("supported").toBool());
     EXPECT_FALSE(Find<QLabel>(*w, "Type2Supported")->property("supported").toBool());
     EXPECT_FALSE(Find<QLabel>(*w, "Type3Supported")->property("supported").toBool());
-    norm->setCurrentIndex(NormPN);
+    norm->setCurrentIndex(int(EvaluationNorm::PN));
     EXPECT_TRUE(Find<QWidget>(*w, "VerificationPanel")->isVisibleTo(w->TabNorm));
     EXPECT_TRUE(Find<QLabel>(*w, "Type3Supported")->property("supported").toBool());
     EXPECT_TRUE(w->Engine().IsModified());
@@ -299,9 +300,9 @@ TEST_F(EntryPagesTest, HistoryListsSurviveARestartBuiltOrNot) {
 
 TEST_F(EntryPagesTest, AStoredConeVaneDiameterOf80IsShownAndStoredAs40By80) {
     TEngine file(Home.path().toStdString());
-    file.Protocol->Sheet.SetVaneKind(VaneKindSLVT);
+    file.Protocol->Sheet.SetVaneKind(VaneTestKind::SLVT);
     file.Protocol->VaneSLVT = {VaneTypeFVT80, 80, 160};
-    ASSERT_TRUE(file.SaveTest(PathOf("slvt80.sdn").toStdString()).ok);
+    ASSERT_TRUE(SaveTest(file, PathOf("slvt80.sdn").toStdString()).ok);
     auto w = Start({PathOf("slvt80.sdn")});
     EXPECT_EQ(Test(*w).VaneSLVT.D, 40);
     EXPECT_EQ(Test(*w).VaneSLVT.H, 80);
@@ -403,8 +404,8 @@ TEST_F(EntryPagesTest, FilledPagesSurviveSaveAndReload) {
     Combo(*w, "Opracowal")->setEditText("Katarzyna Żak");
     Combo(*w, "Miejsce")->setEditText("Wieliczka, ul. Mostowa");
     Combo(*w, "NumerUrz")->setEditText("SD-2019/07");
-    Combo(*w, "Norm")->setCurrentIndex(NormIBPG);
-    Combo(*w, "TypSondy")->setCurrentIndex(ProbeDPSHB);
+    Combo(*w, "Norm")->setCurrentIndex(int(EvaluationNorm::IBPG));
+    Combo(*w, "TypSondy")->setCurrentIndex(int(ProbeKind::DPSHB));
     Combo(*w, "TypKrzyzakaFVT")->setCurrentIndex(VaneTypeOther);
     Find<QRadioButton>(*w, "Ver1")->click();
     Find<QRadioButton>(*w, "Bottom2")->click();
@@ -413,10 +414,10 @@ TEST_F(EntryPagesTest, FilledPagesSurviveSaveAndReload) {
     Find<QCheckBox>(*w, "UWykresID")->click();
     Find<QDateEdit>(*w, "DataSondowania")->setDate(QDate(2025, 4, 2));
     Find<QDateEdit>(*w, "FVTKalData")->setDate(QDate(2025, 1, 15));
-    ASSERT_TRUE(w->Engine().SaveTest(PathOf("round.sdn").toStdString()).ok);
+    ASSERT_TRUE(SaveTest(w->Engine(), PathOf("round.sdn").toStdString()).ok);
 
     TEngine reader(Home.path().toStdString());
-    ASSERT_TRUE(reader.LoadTest(PathOf("round.sdn").toStdString()).ok);
+    ASSERT_TRUE(LoadTest(reader, PathOf("round.sdn").toStdString()).ok);
     const TProtocol& r = *reader.Protocol;
     EXPECT_EQ(r.TestNumber, "SD-12");
     EXPECT_EQ(r.ProjectNumber, "GT-7/2025");
@@ -446,8 +447,8 @@ TEST_F(EntryPagesTest, FilledPagesSurviveSaveAndReload) {
     EXPECT_EQ(r.PreparedBy, "Katarzyna Żak");
     EXPECT_EQ(r.TestSite, "Wieliczka, ul. Mostowa");
     EXPECT_EQ(r.ProbeDeviceNumber, "SD-2019/07");
-    EXPECT_EQ(r.Sheet.Norm, NormIBPG);
-    EXPECT_EQ(r.ProbeType, ProbeDPSHB);
+    EXPECT_EQ(r.Sheet.Norm, EvaluationNorm::IBPG);
+    EXPECT_EQ(r.ProbeType, ProbeKind::DPSHB);
     EXPECT_TRUE(r.Sheet.Strict);
     EXPECT_TRUE(reader.FooterByClient);
     EXPECT_FALSE(r.WrenchAxisFVT);
@@ -467,7 +468,7 @@ TEST_F(EntryPagesTest, FilledPagesSurviveSaveAndReload) {
     for (const auto& c : memos)
         EXPECT_EQ(Find<QPlainTextEdit>(*again, c.control)->toPlainText(), c.text) << c.control;
     EXPECT_EQ(Combo(*again, "Badal")->currentText(), "Tomasz Wróbel");
-    EXPECT_EQ(Combo(*again, "TypSondy")->currentIndex(), ProbeDPSHB);
+    EXPECT_EQ(Combo(*again, "TypSondy")->currentIndex(), int(ProbeKind::DPSHB));
     EXPECT_TRUE(Find<QRadioButton>(*again, "Bottom2")->isChecked());
     EXPECT_TRUE(Find<QRadioButton>(*again, "MocKluczFVT2")->isChecked());
     EXPECT_FALSE(Find<QCheckBox>(*again, "UUwagi")->isChecked());
