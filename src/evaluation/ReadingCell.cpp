@@ -3,9 +3,38 @@
 #include "base/Numbers.h"
 #include "evaluation/BlowCounts.h"
 #include "evaluation/Verification.h"
+#include "model/Depth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Whether a reading still holds anything the user measured. Derived fields
+// do not count: the verification recomputes them.
+bool HoldsMeasuredValue(const TMeasure& reading) {
+    return reading.N >= 0 || HasValue(reading.Torque) || HasValue(reading.MMax) ||
+           HasValue(reading.MRMax) || HasValue(reading.Speed) || HasValue(reading.TimeToShear);
+}
+
+} // namespace
+
+int ReadingRowCount(const TProtocol& test) {
+    const double step = ReadingStep(test);
+    double deepestRow = 0;
+    for (const TMeasure& reading : test.Measures)
+        if (reading.Depth / step > deepestRow) // false for NaN
+            deepestRow = reading.Depth / step;
+    if (deepestRow >= MaxReadingRows)
+        return MaxReadingRows;
+    // The row at or below the reading: a reading between two grid depths
+    // (a CSV import takes depths as they stand) is still inside the grid.
+    const int rows = static_cast<int>(std::ceil(deepestRow - DepthTolerance / step));
+    return std::max(ReadingRows, rows);
+}
 
 void SetReadingCell(TProtocol& test, int row, int column, std::string_view text) {
-    if (row < 1 || row > ReadingRows)
+    if (row < 1 || row > ReadingRowCount(test))
         return;
     const double depth = row * ReadingStep(test);
     TMeasure* reading = test.FindReading(depth);
@@ -39,8 +68,9 @@ void SetReadingCell(TProtocol& test, int row, int column, std::string_view text)
         break;
     }
 
-    // A row with neither a blow count nor a torque-wrench reading holds no
-    // reading, whatever vane torques it carried.
-    if (reading->N < 0 && !HasValue(reading->Torque))
+    // A row whose last measured value was cleared holds no reading. Vane
+    // torques keep it: in a vane test they are typed at depths that may
+    // have no blow count, and must not vanish as they are entered.
+    if (!HoldsMeasuredValue(*reading))
         test.RemoveReading(reading);
 }

@@ -52,6 +52,10 @@ TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& l
         }
         rows.push_back({*depth, ParseInteger(GetToken(line, ';', 1)).value_or(0)});
     }
+    // A table without a single reading (blank lines only, an empty file)
+    // would only delete the test's readings: refuse it.
+    if (rows.empty())
+        return result;
     test.Measures.Clear();
     for (const TTableRow& row : rows)
         test.AddReading(row.depth, row.n, NoValue);

@@ -27,7 +27,8 @@ struct TableImportResult {
 // rounded to the depth grid, not sorted, duplicates kept). Blank lines are
 // skipped; a missing or unparsable count gives 0. Every line is parsed before
 // anything changes: when a depth does not parse the readings stay as they
-// were and badLine tells which line it was.
+// were and badLine tells which line it was. A table without a single reading
+// changes nothing either (ok false, badLine 0, no error).
 TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines);
 
 // One line for the user about a failed import: "line 7: depth 'abc' is not

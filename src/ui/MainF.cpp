@@ -6,6 +6,7 @@
 #include "ui/CreditsF.h"
 #include "ui/EntryPages.h"
 #include "ui/QtSkinPlatform.h"
+#include "ui/ReadingsPage.h"
 #include "ui/SkinManager.h"
 #include "ui/VrDialog.h"
 
@@ -81,6 +82,11 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     // test becomes modified.
     EngineP = std::make_unique<TEngine>(ApplicationDir.toStdString());
     EngineP->OnModified = [this] { RepaintStatus(); };
+    // The readings page costs start-up time: it is built when first shown.
+    connect(PC, &QTabWidget::currentChanged, this, [this] {
+        if (PC->currentWidget() == TabMS && !Readings)
+            BuildReadingsPage();
+    });
     // The data directory normally ships with the program; create it when
     // missing so the dialogs start there and the history lists can be saved.
     QDir().mkpath(QString::fromStdString(EngineP->DataDir));
@@ -317,6 +323,15 @@ void TMainF::BuildPages() {
     };
     Error = addMemo(TabError, "Error");
     ComInfo = addMemo(TabSync, "ComInfo");
+}
+
+void TMainF::BuildReadingsPage() {
+    // It shows the engine's test and reports in status panel 4.
+    Readings = new ReadingsPage(
+        *EngineP, [this](const QString& text) { StatusPanels[3]->setText(text); }, TabMS);
+    auto* layout = new QVBoxLayout(TabMS);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Readings);
 }
 
 void TMainF::BuildStatusBar() {

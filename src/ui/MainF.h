@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class ReadingsPage;
 class TCreditsF;
 class TEngine;
 class TEntryPages;
@@ -98,6 +99,7 @@ private:
     void BuildToolBar();
     void BuildSectionPanel();
     void BuildPages();
+    void BuildReadingsPage();
     void BuildStatusBar();
     void BuildDialogs();
     void LoadUserData();
@@ -123,6 +125,7 @@ public:
     QWidget* TabUkl = nullptr;
     QWidget* TabSync = nullptr;
     QWidget* TabError = nullptr;
+    ReadingsPage* Readings = nullptr; // the contents of TabMS
     QPlainTextEdit* Error = nullptr;
     QPlainTextEdit* ComInfo = nullptr;
     // Built with their pages (null before).

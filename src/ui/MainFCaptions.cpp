@@ -1,6 +1,7 @@
 #include "ui/MainF.h"
 
 #include "ui/EntryPages.h"
+#include "ui/ReadingsPage.h"
 #include "ui/SkinManager.h"
 
 #include <QAction>
@@ -72,9 +73,8 @@ void TMainF::ApplyLanguage() {
     for (const char* name : {"S2PL", "S2EN"})
         if (auto* b = findChild<QToolButton*>(name))
             b->setText(profile);
-    if (QObject* water = findChild<QObject*>("CPanel2"))
-        water->setProperty("title", TrQ(">8Współczynnik korekcyjny ze względu") + "\n" +
-                                        TrQ(">8na występowanie zwierciadła wody"));
+    if (Readings)
+        Readings->ApplyLanguage();
 
     // The language items name themselves in their own language, whatever
     // the interface shows; they are hidden and carry no key to translate.

@@ -9,6 +9,7 @@
 #include "model/Engine.h"
 #include "ui/CreditsF.h"
 #include "ui/EntryPages.h"
+#include "ui/ReadingsPage.h"
 #include "ui/SkinManager.h"
 #include "ui/VrDialog.h"
 
@@ -76,6 +77,8 @@ void TMainF::RefreshWindow() {
         CreditsP->ShowPicture(!polish);
     // 2.
     ShowTest();
+    if (Readings)
+        Readings->Refresh();
     // 3.
     setWindowTitle(TitleText());
     // 4.

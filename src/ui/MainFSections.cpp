@@ -127,7 +127,7 @@ void TMainF::DrawStatusPanel(int panel) {
             draw(StatusIcon::Stopped, "stopped");
         break;
     default:
-        empty();
+        // Panel 4 holds the text the pages put there; nothing is drawn over it.
         break;
     }
 }

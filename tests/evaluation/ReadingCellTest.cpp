@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(SetReadingCell, TypingABlowCountCreatesTheReadingAndClearingRemovesIt) {
     TestSheet t;
     t.CorrectMode(CorrectionMode::Ibpg);
@@ -62,11 +64,32 @@ TEST(SetReadingCell, AVaneTorqueRerunsTheVerification) {
     EXPECT_NEAR(reading.IR, 2.5, 1e-9);
 }
 
-TEST(SetReadingCell, VaneTorquesAloneDoNotKeepARow) {
+TEST(SetReadingCell, AVaneValueTypedIntoAnEmptyRowStaysUntilCleared) {
+    // A vane test may be made at a depth without a blow count: what is typed
+    // there stays, and the row goes only when its last measured value does.
     TestSheet t;
     t.VaneKind(VaneTestKind::FVT);
     SetReadingCell(*t, 10, ColumnMMax, "10");
+    ASSERT_EQ(t->Measures.Count(), 1);
+    EXPECT_DOUBLE_EQ(t->Measures.Get(0)->MMax, 10.0);
+    EXPECT_EQ(t->Measures.Get(0)->N, -1);
+    SetReadingCell(*t, 10, ColumnSpeed, "12");
+    SetReadingCell(*t, 10, ColumnMMax, "");
+    ASSERT_EQ(t->Measures.Count(), 1);
+    EXPECT_DOUBLE_EQ(t->Measures.Get(0)->Speed, 12.0);
+    SetReadingCell(*t, 10, ColumnSpeed, "");
     EXPECT_EQ(t->Measures.Count(), 0);
+}
+
+TEST(SetReadingCell, ClearingTheCountOfAVaneRowKeepsItsTorques) {
+    TestSheet t;
+    t.VaneKind(VaneTestKind::FVT);
+    SetReadingCell(*t, 10, ColumnBlows, "4");
+    SetReadingCell(*t, 10, ColumnMRMax, "4");
+    SetReadingCell(*t, 10, ColumnBlows, "");
+    ASSERT_EQ(t->Measures.Count(), 1);
+    EXPECT_DOUBLE_EQ(t->Measures.Get(0)->MRMax, 4.0);
+    EXPECT_EQ(t->Measures.Get(0)->NKor, -1);
 }
 
 TEST(SetReadingCell, RowsFollowTheProbeGridAndFindTypedDepths) {
@@ -81,6 +104,41 @@ TEST(SetReadingCell, RowsFollowTheProbeGridAndFindTypedDepths) {
     TMeasure* reading = t->FindReading(1.4);
     ASSERT_NE(reading, nullptr);
     EXPECT_EQ(reading->N, 9);
+}
+
+TEST(ReadingRowCount, ThreeHundredRowsOrDownToTheDeepestReading) {
+    struct Case {
+        ProbeKind probe;
+        double depthM; // the deepest reading; 0 = none
+        int rows;
+    };
+    const Case cases[] = {
+        {ProbeKind::DPL, 0, ReadingRows},       {ProbeKind::DPL, 12.0, ReadingRows},
+        {ProbeKind::DPL, 30.0, ReadingRows},    {ProbeKind::DPL, 35.0, 350},
+        {ProbeKind::DPL, 35.05, 351},           {ProbeKind::DPSHB, 35.0, ReadingRows},
+        {ProbeKind::DPSHB, 61.0, 305},          {ProbeKind::DPL, 1e300, MaxReadingRows},
+        {ProbeKind::DPL, NoValue, ReadingRows}, {ProbeKind::DPL, std::nan(""), ReadingRows},
+    };
+    for (const Case& c : cases) {
+        TestSheet t;
+        t.Probe(c.probe);
+        t.Reading(0.1, 3);
+        if (c.depthM != 0)
+            t.Reading(c.depthM, 5);
+        EXPECT_EQ(ReadingRowCount(*t), c.rows) << "probe " << int(c.probe) << " at " << c.depthM;
+    }
+}
+
+TEST(SetReadingCell, RowsBelowThirtyMetresAreEditableWhenTheTestGoesThere) {
+    TestSheet t;
+    t.Reading(35.0, 5);
+    SetReadingCell(*t, 350, ColumnBlows, "8");
+    SetReadingCell(*t, 320, ColumnBlows, "6");
+    ASSERT_EQ(t->Measures.Count(), 2);
+    EXPECT_EQ(t->FindReading(35.0)->N, 8);
+    EXPECT_EQ(t->FindReading(32.0)->N, 6);
+    SetReadingCell(*t, 351, ColumnBlows, "6");
+    EXPECT_EQ(t->Measures.Count(), 2);
 }
 
 TEST(SetReadingCell, RowsOutsideTheGridAreIgnored) {

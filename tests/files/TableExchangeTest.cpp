@@ -84,6 +84,23 @@ TEST(TableExchange, EmptyClipboardChangesNothing) {
     EXPECT_EQ(test.Measures.Count(), 1);
 }
 
+TEST(TableExchange, ATableWithoutReadingsChangesNothing) {
+    // A pasted blank cell or an empty CSV file would otherwise delete every
+    // reading and bring none.
+    TTempDir dir;
+    ASSERT_TRUE(WriteFileAtomically(dir.File("empty.csv"), "").ok);
+    TProtocol test;
+    test.AddReading(2.0, 11, NoValue);
+    for (const char* text : {"\r\n", "  \r\n \r\n"}) {
+        TableImportResult result = ImportClipboard(test, text);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.badLine, 0);
+        EXPECT_EQ(TableImportMessage(result), "no readings");
+    }
+    EXPECT_FALSE(ImportCsv(test, dir.File("empty.csv")).ok);
+    ExpectRows(test, {{2.0, 11, -99}});
+}
+
 TEST(TableExchange, CsvFilesImportAndUnreadableOnesChangeNothing) {
     TTempDir dir;
     ASSERT_TRUE(WriteFileAtomically(dir.File("t.csv"), "0,10;4\r\n\r\n0,20;-1\r\n").ok);

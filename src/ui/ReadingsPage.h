@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QBoxLayout;
+class QCheckBox;
+class QFileDialog;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class ReadingsGrid;
+class ReadingsModel;
+class TEngine;
+class TVrDialog;
+class UserCorrectionPanel;
+class WaterCorrectionPanel;
+struct TableImportResult;
+
+// The contents of the readings page "Pomiar" (`TabMS`): the readings grid
+// `Tab1` over the current test, the buttons that exchange the reading table
+// with spreadsheets (clipboard and CSV, both ways), and the switches and
+// panels of the blow-count corrections.
+class ReadingsPage : public QWidget {
+    Q_OBJECT
+public:
+    // statusText shows a line in the window's status bar.
+    ReadingsPage(TEngine& engine, std::function<void(const QString&)> statusText,
+                 QWidget* parent = nullptr);
+    ~ReadingsPage() override;
+
+    // Brings the grid, the switches and the panels in line with the test.
+    void Refresh();
+    void ApplyLanguage();
+
+    // The commands of the page's buttons (Ctrl+V in the grid pastes too).
+    // Each import replaces every reading when it succeeds and changes nothing
+    // when it fails, saying which line could not be read.
+    bool PasteFromClipboard();
+    void CopyToClipboard();
+    void ImportCsvClick();
+    void ExportCsvClick();
+
+    // Focuses the grid on the cell that was current, or on the blow count of
+    // the first row, so that typed digits go straight into readings.
+    void FocusGrid();
+
+    ReadingsModel* Model = nullptr;
+    ReadingsGrid* Tab1 = nullptr;
+    QCheckBox* CorrectN = nullptr;
+    QCheckBox* CorrectN2 = nullptr;
+    QPushButton* SetCustomCorrectParams = nullptr;
+    QPushButton* sBitBtn4 = nullptr;
+    UserCorrectionPanel* CPanel = nullptr;
+    WaterCorrectionPanel* CPanel2 = nullptr;
+    // Built at their first use: a file dialog costs start-up time.
+    QFileDialog* CsvOpenD = nullptr;
+    QFileDialog* CsvSaveD = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildExchangeRow(QBoxLayout* layout);
+    void BuildCorrectionArea(QBoxLayout* layout);
+    // The switches and panels go beside the grid when the page is wide
+    // enough for both (a 4-column test, a wide screen), else below it.
+    void ArrangeForWidth();
+    void Arrange(bool beside);
+    void BuildDialogs();
+    // CorrectN and CorrectN2 behave as a pair of which at most one is on.
+    void CorrectionBoxClicked(QCheckBox* box);
+    // Recomputes NKor after a change of the correction settings.
+    void CorrectionsChanged();
+    // After a successful import: modified, redrawn, counted in the status bar.
+    void Imported(const QString& source);
+    void ReportImportFailure(const TableImportResult& result, const QString& source);
+    void Inform(const QString& title, const QString& text);
+
+    TEngine& Engine;
+    std::function<void(const QString&)> StatusText;
+    TVrDialog* Message = nullptr;
+    QBoxLayout* Body = nullptr;      // the grid, then the correction area
+    QGridLayout* Switches = nullptr; // CorrectN, CorrectN2 and the panel buttons
+    QBoxLayout* Panels = nullptr;    // CPanel and CPanel2
+    bool SideBySide = false;
+};
