@@ -3,11 +3,13 @@
 #include "base/Text.h"
 
 void TGeoProfileItem::SetNameFromLines(const std::vector<std::string>& lines) {
+    // A "#" goes before a line only once there is text: leading empty memo
+    // lines vanish, an empty line in the middle leaves "##".
     std::string name;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
+    for (const std::string& line : lines) {
+        if (!name.empty())
             name += '#';
-        name += lines[i];
+        name += line;
     }
     Name = std::move(name);
 }

@@ -49,7 +49,7 @@ public:
     double WspKor = 1.0;                           // vane correction coefficient of the layer
     TGeoProfileItem* Next = nullptr;               // following layer in depth order, not owned
 
-    // Name becomes the lines joined with "#".
+    // Name becomes the lines joined with "#"; leading empty lines vanish.
     void SetNameFromLines(const std::vector<std::string>& lines);
     // Name with every "#" replaced by CR LF.
     std::string NameAsText() const;

@@ -5,6 +5,7 @@
 #include "ui/Artwork.h"
 #include "ui/CreditsF.h"
 #include "ui/EntryPages.h"
+#include "ui/ProfilePage.h"
 #include "ui/QtSkinPlatform.h"
 #include "ui/ReadingsPage.h"
 #include "ui/SkinManager.h"
@@ -306,6 +307,7 @@ void TMainF::BuildPages() {
     TabHWSLVT = AddPage("TabHWSLVT");
     TabMS = AddPage("TabMS");
     TabProf = AddPage("TabProf");
+    ProfilePage = new TProfilePage([this] { return EngineP.get(); }, TabProf);
     TabUkl = AddPage("TabUkl");
     TabSync = AddPage("TabSync");
     TabError = AddPage("TabError");

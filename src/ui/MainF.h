@@ -23,6 +23,7 @@ class ReadingsPage;
 class TCreditsF;
 class TEngine;
 class TEntryPages;
+class TProfilePage;
 class TQtSkinPlatform;
 class TSkinManager;
 class TVrDialog;
@@ -122,6 +123,7 @@ public:
     QWidget* TabHWSLVT = nullptr;
     QWidget* TabMS = nullptr;
     QWidget* TabProf = nullptr;
+    TProfilePage* ProfilePage = nullptr; // the contents of TabProf
     QWidget* TabUkl = nullptr;
     QWidget* TabSync = nullptr;
     QWidget* TabError = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui/EntryPages.h"
 #include "ui/ReadingsPage.h"
+#include "ui/ProfilePage.h"
 #include "ui/SkinManager.h"
 
 #include <QAction>
@@ -63,6 +64,8 @@ const TCaptionRow MainCaptions[] = {
 void TMainF::ApplyLanguage() {
     for (const TCaptionRow& row : MainCaptions)
         SetCaption(this, row.Control, row.Key, row.Trailer);
+    if (ProfilePage)
+        ProfilePage->ApplyLanguage();
     for (const TSchemeEntry& scheme : SchemeTable)
         SetCaption(this, scheme.MenuItem, scheme.MenuCaption);
     if (EntryP)

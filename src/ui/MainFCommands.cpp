@@ -10,6 +10,7 @@
 #include "ui/CreditsF.h"
 #include "ui/EntryPages.h"
 #include "ui/ReadingsPage.h"
+#include "ui/ProfilePage.h"
 #include "ui/SkinManager.h"
 #include "ui/VrDialog.h"
 
@@ -79,6 +80,7 @@ void TMainF::RefreshWindow() {
     ShowTest();
     if (Readings)
         Readings->Refresh();
+    ProfilePage->ShowProfile();
     // 3.
     setWindowTitle(TitleText());
     // 4.

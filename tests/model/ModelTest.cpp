@@ -106,6 +106,8 @@ TEST(GeoProfileItem, NameLines) {
     EXPECT_EQ(item.NameAsText(), "P[d]\r\nPg");
     item.SetNameFromLines({"x"});
     EXPECT_EQ(item.Name, "x");
+    item.SetNameFromLines({"", "", "P[d]", "", "G"});
+    EXPECT_EQ(item.Name, "P[d]##G");
 }
 
 TEST(Engine, DataDirFollowsTheApplicationDirectory) {

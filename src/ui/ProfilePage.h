@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QFileDialog;
+class QPushButton;
+class TEngine;
+class TGeoProfile;
+class TProfileGrid;
+class TProfileModel;
+class TSoilEditF;
+class TVrDialog;
+
+// The page "Profil litologiczny (gruntu)": the layer grid `Tab2`, the layer
+// commands below it, the end of the profile, the two water levels, and the
+// profile file (*.pg) commands. Every command writes the test's profile
+// directly and marks the test modified; the layer editor is built the first
+// time a layer is edited.
+class TProfilePage : public QWidget {
+    Q_OBJECT
+public:
+    // Fills the tab page `TabProf`. The engine is asked for each time: the
+    // window creates it after its pages (null until then: an empty grid).
+    TProfilePage(std::function<TEngine*()> engine, QWidget* tabProf);
+    ~TProfilePage() override;
+
+    // Brings the grid and the boxes in line with the test (after New, Open,
+    // a received sheet, a language switch).
+    void ShowProfile();
+    void ApplyLanguage();
+
+    // The commands.
+    void AddGClick();
+    void EditGClick();
+    void DeleteBClick();
+    void ClearProfileClick();
+    void WodCancClick();
+    void LoadProfileClick();
+    void SaveProfileClick();
+    // The layer commands for a row of the grid (keys and mouse).
+    void AddLayer();
+    void EditRow(int row);
+    void DeleteRow(int row);
+
+    // The layer editor, built when first needed.
+    TSoilEditF& SoilEditor();
+    bool HasSoilEditor() const { return SoilEditorP != nullptr; }
+
+    // Components by their names (also their Qt object names).
+    TProfileGrid* Tab2 = nullptr;
+    TProfileModel* Model = nullptr;
+    QPushButton* AddG = nullptr;
+    QPushButton* EditG = nullptr;
+    QPushButton* DeleteB = nullptr;
+    QPushButton* ClearProfile = nullptr;
+    QComboBox* EndProfile = nullptr;
+    QComboBox* Water1 = nullptr;
+    QComboBox* Water2 = nullptr;
+    QPushButton* WodCanc = nullptr;
+    QPushButton* LoadProfileButton = nullptr;
+    QPushButton* SaveProfileButton = nullptr;
+
+protected:
+    // Showing the page focuses the grid on the first layer.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TEngine& Engine() const { return *EngineOf(); }
+    TGeoProfile& Profile() const;
+    void MarkModified();
+    // The profile changed: row count, cells and boxes follow; the current
+    // row is kept where it can be.
+    void Reload(int currentRow);
+    void ShowBoxes();
+    void EndProfileChange(const QString& text);
+    void WaterChange(int level, const QString& text);
+    QFileDialog* ProfileDialog(bool save);
+    void Tell(const QString& title, const QString& text);
+
+    std::function<TEngine*()> EngineOf;
+    TSoilEditF* SoilEditorP = nullptr;
+    TVrDialog* MessageP = nullptr;
+    bool Showing = false; // the boxes are being filled: their change events are not edits
+};
