@@ -24,6 +24,7 @@ class TCreditsF;
 class TEngine;
 class TEntryPages;
 class TProfilePage;
+class TFormOblF;
 class TQtSkinPlatform;
 class TSkinManager;
 class TVrDialog;
@@ -77,6 +78,17 @@ public:
     void ChangeAppearanceClick();
     // "PL" or "EN"; re-captions everything and refreshes the window.
     void SwitchLanguage(const char* code);
+
+    // The report preview, created when first needed.
+    TFormOblF& Preview();
+    bool PreviewVisible() const;
+    // Opens the preview of the current test at a page, modal: returns when
+    // it closes. When it is open already (a sheet received meanwhile), it
+    // takes the test's options and rebuilds instead of opening again.
+    void OpenPreview(int pageIndex = 0);
+    // Rebuilds the open preview (language switch); nothing while it is closed.
+    void RebuildPreview();
+    void ClosePreview();
 
     void ApplyLanguage() override;
 
@@ -151,6 +163,7 @@ private:
     TCreditsF* CreditsP = nullptr;
     TEntryPages* EntryP = nullptr;
     friend class TEntryPages; // reads the history lists not yet in a box
+    TFormOblF* FormOblP = nullptr;
     int Section = 1;
     bool Showing = false; // ShowTest in progress: change events return at once
     // The history lists as loaded; a history box built later takes its list

@@ -174,7 +174,7 @@ void TMainF::ShowReport() {
         d.Execute();
     }
     ShowErrors();
-    // The report preview opens here at page 0 once it exists.
+    OpenPreview(0);
 }
 
 void TMainF::HelpClick() {
@@ -200,8 +200,9 @@ void TMainF::SwitchLanguage(const char* code) {
     if (!SetLanguage(code))
         return;
     // The palette of the current scheme stays; widgets repaint with their
-    // new captions. An open report preview rebuilds itself once it exists.
+    // new captions; an open report preview is composed in the new language.
     SkinsP->Select(SkinsP->CurrentName());
+    RebuildPreview();
     RefreshWindow();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/MainF.h"
+#include "ui/FormOblF.h"
 #include "UiTestSupport.h"
 #include "evaluation/Verification.h"
 #include "files/SettingsFile.h"
@@ -271,7 +272,14 @@ TEST_F(MainFTest, ReportCommandFillsTheErrorMemo) {
         warned = true;
         form->Button(btOK)->click();
     });
+    // The report preview opens after the memo is filled; close it.
+    bool previewed = false;
+    WhenModal<TFormOblF>([&previewed](TFormOblF* preview) {
+        previewed = true;
+        preview->reject();
+    });
     Action(*w, "ACalc")->trigger();
+    EXPECT_TRUE(previewed);
     const bool complete = Verify(*w->Engine().Protocol);
     EXPECT_EQ(warned, !complete);
     EXPECT_EQ(w->Error->toPlainText(), Q(w->Engine().Protocol->Errors).replace("\r\n", "\n"));
