@@ -62,9 +62,9 @@ bool WritePngPages(TVrPages& pages, const ReportJob& job, const std::string& inp
 bool WritePdf(TVrPages& pages, const ReportJob& job, const std::string& input, QString& error,
               std::string& written) {
     QString path = job.outIsDirectory ? QDir(job.out).filePath(BaseName(input) + ".pdf") : job.out;
-    TQtOutputResult result = WritePagesToPdf(pages, path);
+    PrintResult result = WritePagesToPdf(pages, path);
     if (!result.ok) {
-        error = "cannot write " + path + ": " + result.error;
+        error = "cannot write " + path + ": " + QString::fromStdString(result.error);
         return false;
     }
     written = path.toStdString() + "\n";

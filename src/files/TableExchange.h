@@ -16,11 +16,10 @@
 inline constexpr std::string_view TableFormatMessage =
     "Nieprawidłowy format - muszą być dwie kolumny (głębokość ; odczyt)";
 
-struct TableImportResult {
-    bool ok = false;
+// error holds the system's reason when the file could not be read.
+struct TableImportResult : Result {
     int badLine = 0;     // 1-based line (blank lines counted) whose depth did not parse; 0 if none
     std::string badText; // the depth text of that line
-    std::string error;   // the system's reason when the file could not be read
 };
 
 // Replaces the readings by the lines, in their order, as they stand (not

@@ -95,22 +95,22 @@ void TVrPages::RenderPageOnto(int index, TVrSurface& surface, const TRange& view
     page->Draw(surface, kalibrator_);
 }
 
-TPrintResult TVrPages::Print(TVrPrinter& printer, const int* indices, int count,
+PrintResult TVrPages::Print(TVrPrinter& printer, const int* indices, int count,
                              bool noPageBreaks) {
     PrintSettings.Orientation = orientation_;
     PrintSettings.ReadFromPrinter(printer);
     PrintSettings.Orientation = orientation_;
     PrintSettings.WriteToPrinter(printer);
-    TPrintResult result;
-    if (indices == nullptr)
+    PrintResult result;
+    if (indices == nullptr) {
+        result.ok = true; // nothing asked, nothing printed
         return result;
+    }
 
     PrepareKalibrator(PrintSettings.PageRect, PrintSettings.PrinterOffset);
 
-    if (!printer.BeginDoc(PrintSettings.Title, result.error)) {
-        result.ok = false;
+    if (!printer.BeginDoc(PrintSettings.Title, result.error))
         return result;
-    }
     result.sheets = 1;
     TVrSurface& surface = printer.Surface();
     TTargetScope scope(target_, &surface);

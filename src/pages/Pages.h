@@ -60,7 +60,7 @@ public:
     // over the whole sheet measured from the paper's corner, so one page
     // millimetre is one millimetre on paper. Indices outside the page list
     // are skipped; a null index array only exchanges the settings.
-    TPrintResult Print(TVrPrinter& printer, const int* indices, int count, bool noPageBreaks);
+    PrintResult Print(TVrPrinter& printer, const int* indices, int count, bool noPageBreaks);
 
     TVrKalibrator& Kalibrator() { return kalibrator_; }
     // The surface of the render or print in progress, else null.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include "pages/PageTypes.h"
 #include "pages/Surface.h"
 
@@ -55,10 +57,10 @@ public:
     virtual TVrSurface& Surface() = 0;
 };
 
-struct TPrintResult {
-    bool ok = true;
-    std::string error;
-    int sheets = 0; // sheets started
+// A print job's outcome: whether it completed (or why not) and the sheets
+// it started.
+struct PrintResult : Result {
+    int sheets = 0;
 };
 
 // Paper width and height in millimetres for a size, portrait.

@@ -427,9 +427,9 @@ bool TFormOblF::PrintPageList(const std::vector<int>& indices) {
         TQtPrinter binding(printer);
         Page->PrintSettings.ReadFromPrinter(binding);
     }
-    const TQtOutputResult result = PrintPages(*Page, printer, indices);
+    const PrintResult result = PrintPages(*Page, printer, indices);
     if (!result.ok) {
-        ShowProblem(TrQ("Nie udało się wydrukować."), result.error);
+        ShowProblem(TrQ("Nie udało się wydrukować."), QString::fromStdString(result.error));
         return false;
     }
     const QString where =
@@ -456,11 +456,11 @@ bool TFormOblF::WritePdf(const QString& path) {
     const TPrintSettings printerSettings = Page->PrintSettings;
     Page->PrintSettings = TPrintSettings();
     Page->PrintSettings.Title = ReportJobTitle(*Engine.Protocol, ReportLanguage());
-    const TQtOutputResult result = WritePagesToPdf(*Page, path);
+    const PrintResult result = WritePagesToPdf(*Page, path);
     Page->PrintSettings = printerSettings;
     if (!result.ok) {
         ShowProblem(TrQ("Nie udało się zapisać pliku PDF."),
-                    QDir::toNativeSeparators(path) + "\n" + result.error);
+                    QDir::toNativeSeparators(path) + "\n" + QString::fromStdString(result.error));
         return false;
     }
     StatPanels[0]->setText(TrQ("Zapisano plik PDF") + ": " + QDir::toNativeSeparators(path));

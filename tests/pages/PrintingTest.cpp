@@ -78,7 +78,7 @@ struct PrintFixture : ::testing::Test {
 
 TEST_F(PrintFixture, A4At600DpiPrintsAtPhysicalScaleFromThePaperCorner) {
     const int all[] = {0};
-    const TPrintResult result = pages.Print(printer, all, 1, false);
+    const PrintResult result = pages.Print(printer, all, 1, false);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_NEAR(pages.PrintSettings.PageRect.X2, 4960.63, 0.005);
     EXPECT_NEAR(pages.PrintSettings.PageRect.Y2, 7015.75, 0.005);
@@ -121,7 +121,7 @@ TEST_F(PrintFixture, PaperSizeAndOrientationStretchThePage) {
 
 TEST_F(PrintFixture, InvalidIndicesAreSkippedWithoutASheet) {
     const int indices[] = {0, 7, 1};
-    const TPrintResult result = pages.Print(printer, indices, 3, false);
+    const PrintResult result = pages.Print(printer, indices, 3, false);
     EXPECT_EQ(result.sheets, 2);
     EXPECT_EQ(DrawnPages(), (std::vector<std::string>{"page0", "page1"}));
     EXPECT_EQ(Job(), (std::vector<std::string>{"begin QuistSD_12", "new sheet", "end"}));
@@ -136,7 +136,7 @@ TEST_F(PrintFixture, PagesPrintInTheOrderGiven) {
 
 TEST_F(PrintFixture, NoPageBreaksPutsAllPagesOnOneSheet) {
     const int indices[] = {0, 1, 2};
-    const TPrintResult result = pages.Print(printer, indices, 3, true);
+    const PrintResult result = pages.Print(printer, indices, 3, true);
     EXPECT_EQ(result.sheets, 1);
     EXPECT_EQ(DrawnPages().size(), 3u);
     EXPECT_EQ(Job(), (std::vector<std::string>{"begin QuistSD_12", "end"}));
@@ -150,7 +150,7 @@ TEST_F(PrintFixture, WithoutIndicesOnlyTheSettingsAreExchanged) {
     printer.Job.Copies = 2;
     printer.Job.ColorMode = 1;
     printer.Job.PaperCode = PaperCodeA3;
-    const TPrintResult result = pages.Print(printer, nullptr, 0, false);
+    const PrintResult result = pages.Print(printer, nullptr, 0, false);
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(Job(), std::vector<std::string>{});
     EXPECT_EQ(printer.Job.Orientation, 2);
@@ -175,7 +175,7 @@ TEST_F(PrintFixture, WithoutJobSettingsTheSettingsStayAndGeometryFollowsThem) {
 TEST_F(PrintFixture, AJobThatCannotStartReportsWhy) {
     printer.FailBegin = true;
     const int first[] = {0};
-    const TPrintResult result = pages.Print(printer, first, 1, false);
+    const PrintResult result = pages.Print(printer, first, 1, false);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "no paper");
     EXPECT_EQ(pages.Target(), nullptr);

@@ -11,20 +11,14 @@
 
 namespace {
 
-TQtOutputResult PrintThrough(TVrPages& pages, TQtPagedPrinter& printer,
+PrintResult PrintThrough(TVrPages& pages, TQtPagedPrinter& printer,
                              const std::vector<int>& indices) {
     // Write the orientation first, so the geometry read back matches the
     // paper the job prints on.
     pages.PrintSettings.Orientation = pages.Orientation();
     pages.PrintSettings.WriteToPrinter(printer);
     pages.PrintSettings.ReadFromPrinter(printer);
-    const TPrintResult printed =
-        pages.Print(printer, indices.data(), static_cast<int>(indices.size()), false);
-    TQtOutputResult result;
-    result.ok = printed.ok;
-    result.error = QString::fromStdString(printed.error);
-    result.sheets = printed.sheets;
-    return result;
+    return pages.Print(printer, indices.data(), static_cast<int>(indices.size()), false);
 }
 
 } // namespace
@@ -50,9 +44,9 @@ QImage RenderPageToImage(TVrPages& pages, int index, double zoomPxPerMm) {
     return image;
 }
 
-TQtOutputResult WritePagesToPdf(TVrPages& pages, const QString& path) {
+PrintResult WritePagesToPdf(TVrPages& pages, const QString& path) {
     QByteArray bytes;
-    TQtOutputResult result;
+    PrintResult result;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -66,12 +60,12 @@ TQtOutputResult WritePagesToPdf(TVrPages& pages, const QString& path) {
     const Result saved = WriteFileAtomically(path.toStdString(), bytes.toStdString());
     if (!saved.ok) {
         result.ok = false;
-        result.error = QString::fromStdString(saved.error);
+        result.error = saved.error;
     }
     return result;
 }
 
-TQtOutputResult PrintPages(TVrPages& pages, QPrinter& printer, const std::vector<int>& indices) {
+PrintResult PrintPages(TVrPages& pages, QPrinter& printer, const std::vector<int>& indices) {
     TQtPrinter qtPrinter(printer);
     return PrintThrough(pages, qtPrinter, indices);
 }

@@ -28,22 +28,17 @@ void RenderPageOnPainter(TVrPages& pages, int index, QPainter& painter, double z
 // an image filled with the background colour.
 QImage RenderPageToImage(TVrPages& pages, int index, double zoomPxPerMm);
 
-struct TQtOutputResult {
-    bool ok = false;
-    QString error; // why the output failed, for the window to tell the user
-    int sheets = 0;
-};
 
 // Writes every page to a PDF file (vector, fonts embedded, the paper of
 // PrintSettings.Size in the page set's orientation, PrintSettings.Title as
 // the document title). The file is written beside the target and renamed
 // over it, so a failure leaves a previous file as it was.
-TQtOutputResult WritePagesToPdf(TVrPages& pages, const QString& path);
+PrintResult WritePagesToPdf(TVrPages& pages, const QString& path);
 
 // Prints the listed pages on the printer, page breaks between them: the
 // page set's orientation is written to the printer, the settings read back,
 // then the pages printed at physical scale.
-TQtOutputResult PrintPages(TVrPages& pages, QPrinter& printer, const std::vector<int>& indices);
+PrintResult PrintPages(TVrPages& pages, QPrinter& printer, const std::vector<int>& indices);
 
 // 0 .. Count() - 1.
 std::vector<int> AllPageIndices(const TVrPages& pages);

@@ -112,8 +112,8 @@ TEST(QtBackend, PdfIsA4WithSearchableTextIncludingGreek) {
     pages.NewPage()->TextOut("Strona 2", 10, 10);
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
-    const TQtOutputResult result = WritePagesToPdf(pages, path);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const PrintResult result = WritePagesToPdf(pages, path);
+    ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.sheets, 2);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -152,9 +152,9 @@ TEST(QtBackend, LandscapePagesMakeALandscapePdf) {
 TEST(QtBackend, UnwritablePdfPathReportsTheReason) {
     TVrPages pages;
     pages.NewPage();
-    const TQtOutputResult result = WritePagesToPdf(pages, "/nonexistent-dir/x/report.pdf");
+    const PrintResult result = WritePagesToPdf(pages, "/nonexistent-dir/x/report.pdf");
     EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(result.error.empty());
 }
 
 TEST(QtBackend, PrinterBindingPrintsTheListedPages) {
@@ -165,8 +165,8 @@ TEST(QtBackend, PrinterBindingPrintsTheListedPages) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("printed.pdf"));
-    const TQtOutputResult result = PrintPages(pages, printer, {0, 7, 1});
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const PrintResult result = PrintPages(pages, printer, {0, 7, 1});
+    ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.sheets, 2);
     EXPECT_EQ(pages.PrintSettings.ResolutionX, printer.resolution());
     EXPECT_EQ(pages.PrintSettings.Size, psA4);
