@@ -17,7 +17,6 @@ public:
     enum : uint8_t { ModeIdle = 0, ModeReading = 1, ModeWriting = 2 };
 
     explicit TAppData(std::string fileName = {});
-    virtual ~TAppData() = default;
 
     std::string FileName;
     TVrMemoryStream Stream;

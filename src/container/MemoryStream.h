@@ -12,7 +12,6 @@ public:
     static constexpr int32_t GrowStep = 10240;
 
     TVrMemoryStream();
-    virtual ~TVrMemoryStream() = default;
 
     // Drops the content: a new buffer of the current capacity, size and position 0.
     void Clear();

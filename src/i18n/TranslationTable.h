@@ -23,7 +23,6 @@ enum class TMissingKey {
 class TTranslationTable {
 public:
     explicit TTranslationTable(TMissingKey missing) : Missing(missing) {}
-    virtual ~TTranslationTable() = default;
 
     // Replaces the rows by the lines of a Windows-1250 text (CR LF or LF
     // line ends). Empty lines and lines with an empty key are kept out: they

@@ -29,7 +29,6 @@ class TGeoProfileItem {
 public:
     TGeoProfileItem(double start, std::string name, int32_t color)
         : Start(start), Name(std::move(name)), Color(color) {}
-    virtual ~TGeoProfileItem() = default;
 
     double Start = 0;  // m, top of the layer
     std::string Name;  // soil symbol: "#" separates lines, "[x]" marks index text
@@ -59,7 +58,6 @@ public:
 class TGeoProfile {
 public:
     TGeoProfile() = default;
-    virtual ~TGeoProfile() = default;
 
     TVrList<TGeoProfileItem> Items;
     double Water1 = NoValue; // m, first water level (used by the corrections and ISO rules)

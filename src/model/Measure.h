@@ -11,7 +11,6 @@ class TMeasure {
 public:
     TMeasure() = default;
     TMeasure(double depth, int n, double torque) : Depth(depth), N(n), Torque(torque) {}
-    virtual ~TMeasure() = default;
 
     // Stored.
     double Depth = 0;             // m below ground level

@@ -51,7 +51,6 @@ using ConstVaneEquipment = VaneEquipmentOf<true>;
 class TProtocol {
 public:
     TProtocol();
-    virtual ~TProtocol() = default;
     TProtocol(const TProtocol&) = delete;
     TProtocol& operator=(const TProtocol&) = delete;
 

@@ -8,7 +8,6 @@
 // The user's correction coefficients for the top 50 cm of the probing.
 class T050Param {
 public:
-    virtual ~T050Param() = default;
 
     double K0_10 = 6.0; // coefficient for 0-10 cm, then 10-20, 20-30, 30-40, 40-50 cm
     double K10_20 = 3.0;
@@ -54,7 +53,6 @@ enum class VaneTestKind : uint8_t {
 class TSheetOptions {
 public:
     TSheetOptions();
-    virtual ~TSheetOptions() = default;
 
     bool PrintHeader = true;
     bool HeaderOnEveryPage = true;

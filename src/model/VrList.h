@@ -15,7 +15,6 @@ public:
     TVrList() { items_.reserve(GrowBy); }
     TVrList(const TVrList&) = delete;
     TVrList& operator=(const TVrList&) = delete;
-    virtual ~TVrList() = default;
 
     // Appends and takes ownership; returns the element.
     T* Add(std::unique_ptr<T> item) {

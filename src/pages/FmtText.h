@@ -80,7 +80,6 @@ public:
     TFmtText& operator=(const TFmtText& other);
     TFmtText(TFmtText&&) = default;
     TFmtText& operator=(TFmtText&&) = default;
-    virtual ~TFmtText() = default;
 
     TFmtText& AddName(const std::string& fontName);
     TFmtText& AddHeight(double heightMm);

@@ -10,7 +10,6 @@ enum TCalibration : uint8_t { clMatToComp = 0, clGeoToComp = 1, clCompToComp = 2
 // result left/up on the device (the printer's physical offsets).
 class TVrKalibrator {
 public:
-    virtual ~TVrKalibrator() = default;
 
     TCalibration Calibration = clMatToComp;
     TRange Source;

@@ -94,7 +94,7 @@ private:
 class TVrPage {
 public:
     TVrPage(TVrPages* owner, int index);
-    virtual ~TVrPage();
+    ~TVrPage();
     TVrPage(const TVrPage&) = delete;
     TVrPage& operator=(const TVrPage&) = delete;
 

@@ -17,7 +17,7 @@
 class TVrPages {
 public:
     TVrPages();
-    virtual ~TVrPages();
+    ~TVrPages();
     TVrPages(const TVrPages&) = delete;
     TVrPages& operator=(const TVrPages&) = delete;
 

@@ -69,7 +69,6 @@ void PaperSizeMm(TPaperSize size, double& widthMm, double& heightMm);
 // The job's settings and the printer geometry derived from the printer.
 class TPrintSettings {
 public:
-    virtual ~TPrintSettings() = default;
 
     std::string Title;
     std::string PrinterName;

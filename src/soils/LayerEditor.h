@@ -33,7 +33,7 @@ public:
     explicit TLayerEditor(TGeoProfile& profile);
     // An existing layer of the profile.
     TLayerEditor(TGeoProfile& profile, TGeoProfileItem& layer);
-    virtual ~TLayerEditor();
+    ~TLayerEditor();
     TLayerEditor(const TLayerEditor&) = delete;
     TLayerEditor& operator=(const TLayerEditor&) = delete;
 

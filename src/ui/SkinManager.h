@@ -32,7 +32,6 @@ public:
 class TSkinManager {
 public:
     TSkinManager() = default;
-    virtual ~TSkinManager() = default;
     TSkinManager(const TSkinManager&) = delete;
     TSkinManager& operator=(const TSkinManager&) = delete;
 
