@@ -20,7 +20,7 @@ public:
     // True (and consumed) when the flag is present.
     bool Flag(const std::string& name);
     // The value after the option (consumed); nothing when absent. A missing
-    // value is a usage error recorded for Finish().
+    // value is a usage error, kept for Error().
     std::optional<std::string> Option(const std::string& name);
     // What is left: the positional arguments. Unknown options are usage errors.
     std::vector<std::string> Positional();

@@ -3,6 +3,7 @@
 // to PDF or PNG, and receives or sends field sheets, with no display.
 
 #include "Cli.h"
+#include "base/Version.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const char* kVersion = "Ardelven Quistra 2.42";
+const std::string kVersion = std::string("Ardelven Quistra ") + ProgramVersion;
 
 struct Command {
     int (*run)(Arguments&);
@@ -83,7 +84,7 @@ const std::map<std::string, Command>& Commands() {
 
 void PrintToolHelp() {
     std::printf("usage: quistra COMMAND [ARGS]   (quistra COMMAND --help for details)\n\n");
-    std::printf("%s command-line tool.\n\nCommands:\n", kVersion);
+    std::printf("%s command-line tool.\n\nCommands:\n", kVersion.c_str());
     for (const auto& [name, command] : Commands())
         std::printf("  %-11s %s\n", name.c_str(), command.summary);
     std::printf("\nOptions:\n  --help      this text\n  --version   print the version\n");
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
         return ExitOk;
     }
     if (first == "--version") {
-        std::printf("%s\n", kVersion);
+        std::printf("%s\n", kVersion.c_str());
         return ExitOk;
     }
     auto it = Commands().find(first);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Version.h"
 #include "ui/Captions.h"
 
 #include <QMainWindow>
@@ -43,7 +44,7 @@ public:
     ~TMainF() override;
 
     static constexpr const char* ProductName = "Ardelven Quistra";
-    static constexpr const char* VersionText = "2.42";
+    static constexpr const char* VersionText = ProgramVersion;
 
     TEngine& Engine() { return *EngineP; }
     TSkinManager& Skins() { return *SkinsP; }
