@@ -29,6 +29,8 @@ int RunDump(Arguments& args) {
             FileError(files[0], result.error);
             return ExitFile;
         }
+        if (result.truncated)
+            FileError(files[0], TruncatedFileWarning);
         json.BeginObject().Value("version", result.version);
         WriteProfileDump(json, loaded, "Profile");
         json.EndObject();
@@ -39,6 +41,8 @@ int RunDump(Arguments& args) {
             FileError(files[0], result.error);
             return ExitFile;
         }
+        if (result.truncated)
+            FileError(files[0], TruncatedFileWarning);
         WriteTestDump(json, engine, result.version);
     }
     std::fputs(json.Text().c_str(), stdout);

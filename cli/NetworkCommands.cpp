@@ -12,6 +12,7 @@
 #include "model/Engine.h"
 #include "receiver/SheetDecoder.h"
 #include "receiver/SheetEncoder.h"
+#include "receiver/SheetFileName.h"
 #include "receiver/SheetFormat.h"
 #include "receiver/SheetReceiver.h"
 #include "receiver/SheetSender.h"
@@ -19,7 +20,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHostAddress>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -30,23 +38,80 @@ std::optional<quint16> ParsePort(const std::string& text) {
     return static_cast<quint16>(*port);
 }
 
+// SIGINT and SIGTERM stop the receiver between events, never inside one: the
+// handler only writes a byte to a pipe, and the event loop reads it. The
+// sheet being saved is saved first; the listening socket is closed, and
+// senders still connected (a sheet just sent whose close has not been seen
+// yet) get a short grace to finish. A second signal ends the grace.
+class StopRequests {
+public:
+    explicit StopRequests(TSheetReceiver& receiver) : receiver_(receiver) {
+        if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        writeEnd_ = pipe_[1];
+        struct sigaction action {};
+        action.sa_handler = &StopRequests::OnSignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, nullptr);
+        ::sigaction(SIGTERM, &action, nullptr);
+        notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Stop(); });
+        QObject::connect(&receiver_, &TSheetReceiver::connectionCountChanged, [this](int count) {
+            if (stopping_ && count == 0)
+                QCoreApplication::exit(ExitOk);
+        });
+    }
+    ~StopRequests() {
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+        writeEnd_ = -1;
+        notifier_.reset();
+        if (pipe_[0] >= 0) {
+            ::close(pipe_[0]);
+            ::close(pipe_[1]);
+        }
+    }
+    StopRequests(const StopRequests&) = delete;
+    StopRequests& operator=(const StopRequests&) = delete;
+
+private:
+    static constexpr int GraceMs = 3000;
+
+    static void OnSignal(int) {
+        const int saved = errno;
+        const char byte = 's';
+        if (writeEnd_ >= 0 && ::write(writeEnd_, &byte, 1) < 0) {
+            // the pipe is full: a stop is already pending
+        }
+        errno = saved;
+    }
+
+    void Stop() {
+        char bytes[16];
+        while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
+        }
+        if (stopping_ || receiver_.connectionCount() == 0) {
+            QCoreApplication::exit(ExitOk);
+            return;
+        }
+        stopping_ = true;
+        receiver_.stopAccepting();
+        QTimer::singleShot(GraceMs, [] { QCoreApplication::exit(ExitOk); });
+    }
+
+    static inline volatile sig_atomic_t writeEnd_ = -1;
+    TSheetReceiver& receiver_;
+    int pipe_[2] = {-1, -1};
+    bool stopping_ = false;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
 std::string StampNow() {
     CalendarDateTime t = DecodeDateTime(NowDateTime());
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
                   t.minute, t.second);
     return buf;
-}
-
-// DIR/<test number or "sheet">_<stamp>.sdn, with "-2", "-3" ... before the
-// extension when that name is taken: a received sheet never replaces a file.
-std::string FreeSheetPath(const std::string& dir, const std::string& testNumber) {
-    std::string stem = MakeFileNameSafe(Trim(testNumber).empty() ? "sheet" : Trim(testNumber));
-    std::string base = dir + "/" + stem + "_" + StampNow();
-    std::string path = base + ".sdn";
-    for (int n = 2; FileExists(path); ++n)
-        path = base + "-" + std::to_string(n) + ".sdn";
-    return path;
 }
 
 } // namespace
@@ -93,10 +158,11 @@ int RunReceive(Arguments& args) {
         }
         TEngine engine;
         ApplySheet(*engine.Protocol, got.Sheet);
-        std::string path = FreeSheetPath(*outDir, engine.Protocol->TestNumber);
+        std::string path = FreeSheetPath(*outDir, engine.Protocol->TestNumber, StampNow());
         FileOperationResult saved = SaveTest(engine, path);
         if (!saved.ok) {
             FileError(path, saved.error);
+            receiver.markNotApplied();
             exitCode = ExitFile;
         } else {
             std::printf("%s\n", path.c_str());
@@ -105,6 +171,7 @@ int RunReceive(Arguments& args) {
         if (once)
             QCoreApplication::exit(exitCode);
     });
+    StopRequests stop(receiver);
     if (!receiver.listen(port, address)) {
         std::fprintf(stderr, "quistra receive: cannot listen on port %u: %s\n", port,
                      qPrintable(receiver.errorString()));

@@ -57,6 +57,8 @@ int RunVerify(Arguments& args) {
         FileError(files[0], loaded.error);
         return ExitFile;
     }
+    if (loaded.truncated)
+        FileError(files[0], TruncatedFileWarning);
     TProtocol& test = *engine.Protocol;
     if (strict || simplified)
         test.Sheet.Strict = strict;

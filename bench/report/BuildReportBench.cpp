@@ -39,4 +39,21 @@ void BM_BuildReport_Dpshb60m(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildReport_Dpshb60m)->Unit(benchmark::kMillisecond);
 
+// 200,000 readings: the 0-200 m range at 10 cm steps, a hundred times over
+// (concatenated logger exports). The work must grow with n log n at most.
+void BM_BuildReport_Rows(benchmark::State& state) {
+    TProtocol test;
+    BuildDplSample(test, 1.0);
+    test.Measures.Clear();
+    for (int64_t i = 0; i < state.range(0); ++i)
+        test.AddReading(0.1 * double(1 + i % 2000), 3 + int(i % 17), NoValue);
+    Run(state, test);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BuildReport_Rows)
+    ->RangeMultiplier(2)
+    ->Range(25000, 200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
 } // namespace

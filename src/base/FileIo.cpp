@@ -1,6 +1,7 @@
 #include "base/FileIo.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,19 +13,57 @@ Result Failure(int err) {
     return Result::Failure(std::strerror(err));
 }
 
+std::string TooLarge() {
+    return "the file is larger than " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MiB";
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is no
+// link). A link that names a missing file gives that file's path, so saving
+// creates it; a loop stops after as many links as the system follows.
+std::string FollowSymbolicLinks(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::string link(static_cast<size_t>(PATH_MAX), '\0');
+        ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<size_t>(n) >= link.size())
+            return path;
+        link.resize(static_cast<size_t>(n));
+        if (link.front() == '/') {
+            path = link;
+        } else {
+            size_t slash = path.rfind('/');
+            path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + link;
+        }
+    }
+    return path;
+}
+
 } // namespace
 
 Result ReadWholeFile(const std::string& path, std::string& bytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO does not wait for a writer; the
+    // check below refuses it before anything is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Failure(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
         ::close(fd);
         return Failure(err);
     }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? Failure(EISDIR) : Result::Failure("not a regular file");
+    }
+    if (st.st_size > MaxFileBytes) {
+        ::close(fd);
+        return Result::Failure(TooLarge());
+    }
     std::string data;
+    data.reserve(static_cast<size_t>(st.st_size));
     char chunk[65536];
     while (true) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -38,6 +77,11 @@ Result ReadWholeFile(const std::string& path, std::string& bytes) {
         if (n == 0)
             break;
         data.append(chunk, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (data.size() > static_cast<size_t>(MaxFileBytes)) {
+            ::close(fd);
+            return Result::Failure(TooLarge());
+        }
     }
     ::close(fd);
     bytes = std::move(data);
@@ -45,14 +89,34 @@ Result ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string temp = path + ".tmpXXXXXX";
+    // Saving through a symbolic link updates the file it names; renaming over
+    // the link itself would turn it into a regular file.
+    const std::string target = FollowSymbolicLinks(path);
+    struct stat existing {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    if (replacing && !S_ISREG(existing.st_mode))
+        return S_ISDIR(existing.st_mode) ? Failure(EISDIR) : Result::Failure("not a regular file");
+    // The rename would succeed over a file its owner marked read-only (only
+    // the directory's permissions count), so that mark is checked here.
+    if (replacing && (existing.st_mode & S_IWUSR) == 0)
+        return Result::Failure("the file is read-only");
+    std::string temp = target + ".tmpXXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return Failure(errno);
-    // mkstemp creates 0600; give the file the usual permissions.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    if (replacing) {
+        // The new file keeps the old one's permission bits and, where the
+        // system allows it, its group.
+        if (::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
+            // not a member of that group: the file gets the user's default group
+        }
+        ::fchmod(fd, existing.st_mode & 07777);
+    } else {
+        // mkstemp creates 0600; a new file gets the usual permissions.
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     const char* p = bytes.data();
     size_t left = bytes.size();
     int err = 0;
@@ -71,7 +135,7 @@ Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
         err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
-    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
         err = errno;
     if (err != 0) {
         ::unlink(temp.c_str());

@@ -8,12 +8,21 @@
 // Whole-file reading and safe saving shared by every file format. A failure
 // carries the system's reason, e.g. "No such file or directory".
 
-// Reads the whole file into bytes.
+// No file of this program comes near this (a test is a few kilobytes); it
+// keeps a device or a huge file named by mistake from filling the memory.
+inline constexpr long long MaxFileBytes = 64LL * 1024 * 1024;
+
+// Reads the whole file into bytes. Only a regular file of at most
+// MaxFileBytes is read: a FIFO, a device or a larger file is refused
+// ("not a regular file", "the file is larger than 64 MiB").
 Result ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Writes the bytes to a temporary file beside the target, flushes it to disk
 // and renames it over the target, so a failure half-way (disk full, no
-// permission, a killed process) leaves the previous file as it was.
+// permission, a killed process) leaves the previous file as it was. A
+// replaced file keeps its permission bits; a symbolic link is saved through to
+// the file it names; a file whose owner has no write permission is refused
+// ("the file is read-only") instead of being replaced.
 Result WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);

@@ -50,8 +50,13 @@ std::optional<double> ParseNumber(std::string_view text) {
         return std::nullopt;
     const char* first = t.data();
     const char* last = t.data() + t.size();
-    if (*first == '+')
+    // One sign at most: "+-1,5" is no number, though from_chars would read
+    // the "-1.5" after a stripped "+".
+    if (*first == '+') {
         ++first;
+        if (first != last && (*first == '-' || *first == '+'))
+            return std::nullopt;
+    }
     double value = 0;
     auto res = std::from_chars(first, last, value, std::chars_format::general);
     if (res.ec != std::errc() || res.ptr != last || !std::isfinite(value))
@@ -65,8 +70,13 @@ std::optional<int> ParseInteger(std::string_view text) {
         return std::nullopt;
     const char* first = t.data();
     const char* last = t.data() + t.size();
-    if (*first == '+')
+    // One sign at most: "+-1,5" is no number, though from_chars would read
+    // the "-1.5" after a stripped "+".
+    if (*first == '+') {
         ++first;
+        if (first != last && (*first == '-' || *first == '+'))
+            return std::nullopt;
+    }
     int value = 0;
     auto res = std::from_chars(first, last, value);
     if (res.ec != std::errc() || res.ptr != last)

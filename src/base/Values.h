@@ -9,3 +9,14 @@ inline constexpr double NoValue = -1e12;
 inline bool HasValue(double x) {
     return x != NoValue;
 }
+
+// A total order on depths for sorting: NaN (which no file or table stores,
+// but a computation might) goes after every number instead of breaking the
+// strict weak order std::sort and std::stable_sort require.
+inline bool DepthLess(double a, double b) {
+    if (a != a)
+        return false;
+    if (b != b)
+        return true;
+    return a < b;
+}

@@ -5,6 +5,7 @@
 #include "evaluation/SoilState.h"
 #include "evaluation/VaneShear.h"
 #include "i18n/Translate.h"
+#include "model/Depth.h"
 
 namespace {
 
@@ -52,6 +53,37 @@ void AppendErrorLine(std::string& errors, double depthM, const std::string& mess
     errors += "\r\n";
 }
 
+// A reading whose depth or count no probing gives: never evaluated, never
+// counted in MaxDepth (which sizes the report), reported instead.
+bool ReadingPlausible(const TMeasure& reading) {
+    return DepthInRange(reading.Depth) && reading.N <= MaxBlowsPerIncrement;
+}
+
+// Error lines for readings, layer tops, the profile end and water levels
+// outside 0…200 m and for blow counts above 1000. True when there were none.
+bool CheckRanges(TProtocol& test) {
+    std::string& errors = test.Errors;
+    const size_t before = errors.size();
+    for (const TMeasure& reading : test.Measures) {
+        if (!DepthInRange(reading.Depth))
+            AppendErrorLine(errors, reading.Depth,
+                            Translate("Głębokość odczytu poza zakresem 0 - 200 m"));
+        else if (reading.N > MaxBlowsPerIncrement)
+            AppendErrorLine(errors, reading.Depth, Translate("Liczba uderzeń większa niż 1000"));
+    }
+    const TGeoProfile& profile = test.Profile;
+    for (int i = 0; i < profile.Count(); ++i)
+        if (!DepthInRange(profile.Layer(i)->Start))
+            AppendErrorLine(errors, profile.Layer(i)->Start,
+                            Translate("Strop warstwy poza zakresem 0 - 200 m"));
+    if (HasValue(profile.End) && !DepthInRange(profile.End))
+        AppendErrorLine(errors, profile.End, Translate("Koniec profilu poza zakresem 0 - 200 m"));
+    for (double water : {profile.Water1, profile.Water2})
+        if (HasValue(water) && !DepthInRange(water))
+            AppendErrorLine(errors, water, Translate("Poziom wody poza zakresem 0 - 200 m"));
+    return errors.size() == before;
+}
+
 // I_D of one evaluated reading by the test's standard. In strict mode a
 // reading whose layer fails the PN or IBPG soil condition gets an error line
 // instead.
@@ -73,7 +105,7 @@ void IncludeReadingsWithBlows(TProtocol& test) {
     bool any = false;
     double maxDepth = 0;
     for (TMeasure& reading : test.Measures) {
-        if (reading.N < 1)
+        if (reading.N < 1 || !ReadingPlausible(reading))
             continue;
         reading.Included = true;
         if (!any || reading.Depth > maxDepth)
@@ -87,7 +119,7 @@ void IncludeReadingsWithBlows(TProtocol& test) {
 // readings off the 20 cm grid (imported at 10 cm steps) are skipped and keep
 // their old results.
 bool IsEvaluated(const TProtocol& test, const TMeasure& reading) {
-    if (reading.N < 1)
+    if (reading.N < 1 || !ReadingPlausible(reading))
         return false;
     return test.ProbeType != ProbeKind::DPSHB || DepthCm(reading.Depth) % 20 == 0;
 }
@@ -119,9 +151,16 @@ bool Verify(TProtocol& test) {
 
     IncludeReadingsWithBlows(test);
 
-    bool complete = true;
+    bool complete = CheckRanges(test);
     int evaluated = 0;
     for (TMeasure& reading : test.Measures) {
+        if (!ReadingPlausible(reading)) {
+            // Whatever a damaged file stored for it is not shown either.
+            reading.ID = reading.IS = NoValue;
+            reading.State.clear();
+            reading.Included = false;
+            continue;
+        }
         if (!IsEvaluated(test, reading))
             continue;
         ++evaluated;

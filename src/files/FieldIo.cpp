@@ -1,5 +1,9 @@
 #include "files/FieldIo.h"
 
+#include "base/Values.h"
+
+#include <cmath>
+
 void TFieldIo::EndDataAfterFailedRead() {
     if (data_.Reading() && data_.ReadPastEnd())
         data_.Stream.SetPosition(data_.Stream.Size());
@@ -45,6 +49,11 @@ void TFieldIo::UInt32(uint32_t& value) {
 void TFieldIo::Double(double& value) {
     data_.TransferDouble(value);
     EndDataAfterFailedRead();
+    // A damaged or hostile file can hold NaN or an infinity: no depth,
+    // torque or coefficient is one, and NaN is no order for any sort or
+    // comparison later on. Such a field counts as not entered.
+    if (data_.Reading() && !std::isfinite(value))
+        value = NoValue;
 }
 
 void TFieldIo::Doubles(std::initializer_list<double*> values) {

@@ -32,6 +32,9 @@ public:
     uint32_t Version() const { return data_.Version; }
     // False once a read ran past the end of the data.
     bool Ok() const { return !data_.ReadPastEnd(); }
+    // After reading a whole body: a file of the current version lacks no
+    // field, so one that ran out is cut or damaged.
+    bool Truncated() const { return Reading() && Version() == CurrentFileVersion && !Ok(); }
 
     void Bool(bool& value);
     void Bools(std::initializer_list<bool*> values);

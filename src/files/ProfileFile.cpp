@@ -36,6 +36,7 @@ FileOperationResult ReadProfileFile(TGeoProfile& profile, TAppData& data) {
     } else {
         TransferProfileBlock(io, profile);
         result.ok = true;
+        result.truncated = io.Truncated();
         result.version = data.Version;
     }
     data.Finish();

@@ -2,8 +2,10 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "base/Values.h"
 #include "evaluation/BlowCounts.h"
 #include "files/TextLines.h"
+#include "model/Depth.h"
 
 #include <algorithm>
 #include <optional>
@@ -44,13 +46,22 @@ TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& l
         if (line.empty())
             continue;
         std::string depthText = GetToken(line, ';', 0);
+        std::string countText = GetToken(line, ';', 1);
         std::optional<double> depth = ParseDepth(depthText);
-        if (!depth) {
+        const int n = ParseInteger(countText).value_or(0);
+        auto refuse = [&](TableRowProblem problem, std::string text) {
             result.badLine = static_cast<int>(i + 1);
-            result.badText = std::move(depthText);
+            result.problem = problem;
+            result.badText = std::move(text);
             return result;
-        }
-        rows.push_back({*depth, ParseInteger(GetToken(line, ';', 1)).value_or(0)});
+        };
+        if (!depth)
+            return refuse(TableRowProblem::DepthNotANumber, std::move(depthText));
+        if (!DepthInRange(*depth))
+            return refuse(TableRowProblem::DepthOutOfRange, std::move(depthText));
+        if (n > MaxBlowsPerIncrement)
+            return refuse(TableRowProblem::TooManyBlows, Trim(countText));
+        rows.push_back({*depth, n});
     }
     // A table without a single reading (blank lines only, an empty file)
     // would only delete the test's readings: refuse it.
@@ -64,9 +75,17 @@ TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& l
 }
 
 std::string TableImportMessage(const TableImportResult& result) {
-    if (result.badLine > 0)
-        return "line " + std::to_string(result.badLine) + ": depth '" + result.badText +
-               "' is not a number";
+    if (result.badLine > 0) {
+        const std::string line = "line " + std::to_string(result.badLine) + ": ";
+        switch (result.problem) {
+        case TableRowProblem::DepthNotANumber:
+            return line + "depth '" + result.badText + "' is not a number";
+        case TableRowProblem::DepthOutOfRange:
+            return line + "depth '" + result.badText + "' is outside 0-200 m";
+        case TableRowProblem::TooManyBlows:
+            return line + "blow count '" + result.badText + "' is above 1000";
+        }
+    }
     if (!result.error.empty())
         return "cannot read: " + result.error;
     return "no readings";
@@ -96,8 +115,9 @@ std::string ReadingsTableText(const TProtocol& test, char separator) {
     std::vector<const TMeasure*> sorted;
     for (const TMeasure& reading : test.Measures)
         sorted.push_back(&reading);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const TMeasure* a, const TMeasure* b) { return a->Depth < b->Depth; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TMeasure* a, const TMeasure* b) {
+        return DepthLess(a->Depth, b->Depth);
+    });
     std::vector<std::string> lines;
     for (const TMeasure* reading : sorted)
         lines.push_back(FormatNumber(reading->Depth, 2) + separator + std::to_string(reading->N));

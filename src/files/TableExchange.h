@@ -16,22 +16,32 @@
 inline constexpr std::string_view TableFormatMessage =
     "Nieprawidłowy format - muszą być dwie kolumny (głębokość ; odczyt)";
 
+// What is wrong with the line a table import stopped at.
+enum class TableRowProblem {
+    DepthNotANumber,
+    DepthOutOfRange, // below 0 or deeper than MaxProbingDepthM
+    TooManyBlows,    // more than MaxBlowsPerIncrement
+};
+
 // error holds the system's reason when the file could not be read.
 struct TableImportResult : Result {
-    int badLine = 0;     // 1-based line (blank lines counted) whose depth did not parse; 0 if none
-    std::string badText; // the depth text of that line
+    int badLine = 0; // 1-based line (blank lines counted) that was refused; 0 if none
+    TableRowProblem problem = TableRowProblem::DepthNotANumber;
+    std::string badText; // the refused text of that line (the depth or the count)
 };
 
 // Replaces the readings by the lines, in their order, as they stand (not
 // rounded to the depth grid, not sorted, duplicates kept). Blank lines are
 // skipped; a missing or unparsable count gives 0. Every line is parsed before
-// anything changes: when a depth does not parse the readings stay as they
-// were and badLine tells which line it was. A table without a single reading
-// changes nothing either (ok false, badLine 0, no error).
+// anything changes: when a depth does not parse or lies outside 0…200 m, or a
+// count is above 1000, the readings stay as they were and badLine tells which
+// line it was. A table without a single reading changes nothing either (ok
+// false, badLine 0, no error).
 TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines);
 
 // One line for the user about a failed import: "line 7: depth 'abc' is not
-// a number", or "cannot read: <system reason>".
+// a number", "line 7: depth '-5,0' is outside 0-200 m", "line 7: blow count
+// '5000' is above 1000", or "cannot read: <system reason>".
 std::string TableImportMessage(const TableImportResult& result);
 
 // A CSV file (Windows-1250); after success the corrected counts are recomputed.

@@ -112,6 +112,7 @@ FileOperationResult ReadTest(TEngine& engine, TAppData& data, const std::string&
         result.version = data.Version;
         engine.FileName = path;
         TransferTestBody(io, engine);
+        result.truncated = io.Truncated();
         // NKor of every reading, then every derived value and the error list.
         CorrectAllBlows(*engine.Protocol);
         Verify(*engine.Protocol);

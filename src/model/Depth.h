@@ -40,3 +40,17 @@ inline int WaterLevelCm(double waterM) {
         return 1000000000;
     return static_cast<int>(cm);
 }
+
+// Dynamic probing and vane tests never reach deeper than a couple of hundred
+// metres. A depth (reading, layer top, profile end, water level) outside
+// 0…200 m is a typing error or a damaged file: imports refuse it, the
+// verification reports it, and it never sizes a loop or an allocation.
+inline constexpr double MaxProbingDepthM = 200;
+
+inline bool DepthInRange(double depthM) {
+    return depthM >= 0 && depthM <= MaxProbingDepthM;
+}
+
+// More blows than this for one increment (10 or 20 cm) means the probe was
+// refused long before; a larger count is a typing error or a damaged file.
+inline constexpr int MaxBlowsPerIncrement = 1000;

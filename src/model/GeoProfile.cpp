@@ -1,6 +1,7 @@
 #include "model/GeoProfile.h"
 
 #include "base/Text.h"
+#include "base/Values.h"
 
 void TGeoProfileItem::SetNameFromLines(const std::vector<std::string>& lines) {
     // A "#" goes before a line only once there is text: leading empty memo
@@ -36,8 +37,9 @@ void TGeoProfile::Normalize() {
     // result an exchange sort of adjacent layers gives), and n log n, so a
     // damaged file claiming thousands of layers loads at once.
     const int count = Items.Count();
-    Items.StableSort(
-        [](const TGeoProfileItem& a, const TGeoProfileItem& b) { return a.Start < b.Start; });
+    Items.StableSort([](const TGeoProfileItem& a, const TGeoProfileItem& b) {
+        return DepthLess(a.Start, b.Start);
+    });
     for (int i = 0; i < count; ++i) {
         TGeoProfileItem* layer = Items.Get(i);
         TGeoProfileItem* next = Items.Get(i + 1);

@@ -55,6 +55,14 @@ void TSheetReceiver::close() {
     }
 }
 
+void TSheetReceiver::stopAccepting() {
+    if (!server_->isListening())
+        return;
+    server_->close();
+    log(ReceiverEvent::ListeningStopped);
+    emit listeningChanged(false);
+}
+
 bool TSheetReceiver::isListening() const {
     return server_->isListening();
 }
@@ -135,10 +143,12 @@ void TSheetReceiver::finishConnection(QTcpSocket* socket) {
         received.Peer = peer;
         received.Sheet =
             DecodeSheet(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        applied_ = true;
         emit sheetReceived(received);
-        if (received.Sheet.IdentifierOk)
-            log(received.Sheet.EndMarkerOk ? ReceiverEvent::SheetApplied
-                                           : ReceiverEvent::EndMarkerWrong);
+        if (received.Sheet.IdentifierOk && !received.Sheet.EndMarkerOk)
+            log(ReceiverEvent::EndMarkerWrong);
+        else if (received.Sheet.IdentifierOk && applied_)
+            log(ReceiverEvent::SheetApplied);
     }
     log(ReceiverEvent::ClientDisconnected, peer);
 }

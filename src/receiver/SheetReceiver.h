@@ -59,6 +59,14 @@ public:
                 const QHostAddress& bindAddress = QHostAddress::Any);
     // Stops listening; connections still open are dropped without applying.
     void close();
+    // Stops accepting new connections but lets the open ones finish (and
+    // their sheets arrive): how a receiver is stopped without losing a sheet
+    // that was just sent.
+    void stopAccepting();
+
+    // Called by a sheetReceived handler (directly connected) that could not
+    // apply or store the sheet: the receiver then does not log it as applied.
+    void markNotApplied() { applied_ = false; }
 
     bool isListening() const;
     quint16 serverPort() const;
@@ -75,7 +83,9 @@ signals:
     void logLine(const QString& line);
     void connectionCountChanged(int count);
     // A sender closed its connection after sending at least one byte. Look at
-    // sheet.Sheet.IdentifierOk and EndMarkerOk before applying.
+    // sheet.Sheet.IdentifierOk and EndMarkerOk before applying. The applied
+    // line is logged after the handlers return, unless one of them called
+    // markNotApplied.
     void sheetReceived(const TReceivedSheet& sheet);
     // The idle signal "A" was written to a connection.
     void idleSignalSent(const QString& peer);
@@ -101,6 +111,7 @@ private:
     void updateTimer();
 
     Limits limits_;
+    bool applied_ = true; // cleared by markNotApplied while sheetReceived runs
     QTcpServer* server_ = nullptr;
     QTimer* idleTimer_ = nullptr;
     std::vector<std::unique_ptr<Connection>> connections_; // in the order they connected

@@ -1,7 +1,9 @@
 #include "report/ReportPlan.h"
 
 #include "base/Numbers.h"
+#include "model/Depth.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,7 +53,12 @@ TReportPlan PlanReport(const TProtocol& test) {
     // product (110 x 0.1 = 11.000000000000002), so the deepest reading is
     // compared with the page boundaries with the reading tolerance; otherwise
     // an 11 m test would get an empty third page.
-    const double maxDepth = test.MaxDepth - DepthTolerance;
+    // MaxDepth comes from a file that may be damaged: it is clamped to the
+    // deepest probing, so no file gives more pages than 200 m do (and the
+    // page count below stays a small int).
+    const double deepest =
+        std::isfinite(test.MaxDepth) ? std::clamp(test.MaxDepth, 0.0, MaxProbingDepthM) : 0.0;
+    const double maxDepth = deepest - DepthTolerance;
     const double r = plan.FirstSpan;
     const double a = plan.NextSpan;
     int count = static_cast<int>(std::trunc(std::ceil((maxDepth - r) / a) + 1));

@@ -110,7 +110,7 @@ void TMainF::FileOpenClick() {
     const QString path = OpenD->selectedFiles().first();
     const FileOperationResult result = LoadTest(*EngineP, path.toStdString());
     RefreshWindow();
-    if (!result.ok)
+    if (!result.ok || result.truncated)
         ReportFailure(path, result);
 }
 
@@ -154,12 +154,17 @@ void TMainF::FileSaveAsClick() {
 }
 
 void TMainF::ReportFailure(const QString& path, const FileOperationResult& result) {
-    // Said in the window, not swallowed: the file and the system's reason.
+    // Said in the window, not swallowed: the file and the system's reason, or
+    // for a loaded file that ends early, that it may be damaged.
     TVrDialog& d = *VrDP;
-    d.Title = TrQ("Wystąpił problem");
+    d.Title = result.ok ? TrQ("Uwaga!") : TrQ("Wystąpił problem");
     d.Message = msWarning;
     d.Buttons = TVrButtons{btOK};
-    d.Text = QDir::toNativeSeparators(path) + "\n" + Q(result.error);
+    const QString why = result.ok
+                            ? TrQ("Plik kończy się przed ostatnim polem i może być uszkodzony; "
+                                  "wczytano dane do miejsca uszkodzenia.")
+                            : Q(result.error);
+    d.Text = QDir::toNativeSeparators(path) + "\n" + why;
     d.Execute();
 }
 
@@ -240,7 +245,7 @@ void TMainF::OpenArgument(const QStringList& arguments) {
         return;
     const QString path = arguments.first();
     const FileOperationResult result = LoadTest(*EngineP, path.toStdString());
-    if (!result.ok) {
+    if (!result.ok || result.truncated) {
         // Told once the window is on screen.
         QTimer::singleShot(0, this, [this, path, result] { ReportFailure(path, result); });
     }

@@ -288,8 +288,13 @@ void ReadingsPage::Inform(const QString& title, const QString& text) {
 void ReadingsPage::ReportImportFailure(const TableImportResult& result, const QString& source) {
     QString text;
     if (result.badLine > 0) {
-        text = TrQ(TableFormatMessage) + "\n" + TrQ("Nie można odczytać głębokości w wierszu") +
-               " " + QString::number(result.badLine) + ": " + Quoted(result.badText);
+        const QString where = result.problem == TableRowProblem::DepthOutOfRange
+                                  ? TrQ("Głębokość poza zakresem 0 - 200 m w wierszu")
+                              : result.problem == TableRowProblem::TooManyBlows
+                                  ? TrQ("Liczba uderzeń większa niż 1000 w wierszu")
+                                  : TrQ("Nie można odczytać głębokości w wierszu");
+        text = TrQ(TableFormatMessage) + "\n" + where + " " + QString::number(result.badLine) +
+               ": " + Quoted(result.badText);
     } else if (!result.error.empty()) {
         text = TrQ("Nie można odczytać pliku") + "\n" + source + "\n" + Q(result.error);
     } else {

@@ -1,7 +1,10 @@
 #include "base/FileIo.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -25,4 +28,90 @@ TEST(FileIo, FailuresCarryTheSystemReason) {
     EXPECT_EQ(missing.error, "No such file or directory");
     EXPECT_EQ(bytes, "kept");
     EXPECT_FALSE(WriteFileAtomically("/nonexistent/dir/x.sdn", "x").ok);
+}
+
+namespace {
+
+struct ScratchDir {
+    fs::path dir = fs::temp_directory_path() /
+                   ("quistra-fileio-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ScratchDir() { fs::create_directories(dir); }
+    ~ScratchDir() { fs::remove_all(dir); }
+    std::string operator/(const char* name) const { return (dir / name).string(); }
+};
+
+fs::perms PermsOf(const std::string& path) {
+    return fs::status(path).permissions();
+}
+
+} // namespace
+
+TEST(FileIo, ReadingRefusesWhatIsNoRegularFileOfSensibleSize) {
+    ScratchDir scratch;
+    const std::string fifo = scratch / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto sparseFile = [&](const char* name, uintmax_t size) {
+        const std::string path = scratch / name;
+        std::ofstream{path};
+        fs::resize_file(path, size);
+        return path;
+    };
+    const std::string big = sparseFile("big.sdn", MaxFileBytes + 1);
+    const std::string limit = sparseFile("limit.sdn", MaxFileBytes);
+    const struct {
+        std::string path;
+        bool ok;
+        std::string error;
+    } cases[] = {
+        {fifo, false, "not a regular file"},
+        {"/dev/zero", false, "not a regular file"},
+        {big, false, "the file is larger than 64 MiB"},
+        {limit, true, ""},
+        {scratch.dir.string(), false, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = "kept";
+        Result read = ReadWholeFile(c.path, bytes);
+        EXPECT_EQ(read.ok, c.ok) << c.path;
+        EXPECT_EQ(read.error, c.error) << c.path;
+        EXPECT_EQ(bytes.size(), c.ok ? static_cast<size_t>(MaxFileBytes) : 4u) << c.path;
+    }
+}
+
+TEST(FileIo, SavingOverAFileKeepsItsPermissionBits) {
+    ScratchDir scratch;
+    const std::string path = scratch / "private.sdn";
+    ASSERT_TRUE(WriteFileAtomically(path, "old").ok);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteFileAtomically(path, "new").ok);
+    EXPECT_EQ(PermsOf(path), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FileIo, SavingThroughASymbolicLinkUpdatesTheFileItNames) {
+    ScratchDir scratch;
+    const std::string target = scratch / "target.sdn";
+    const std::string link = scratch / "link.sdn";
+    ASSERT_TRUE(WriteFileAtomically(target, "old").ok);
+    fs::create_symlink("target.sdn", link);
+    ASSERT_TRUE(WriteFileAtomically(link, "new").ok);
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(target, bytes).ok);
+    EXPECT_EQ(bytes, "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.dir), fs::directory_iterator()), 2);
+}
+
+TEST(FileIo, SavingRefusesAFileItsOwnerMarkedReadOnly) {
+    ScratchDir scratch;
+    const std::string path = scratch / "locked.sdn";
+    ASSERT_TRUE(WriteFileAtomically(path, "old").ok);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    Result saved = WriteFileAtomically(path, "new");
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.error, "the file is read-only");
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes).ok);
+    EXPECT_EQ(bytes, "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.dir), fs::directory_iterator()), 1);
 }

@@ -23,10 +23,11 @@ TEST(Numbers, ParsingAcceptsCommaOrPointAndRejectsJunk) {
     EXPECT_DOUBLE_EQ(*ParseNumber(" 2.5 "), 2.5);
     EXPECT_DOUBLE_EQ(*ParseNumber("-3"), -3.0);
     EXPECT_DOUBLE_EQ(*ParseNumber("+1e2"), 100.0);
-    for (const char* bad : {"", " ", "abc", "1,2,3", "1.5x", "nan", "inf", "--1"})
+    for (const char* bad :
+         {"", " ", "abc", "1,2,3", "1.5x", "nan", "inf", "--1", "+-1,5", "-+1", "++1", "+"})
         EXPECT_FALSE(ParseNumber(bad)) << bad;
     EXPECT_EQ(*ParseInteger(" 12 "), 12);
     EXPECT_EQ(*ParseInteger("-7"), -7);
-    for (const char* bad : {"", "1,5", "x", "99999999999"})
+    for (const char* bad : {"", "1,5", "x", "99999999999", "+-5", "++5", "-+5"})
         EXPECT_FALSE(ParseInteger(bad)) << bad;
 }

@@ -8,8 +8,10 @@
 #include "model/Engine.h"
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -213,7 +215,10 @@ TEST(Cli, BadFilesGiveOneLineAndExitCode3) {
         {dir.Path("junk.sdn"), "not an Ardelven Quistra test file"},
         {dir.Path("newer.sdn"), "file version 243 is newer than this program (242)"},
         {dir.Path("missing.sdn"), "No such file or directory"},
+        {dir.Path("fifo.sdn"), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
     };
+    ASSERT_EQ(::mkfifo(dir.Path("fifo.sdn").c_str(), 0600), 0);
     for (const Case& c : cases) {
         for (const char* command : {"verify", "dump"}) {
             ToolRun run = RunTool({command, c.file});
@@ -222,6 +227,22 @@ TEST(Cli, BadFilesGiveOneLineAndExitCode3) {
             EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         }
+    }
+}
+
+TEST(Cli, ACutFileLoadsWithAWarningOnStandardError) {
+    ScratchDir dir;
+    SaveSampleTest(dir.Path("whole.sdn"));
+    const std::string whole = ReadFile(dir.Path("whole.sdn"));
+    WriteFile(dir.Path("cut.sdn"), whole.substr(0, whole.size() - 1));
+    for (const char* command : {"verify", "dump"}) {
+        ToolRun cut = RunTool({command, dir.Path("cut.sdn")});
+        ToolRun intact = RunTool({command, dir.Path("whole.sdn")});
+        EXPECT_EQ(cut.exitCode, intact.exitCode) << command << cut.err;
+        EXPECT_EQ(cut.err, dir.Path("cut.sdn") + ": warning: the file ends before its last field "
+                                                 "and may be damaged; loaded as far as it goes\n")
+            << command;
+        EXPECT_EQ(intact.err, "") << command;
     }
 }
 
@@ -303,4 +324,42 @@ TEST(Cli, SendToReceiveOnceSavesTheSameTest) {
         return;
     }
     FAIL() << "no free port found";
+}
+
+TEST(Cli, AReceiverStoppedRightAfterASendKeepsTheSheet) {
+    ScratchDir dir;
+    SaveSampleTest(dir.Path("s.sdn"));
+    for (int stopSignal : {SIGTERM, SIGINT}) {
+        bool listened = false;
+        for (int attempt = 0; attempt < 5 && !listened; ++attempt) {
+            std::string port = std::to_string(
+                20000 + (::getpid() * 13 + stopSignal * 977 + attempt * 101) % 30000);
+            const std::string out = dir.Path("in" + std::to_string(stopSignal));
+            BackgroundTool receiver(
+                {"receive", "--port", port, "--bind", "127.0.0.1", "--out-dir", out});
+            for (int i = 0;
+                 i < 250 && receiver.Err().find("listening on port") == std::string::npos &&
+                 receiver.Err().find("cannot listen") == std::string::npos;
+                 ++i)
+                ::usleep(20000);
+            if (receiver.Err().find("cannot listen") != std::string::npos)
+                continue;
+            listened = true;
+            ToolRun send =
+                RunTool({"send", dir.Path("s.sdn"), "--host", "127.0.0.1", "--port", port});
+            ASSERT_EQ(send.exitCode, 0) << send.err;
+            receiver.Signal(stopSignal);
+            ASSERT_EQ(receiver.Wait(10000), 0) << receiver.Err();
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(out))
+                names.push_back(entry.path().filename().string());
+            ASSERT_EQ(names.size(), 1u) << receiver.Err(); // the sheet, and no temporary file
+            EXPECT_EQ(names[0].rfind("S-1_", 0), 0u) << names[0];
+            TEngine received;
+            EXPECT_TRUE(LoadTest(received, out + "/" + names[0]).ok);
+            EXPECT_NE(receiver.Err().find("Wklejono dane do tabeli"), std::string::npos)
+                << receiver.Err();
+        }
+        EXPECT_TRUE(listened) << "no free port found";
+    }
 }

@@ -88,6 +88,11 @@ BackgroundTool::~BackgroundTool() {
     }
 }
 
+void BackgroundTool::Signal(int signal) {
+    if (pid_ > 0)
+        ::kill(pid_, signal);
+}
+
 int BackgroundTool::Wait(int timeoutMs) {
     for (int waited = 0; pid_ > 0 && waited <= timeoutMs; waited += 20) {
         int status = 0;

@@ -35,6 +35,8 @@ public:
     ~BackgroundTool(); // kills the process if it still runs
     // Waits up to timeoutMs for the process to end; its exit code, or -1.
     int Wait(int timeoutMs);
+    // Sends the signal to the process (SIGTERM, SIGINT: how a user stops it).
+    void Signal(int signal);
     std::string Out() const;
     std::string Err() const;
 

@@ -273,3 +273,38 @@ TEST(Verify, TheEngineVerifiesItsTest) {
     EXPECT_EQ(test.Errors, NoErrors);
     EXPECT_NEAR(test.Measures.Get(0)->ID, 0.5, 1e-12);
 }
+
+TEST(Verify, ImpossibleDepthsAndCountsAreErrorsAndNeverSizeTheReport) {
+    struct {
+        double depthM;
+        int blows;
+        std::string line;
+    } cases[] = {
+        {-5.0, 3, "-5.00 m : Głębokość odczytu poza zakresem 0 - 200 m\r\n"},
+        {250.0, 3, "250.00 m : Głębokość odczytu poza zakresem 0 - 200 m\r\n"},
+        {1e17, 3,
+         FormatFixedPoint(1e17, 3, 2) + " m : Głębokość odczytu poza zakresem 0 - 200 m\r\n"},
+        {0.3, 2147483647, "0.30 m : Liczba uderzeń większa niż 1000\r\n"},
+    };
+    for (const auto& c : cases) {
+        TestSheet t;
+        t.Rows(1, 2, 5).Reading(c.depthM, c.blows);
+        EXPECT_FALSE(Verify(*t)) << c.depthM;
+        EXPECT_EQ(t->Errors, c.line) << c.depthM;
+        EXPECT_NEAR(t->MaxDepth, 0.2, 1e-12) << c.depthM;
+        EXPECT_EQ(t->FindReading(c.depthM)->ID, NoValue) << c.depthM;
+        EXPECT_EQ(t->FindReading(c.depthM)->Included, false) << c.depthM;
+    }
+}
+
+TEST(Verify, ProfileDepthsOutsideTheRangeAreErrors) {
+    TestSheet t;
+    t.Rows(1, 2, 5).ProfileEnd(300.0).Water(-1.0).Layer({.start = 0.0}).Layer({.start = 201.0});
+    t->Profile.Water2 = 1e308;
+    EXPECT_FALSE(Verify(*t));
+    EXPECT_EQ(t->Errors, "201.00 m : Strop warstwy poza zakresem 0 - 200 m\r\n"
+                         "300.00 m : Koniec profilu poza zakresem 0 - 200 m\r\n"
+                         "-1.00 m : Poziom wody poza zakresem 0 - 200 m\r\n" +
+                             FormatFixedPoint(1e308, 3, 2) +
+                             " m : Poziom wody poza zakresem 0 - 200 m\r\n");
+}

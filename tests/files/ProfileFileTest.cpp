@@ -7,6 +7,7 @@
 #include "files/TestFile.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -138,4 +139,30 @@ TEST(ProfileFile, EveryCutKeepsTheCompleteLayersBeforeIt) {
             EXPECT_EQ(profile.Layer(i)->Name, source.Protocol->Profile.Layer(i)->Name) << cut;
     }
     EXPECT_EQ(previous, 5);
+}
+
+TEST(ProfileFile, NonFiniteNumbersLoadAsNotEnteredAndTheOrderIsStable) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double bad : {nan, inf, -inf}) {
+        TByteBuilder b;
+        b.Raw(Identifier).UInt32(242).Double(bad).Double(NoValue).Double(3.0).Int32(3);
+        for (double start : {2.0, bad, 0.5}) {
+            b.Double(start).Byte(0).String("x").Int32(1).Int16(0);
+            b.Byte(0).Byte(0).Double(bad).Double(NoValue).Byte(1).Byte(0).Int16(0).Double(bad);
+        }
+        TGeoProfile profile;
+        ASSERT_TRUE(DecodeProfile(profile, b.Bytes())) << bad;
+        EXPECT_EQ(profile.Water1, NoValue) << bad;
+        ASSERT_EQ(profile.Count(), 3) << bad;
+        EXPECT_EQ(profile.Layer(0)->Start, NoValue) << bad;
+        EXPECT_EQ(profile.Layer(1)->Start, 0.5) << bad;
+        EXPECT_EQ(profile.Layer(2)->U, NoValue) << bad;
+        EXPECT_EQ(profile.Layer(2)->WspKor, NoValue) << bad;
+        // Loading what was saved gives the same bytes: the order is stable.
+        const std::string saved = EncodeProfile(profile);
+        TGeoProfile again;
+        ASSERT_TRUE(DecodeProfile(again, saved));
+        EXPECT_EQ(EncodeProfile(again), saved) << bad;
+    }
 }

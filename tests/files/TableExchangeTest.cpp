@@ -140,3 +140,30 @@ TEST(TableExchange, ExportSortsByDepthWithTheCommaAndCrLfAndKeepsTheTestOrder) {
     ExpectRows(back, {{0.1, -1, -1}, {0.2, 4, 12}, {0.3, 9, 18}});
     EXPECT_FALSE(ExportCsv(test, dir.File("no/such/out.csv")).ok);
 }
+
+TEST(TableExchange, ImpossibleDepthsAndCountsAreRefusedWithTheLine) {
+    struct {
+        const char* text;
+        int badLine;
+        const char* message;
+    } cases[] = {
+        {"0,1;5\r\n1e308;5", 2, "line 2: depth '1e308' is outside 0-200 m"},
+        {"-5,0;3", 1, "line 1: depth '-5,0' is outside 0-200 m"},
+        {"0,1;5\r\n200,01;1", 2, "line 2: depth '200,01' is outside 0-200 m"},
+        {"+-1,5;2", 1, "line 1: depth '+-1,5' is not a number"},
+        {"0,1;1001", 1, "line 1: blow count '1001' is above 1000"},
+        {"0,1;1\r\n0,2;2147483647", 2, "line 2: blow count '2147483647' is above 1000"},
+    };
+    for (const auto& c : cases) {
+        TProtocol test;
+        test.AddReading(2.0, 11, NoValue);
+        TableImportResult result = ImportClipboard(test, c.text);
+        EXPECT_FALSE(result.ok) << c.text;
+        EXPECT_EQ(result.badLine, c.badLine) << c.text;
+        EXPECT_EQ(TableImportMessage(result), c.message) << c.text;
+        ExpectRows(test, {{2.0, 11, -99}});
+    }
+    TProtocol limits;
+    ASSERT_TRUE(ImportClipboard(limits, "0\t1000\r\n200\t0").ok);
+    EXPECT_EQ(limits.Measures.Count(), 2);
+}

@@ -204,6 +204,7 @@ TEST_P(TestFileOldVersion, RestoresWhatTheVersionHoldsAndKeepsTheRest) {
     FileOperationResult result = DecodeTest(engine, OldTestFile(c.version, c.correctModeByte));
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.version, c.version);
+    EXPECT_EQ(result.truncated, false); // older versions end early by design
     const TProtocol& t = *engine.Protocol;
     EXPECT_EQ(t.Locality, "Lodz");
     EXPECT_EQ(t.PreparedBy, "opracowal");
@@ -311,6 +312,8 @@ TEST(TestFile, EveryCutOfAValidFileLoadsThePartBeforeTheCut) {
         FillBeforeLoad(engine);
         FileOperationResult result = DecodeTest(engine, std::string_view(full).substr(0, cut));
         ASSERT_EQ(result.ok, cut >= 46) << "cut at " << cut;
+        // Loaded, but said to be damaged: a current-version file lacks no field.
+        EXPECT_EQ(result.truncated, cut >= 46) << "cut at " << cut;
         const TProtocol& t = *engine.Protocol;
         EXPECT_TRUE(t.Locality == "stare" || t.Locality == s.Locality) << cut;
         EXPECT_TRUE(t.FirstPageNumber == "P1" || t.FirstPageNumber == s.FirstPageNumber) << cut;
@@ -329,6 +332,8 @@ TEST(TestFile, EveryCutOfAValidFileLoadsThePartBeforeTheCut) {
             EXPECT_EQ(t.Profile.Layer(i)->Name, s.Profile.Layer(i)->Name) << cut;
     }
     EXPECT_EQ(previousReadings, s.Measures.Count());
+    TEngine whole;
+    EXPECT_EQ(DecodeTest(whole, full).truncated, false);
 }
 
 TEST(TestFile, LyingCountsAndLengthsStopAtTheEndOfTheData) {

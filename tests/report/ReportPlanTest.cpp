@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -157,3 +158,21 @@ TEST(CardLayout, DpshbGrid) {
 }
 
 } // namespace
+
+TEST(ReportPlan, NoDepthGivesMorePagesThanTwoHundredMetres) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double maxDepth;
+        int pages;
+    } cases[] = {{200.0, 34}, {250.0, 34}, {1e17, 34},
+                 {1e308, 34}, {inf, 1},    {std::numeric_limits<double>::quiet_NaN(), 1},
+                 {-5.0, 1},   {-inf, 1}};
+    for (const auto& c : cases) {
+        TProtocol t;
+        t.Sheet.SmallerHeaderOnNextPages = false;
+        t.MaxDepth = c.maxDepth;
+        const TReportPlan plan = PlanReport(t);
+        EXPECT_EQ(plan.PageCount, c.pages) << c.maxDepth;
+        EXPECT_EQ(plan.Pages.size(), static_cast<size_t>(c.pages)) << c.maxDepth;
+    }
+}
