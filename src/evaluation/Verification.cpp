@@ -124,6 +124,16 @@ bool IsEvaluated(const TProtocol& test, const TMeasure& reading) {
     return test.ProbeType != ProbeKind::DPSHB || DepthCm(reading.Depth) % 20 == 0;
 }
 
+// A reading without blows (0) or without a count (-1) has no density index:
+// whatever an import or an earlier evaluation left in it must not be shown
+// as a result. Its corrected count follows its count (0 stays 0, a missing
+// count stays missing).
+void ClearDensity(const TProtocol& test, TMeasure& reading) {
+    CorrectBlows(test, reading);
+    reading.ID = reading.IS = NoValue;
+    reading.State.clear();
+}
+
 // Every result of one evaluated reading; false when it got no I_D.
 bool EvaluateReading(TProtocol& test, TMeasure& reading) {
     CorrectBlows(test, reading);
@@ -156,9 +166,12 @@ bool Verify(TProtocol& test) {
     for (TMeasure& reading : test.Measures) {
         if (!ReadingPlausible(reading)) {
             // Whatever a damaged file stored for it is not shown either.
-            reading.ID = reading.IS = NoValue;
-            reading.State.clear();
+            ClearDensity(test, reading);
             reading.Included = false;
+            continue;
+        }
+        if (reading.N < 1) {
+            ClearDensity(test, reading);
             continue;
         }
         if (!IsEvaluated(test, reading))

@@ -1,5 +1,7 @@
 #include "pages/PageElements.h"
 
+#include <algorithm>
+
 // Attribute elements store their value in the page again when drawn, so the
 // composing code and formatted text read what was last drawn.
 
@@ -166,12 +168,27 @@ void TVrPE_TextOut::Draw(TVrSurface& surface, const TVrKalibrator& mapper) {
         DrawAnchoredTextBox(surface, Text, {p.X, p.Y, p.X, p.Y}, false, Page()->Justify);
 }
 
-// The box only limits the line length; the anchor is still the recorded point.
+// The box limits the line length; the anchor is still the recorded point.
+// A text whose wrapped lines are taller than the box is drawn smaller until
+// they fit (down to a quarter of its height), so that it stays inside its
+// cell instead of running over the elements around it.
 void TVrPE_TextOutWrapped::Draw(TVrSurface& surface, const TVrKalibrator& mapper) {
     TVrPoint p;
     if (!mapper.MapPointInt(X, Y, p))
         return;
     const int w = TruncPx(mapper.ScaleX(BoxWidth));
     const int h = TruncPx(mapper.ScaleY(BoxHeight));
-    DrawAnchoredTextBox(surface, Text, {p.X, p.Y, p.X + w, p.Y + h}, true, Page()->Justify);
+    const TVrRect box{p.X, p.Y, p.X + w, p.Y + h};
+    const int height = surface.Font().Height;
+    TVrTextBoxFlags flags;
+    flags.WordWrap = true;
+    int shrunk = height;
+    while (shrunk > height / 4 && shrunk > 1 &&
+           surface.MeasureTextBox(Text, box, flags).Height() > h) {
+        shrunk = std::max(1, shrunk * 9 / 10);
+        surface.SetFontHeight(shrunk);
+    }
+    DrawAnchoredTextBox(surface, Text, box, true, Page()->Justify);
+    if (shrunk != height)
+        surface.SetFontHeight(height);
 }

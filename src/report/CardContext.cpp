@@ -25,6 +25,10 @@ TCardContext::TCardContext(TVrPage& page, const TProtocol& test, const TextLangu
             row.LineY = top + TCardLayout::MmPerMetre * i + pitch * j;
             row.Included = test.FindIncludedReading(row.Z);
             row.Any = test.FindReading(row.Z);
+            if (row.Included && row.Included->N >= 0)
+                row.Counted = row.Included;
+            if (row.Included && row.Included->N >= 1)
+                row.Evaluated = row.Included;
             row.Layer = FindLayer(test.Profile, row.Z - L.Step, End);
             row.Cohesive = row.Layer && row.Layer->Category == SoilCategory::Cohesive;
             row.VaneEligible = !row.Layer || row.Layer->ForVane;

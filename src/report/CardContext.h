@@ -14,6 +14,13 @@ struct TCardRow {
     double LineY = 0;                   // mm, the row line; the reading is drawn above it
     const TMeasure* Included = nullptr; // FindIncludedReading
     const TMeasure* Any = nullptr;      // FindReading
+    // The included reading when it has a blow count (0 blows is a count; a
+    // reading holding only a torque has none): source of the counts, the
+    // bars and the step line.
+    const TMeasure* Counted = nullptr;
+    // The included reading when the evaluation took it (at least one blow):
+    // source of I_D, I_S and the state; fewer blows carry no density index.
+    const TMeasure* Evaluated = nullptr;
     const TGeoProfileItem* Layer = nullptr;
     bool Cohesive = false;    // the row's layer has vane category 1
     bool VaneEligible = true; // no layer, or a layer meant for vane tests

@@ -28,11 +28,11 @@ void DrawIdAndVaneValues(TCardContext& c) {
     p.Font.SetStyle(fsBold);
     p.SetTextJustify(jtBottom | jtRight);
     for (const TCardRow& row : c.Rows) {
-        if (!row.Cohesive && row.Included) {
-            const bool set = HasValue(row.Included->ID);
+        if (!row.Cohesive && row.Evaluated) {
+            const bool set = HasValue(row.Evaluated->ID);
             p.Font.SetColor(set ? ClGreen : ClRed);
             if (o.PrintDensityState)
-                p.TextOut(set ? FormatNumber(row.Included->ID, 2) : "-,--", l.IdValues.Left + 8,
+                p.TextOut(set ? FormatNumber(row.Evaluated->ID, 2) : "-,--", l.IdValues.Left + 8,
                           row.LineY);
         }
         if (row.Any && row.VaneEligible) {
@@ -50,29 +50,54 @@ void DrawIdAndVaneValues(TCardContext& c) {
     }
 }
 
-// Item 2: I_S values, or the red note when the state could not be derived.
+// Item 2: I_S values.
 void DrawIsValues(TCardContext& c) {
     TVrPage& p = c.Page;
     const TSheetOptions& o = c.Test.Sheet;
     p.Font.SetHeight(3.3);
     p.Font.SetStyle(0);
     for (const TCardRow& row : c.Rows) {
-        if (row.Cohesive)
-            continue;
-        if (!row.Included)
+        if (row.Cohesive || !row.Evaluated)
             continue;
         p.SetTextJustify(jtBottom | jtLeft);
-        if (!row.Included->State.empty()) {
-            p.Font.SetColor(ClGreen);
-            p.SetTextJustify(jtBottom | jtCenter);
-            ValueAt(p, o.PrintIsIndex, row.Included->IS, 2, c.L.IsValues.Centre(), row.LineY);
-        } else {
-            p.Font.SetColor(ClRed);
-            if (o.PrintDensityState)
-                p.TextOut(c.Lang.Translate("błąd obliczeń!"), c.L.IdValues.Right, row.LineY);
-        }
+        // A reading without a state gets its explanation after the I_D
+        // diagram (DrawEvaluationErrors), which would cover it here.
+        if (row.Evaluated->State.empty())
+            continue;
+        p.Font.SetColor(ClGreen);
+        p.SetTextJustify(jtBottom | jtCenter);
+        ValueAt(p, o.PrintIsIndex, row.Evaluated->IS, 2, c.L.IsValues.Centre(), row.LineY);
     }
     p.Font.SetColor(ClBlack);
+}
+
+// The red "błąd obliczeń!" of a reading whose state could not be derived. It
+// starts at the I_D values' right edge and so runs into the I_D diagram: it is
+// drawn after the diagram and its line, on a white ground, so that it can be
+// read over the bands.
+void DrawEvaluationErrors(TCardContext& c) {
+    if (!c.Test.Sheet.PrintDensityState)
+        return;
+    TVrPage& p = c.Page;
+    bool any = false;
+    for (const TCardRow& row : c.Rows) {
+        if (row.Cohesive || !row.Evaluated || !row.Evaluated->State.empty())
+            continue;
+        if (!any) {
+            p.Font.SetHeight(3.3);
+            p.Font.SetStyle(0);
+            p.Font.SetColor(ClRed);
+            p.SetTextJustify(jtBottom | jtLeft);
+            p.Brush.SetColor(ClWhite);
+            p.Brush.SetStyle(bsSolid);
+            any = true;
+        }
+        p.TextOut(c.Lang.Translate("błąd obliczeń!"), c.L.IdValues.Right, row.LineY);
+    }
+    if (any) {
+        p.Brush.SetStyle(bsClear);
+        p.Font.SetColor(ClBlack);
+    }
 }
 
 // Item 3: one bar per reading, 0..60 blows across the diagram.
@@ -82,8 +107,8 @@ void DrawBlowBars(TCardContext& c) {
     TVrPage& p = c.Page;
     p.Brush.SetColor(ClBars);
     for (const TCardRow& row : c.Rows)
-        if (row.Included)
-            p.FillRect(c.L.Diagram.Left, row.LineY - c.L.RowPitch, c.L.BlowX(row.Included->NKor),
+        if (row.Counted)
+            p.FillRect(c.L.Diagram.Left, row.LineY - c.L.RowPitch, c.L.BlowX(row.Counted->NKor),
                        row.LineY);
 }
 
@@ -164,8 +189,8 @@ void DrawCorrectedCounts(TCardContext& c) {
     p.Font.SetColor(ClBlue);
     p.Font.SetWidth(3.0);
     for (const TCardRow& row : c.Rows)
-        if (row.Included)
-            p.TextOut(std::to_string(row.Included->NKor), c.L.Readings.Left + 10, row.LineY + 0.6);
+        if (row.Counted)
+            p.TextOut(std::to_string(row.Counted->NKor), c.L.Readings.Left + 10, row.LineY + 0.6);
     p.Font.SetWidth(0);
 }
 
@@ -192,21 +217,24 @@ void DrawWrenchReadings(TCardContext& c) {
     }
 }
 
-// Item 9: the step line over the bars; a row without a reading breaks it.
+// Item 9: the step line over the bars; a row without a counted reading
+// breaks it.
 void DrawStepChart(TCardContext& c) {
     TVrPage& p = c.Page;
     const double pitch = c.L.RowPitch;
+    // The step strokes and the I_D line are red whether or not the step
+    // chart itself is drawn.
+    p.Pen.SetColor(ClRed);
     if (c.Test.Sheet.StepChart) {
         p.Font.SetColor(ClBlack);
-        p.Pen.SetColor(ClRed);
         p.Pen.SetWidth(0.25);
         bool start = true;
         for (const TCardRow& row : c.Rows) {
-            if (!row.Included) {
+            if (!row.Counted) {
                 start = true;
                 continue;
             }
-            const double x = c.L.BlowX(row.Included->NKor);
+            const double x = c.L.BlowX(row.Counted->NKor);
             if (start) {
                 p.MoveTo(x, row.LineY - pitch);
                 start = false;
@@ -217,8 +245,8 @@ void DrawStepChart(TCardContext& c) {
     }
     p.Pen.SetWidth(0.5);
     for (const TCardRow& row : c.Rows)
-        if (row.Included) {
-            const double x = c.L.BlowX(row.Included->NKor);
+        if (row.Counted) {
+            const double x = c.L.BlowX(row.Counted->NKor);
             p.Line(x, row.LineY - pitch, x, row.LineY);
         }
 }
@@ -229,10 +257,12 @@ void DrawIdLine(TCardContext& c) {
     if (!c.Test.Sheet.PrintIdChart)
         return;
     TVrPage& p = c.Page;
+    p.Pen.SetColor(ClRed);
+    p.Pen.SetWidth(0.5);
     auto pointX = [&](const TCardRow& row) -> double {
-        if (row.Cohesive || !row.Included || !HasValue(row.Included->ID))
+        if (row.Cohesive || !row.Evaluated || !HasValue(row.Evaluated->ID))
             return NoValue;
-        return c.L.IdChart.Left + 30 * std::clamp(row.Included->ID, 0.0, 1.0) - 0.2;
+        return c.L.IdChart.Left + 30 * std::clamp(row.Evaluated->ID, 0.0, 1.0) - 0.2;
     };
     int count = 0;
     for (const TCardRow& row : c.Rows) {
@@ -271,4 +301,5 @@ void DrawCardDataOverGrid(TCardContext& c) {
     DrawWrenchReadings(c);
     DrawStepChart(c);
     DrawIdLine(c);
+    DrawEvaluationErrors(c);
 }

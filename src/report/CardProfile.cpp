@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "model/Depth.h"
 #include "evaluation/SoilState.h"
 #include "pages/Page.h"
 #include "report/CardContext.h"
@@ -21,6 +22,13 @@ template <typename F> void ForEachLayer(const TCardContext& c, bool includeEnd, 
         const double y2 = bottom > c.End ? c.Y(c.End) : c.Y(bottom);
         f(*layer, y1, y2);
     }
+}
+
+// A layer starting at the card's bottom depth belongs to the next page: on
+// this one it would have no height, and its symbol and means would stand on
+// the bottom rule as if they belonged to the layer above.
+bool StartsAtCardEnd(const TCardContext& c, const TGeoProfileItem& layer) {
+    return DepthAtOrBelow(layer.Start, c.End);
 }
 
 // A water-level triangle with its tip on the level line.
@@ -49,15 +57,30 @@ void DrawWaterLevels(TCardContext& c) {
     p.Pen.SetColor(ClBlue);
     p.Pen.SetWidth(0.5);
     p.Font.SetColor(ClBlue);
+    // A level on the boundary between this page and the next one is drawn
+    // once, at the top of the next page, where its value below the line can
+    // be read; here it would stand on the frame band below the card. The
+    // report has a next page while readings lie deeper than this card.
+    const bool nextPage = c.End < c.Test.MaxDepth - DepthTolerance;
     auto level = [&](double depth, double x1, bool filled) {
-        if (!(c.StartDepth <= depth && depth <= c.End))
+        if (!(DepthAtOrBelow(depth, c.StartDepth) && DepthAtOrAbove(depth, c.End)))
+            return;
+        const bool atBottom = DepthAtOrBelow(depth, c.End);
+        if (atBottom && nextPage)
             return;
         const double y = c.Y(depth);
         p.Line(x1, y, x1 + 5, y);
         p.Pen.SetWidth(0.3);
-        p.TextOut(FormatNumber(depth, 2), x1 + 2.5, y);
-        // A level right at the top of the card would put its mark into the captions.
-        if (depth - c.StartDepth >= 0.1)
+        // On the last page's bottom rule the value goes above the line.
+        if (atBottom)
+            p.SetTextJustify(jtBottom | jtCenter);
+        p.TextOut(FormatNumber(depth, 2), x1 + 2.5, atBottom ? y - 0.3 : y);
+        if (atBottom)
+            p.SetTextJustify(jtTop | jtCenter);
+        // A filled mark right at the top of the card would reach into the
+        // captions; the open mark of the second level is always drawn, and
+        // there the value above the line would collide with it.
+        if (!atBottom && (!filled || depth - c.StartDepth >= 0.1))
             WaterMark(p, x1 + 2.5, y, 3.5, filled);
     };
     level(g.Water1, w, true);
@@ -70,12 +93,15 @@ void DrawWaterLevels(TCardContext& c) {
 void DrawLayerMeans(TCardContext& c) {
     TVrPage& p = c.Page;
     const TSheetOptions& o = c.Test.Sheet;
+    // The means stand on the layer colour, or on white without the profile:
+    // never on a box of whatever brush the bars or bands left behind.
+    p.Brush.SetStyle(bsClear);
     p.SetTextJustify(jtBottom | jtCenter);
     p.Font.SetHeight(3.3);
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(VrRgb(0, 80, 0));
     ForEachLayer(c, true, [&](const TGeoProfileItem& layer, double y1, double y2) {
-        if (layer.Gleba)
+        if (layer.Gleba || StartsAtCardEnd(c, layer))
             return;
         const TGeoProfileItem* at = FindLayer(c.Test.Profile, layer.Start, c.End);
         if (at && at->Category == SoilCategory::Cohesive)
@@ -121,7 +147,8 @@ void DrawProfileColumn(TCardContext& c) {
         p.Font.SetColor(ClBlack);
         p.Font.SetHeight(3.3);
         ForEachLayer(c, true, [&](const TGeoProfileItem& layer, double y1, double y2) {
-            DrawLayerSymbol(layer, p, y2 - y1, (y1 + y2) / 2 + 0.2, soil + 7.5);
+            if (!StartsAtCardEnd(c, layer))
+                DrawLayerSymbol(layer, p, y2 - y1, (y1 + y2) / 2 + 0.2, soil + 7.5);
         });
     }
     DrawLayerMeans(c);

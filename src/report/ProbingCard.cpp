@@ -49,8 +49,12 @@ void DrawNotes(TCardContext& c) {
         p.TextOut("* " + c.Lang.Translate(
                              "zastosowano dedykowany współczynnik korekcyjny (wg użytkownika)"),
                   left, c.Bottom + 7);
-        p.TextOut(c.Lang.Translate("Opis wsp.") + ": " + o.UserCorr.Description, left + 2.5,
-                  c.Bottom + 10);
+        // The description is the user's free text: it ends before the wrench
+        // legend, which moves to the right on this line, drawn smaller when
+        // it is too long for the room.
+        const double legendX = left + pw - 88;
+        p.TextOutWrapped(c.Lang.Translate("Opis wsp.") + ": " + o.UserCorr.Description,
+                         legendX - 1 - (left + 2.5), 3.0, left + 2.5, c.Bottom + 10);
         secondLine = true;
     }
 
@@ -347,7 +351,7 @@ void DrawMetreLabels(TCardContext& c) {
 void DrawFooter(TCardContext& c, int pageNumber, int pageCount) {
     TVrPage& p = c.Page;
     ResetTextState(p);
-    p.Font.SetHeight(3.5);
+    p.Font.SetHeight(PageNumberHeight);
     p.Font.SetStyle(fsBold);
     char numbers[32];
     std::snprintf(numbers, sizeof numbers, "%d / %d", pageNumber, pageCount);

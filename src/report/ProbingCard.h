@@ -24,6 +24,8 @@ struct TPageNumberPoint {
     TJustify Justify;
 };
 TPageNumberPoint PageNumberPoint(bool portrait);
+// Text height of the page number line, mm.
+inline constexpr double PageNumberHeight = 3.5;
 
 // The identification line below the card: program name, version, and a
 // short note that the report was produced by the program.

@@ -3,8 +3,11 @@
 #include "i18n/TextLanguage.h"
 #include "pages/FmtText.h"
 #include "pages/Page.h"
+#include "report/ProbingCard.h"
 #include "report/ReportText.h"
 #include "report/ValueCell.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -14,7 +17,7 @@ void DrawVaneLegend(TVrPage& p, const TextLanguage& lang, double x, double b, do
     p.TextOut(lang.Translate("Legenda"), x + 191, b - 7);
     p.Font.SetStyle(0);
     p.TextOut(lang.Translate("Wytrzymałość na ścinanie w stanie naruszonym"), x + 191, b - 2);
-    p.TextOut(lang.Translate("Wytrzymałość na ścinanie bez naruszenia strukury"), x + 191, b + 2);
+    p.TextOut(lang.Translate("Wytrzymałość na ścinanie bez naruszenia struktury"), x + 191, b + 2);
     p.TextOut(lang.Translate("Wskaźnik wrażliwości strukturalnej gruntu spoistego"), x + 191,
               b + 6);
     p.SetTextJustify(jtMiddle | jtRight);
@@ -49,13 +52,19 @@ void DrawForClient(TVrPage& p, const TProtocol& t, const TextLanguage& lang, dou
                    double pw) {
     DrawBlockFrame(p, {x - 2, b - 12, x + pw, b + 2, false});
     // Dotted boxes for the stamps; they keep their place at the block's left
-    // on landscape pages too.
+    // on landscape pages too. On a portrait page the page number stands in
+    // the contractor's box's bottom-right corner: the white boxes end 1 mm
+    // above it instead of covering it (the number is drawn with the card,
+    // before this block).
+    double boxBottom = b + 17;
+    if (t.Sheet.Portrait)
+        boxBottom = std::min(boxBottom, PageNumberPoint(true).Y - PageNumberHeight - 1);
     p.Pen.SetColor(ClGrey);
     p.Brush.SetColor(ClWhite);
     p.Pen.SetStyle(psDot);
     p.Pen.SetWidth(0);
-    p.Rectangle(x - 2, b + 3, x + 93, b + 17);
-    p.Rectangle(x + 95, b + 3, x + 188, b + 17);
+    p.Rectangle(x - 2, b + 3, x + 93, boxBottom);
+    p.Rectangle(x + 95, b + 3, x + 188, boxBottom);
     p.Pen.SetWidth(0.18);
     p.Pen.SetStyle(psSolid);
     p.Brush.SetStyle(bsClear);

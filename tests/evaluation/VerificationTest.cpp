@@ -207,7 +207,7 @@ TEST(Verify, TopsoilReadingsLeaveThePresentationButKeepTheirIndex) {
     }
     EXPECT_FALSE(noBlows->Included);
     EXPECT_TRUE(noBlowsIncluded->Included);
-    EXPECT_EQ(noBlows->ID, 0.0); // not evaluated: left as it was
+    EXPECT_EQ(noBlows->ID, NoValue); // not evaluated: no density index
     EXPECT_NEAR(t->Profile.Layer(0)->IDAvg, 0.5, 1e-12);
 
     // Once the layer is no longer topsoil its readings take part again.
@@ -215,6 +215,35 @@ TEST(Verify, TopsoilReadingsLeaveThePresentationButKeepTheirIndex) {
     t->Profile.Layer(0)->Gleba = false;
     Verify(*t);
     EXPECT_TRUE(t->FindReading(0.1)->Included);
+}
+
+// Readings with fewer than one blow are skipped by the evaluation and carry
+// no density index, whatever an import or an earlier run left in them.
+TEST(Verify, ReadingsWithoutBlowsLoseStaleDensityResults) {
+    TestSheet t;
+    t.ProfileEnd(5.0).Layer({.soil = SoilKind::Sand, .u = 4}).Rows(1, 5, 10);
+    struct Case {
+        double depth;
+        int n;
+        int nkor;
+    };
+    const Case cases[] = {{0.6, 0, 0}, {0.7, -1, -1}};
+    for (const Case& k : cases) {
+        TMeasure* m = t->AddReading(k.depth, k.n, 2.0);
+        m->NKor = 7;
+        m->ID = 0.61;
+        m->IS = 0.97;
+        m->State = "zagęszczony";
+    }
+    EXPECT_TRUE(Verify(*t));
+    for (const Case& k : cases) {
+        const TMeasure& m = *t->FindReading(k.depth);
+        EXPECT_EQ(m.ID, NoValue) << k.depth;
+        EXPECT_EQ(m.IS, NoValue) << k.depth;
+        EXPECT_EQ(m.State, "") << k.depth;
+        EXPECT_EQ(m.NKor, k.nkor) << k.depth;
+    }
+    EXPECT_NE(t->FindReading(0.5)->ID, NoValue);
 }
 
 TEST(Verify, MaxDepthCountsReadingsWithBlowsOnly) {

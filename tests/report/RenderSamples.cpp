@@ -17,20 +17,49 @@
 
 namespace {
 
-struct Sample {
-    const char* name;
-    void (*build)(TProtocol&);
-};
-
 void BuildDpshb(TProtocol& t) {
     BuildDpshbSample(t);
 }
+
+// The card's hard cases, for looking only (not written as sample files): a
+// layer and both water levels on the first page's bottom depth, a reading
+// holding only a torque, one of 0 blows, the step chart off (the I_D line
+// stays red) and the client's footer (the page number clear of the stamps).
+void BuildCardCases(TProtocol& t) {
+    BuildDplSample(t, 8.0);
+    t.Sheet.StepChart = false;
+    t.Profile.Water1 = 5.0;
+    t.Profile.Water2 = 5.0;
+    t.Profile.Layer(1)->Start = 5.0;
+    t.Profile.Normalize();
+    t.FindReading(1.5)->N = -1;
+    t.FindReading(1.5)->Torque = 14;
+    t.FindReading(1.6)->N = 0;
+}
+
+// Readings that cannot be evaluated (no probe type): every one shows its
+// calculation error; no profile column with the bars on.
+void BuildErrorCases(TProtocol& t) {
+    BuildDplSample(t, 3.0);
+    t.SetProbeType(ProbeKind::None);
+    t.Sheet.PrintProfile = false;
+    t.Sheet.ColumnChart = true;
+}
+
+struct Sample {
+    const char* name;
+    void (*build)(TProtocol&);
+    bool footerByClient = false;
+    bool written = true;
+};
 
 const Sample Samples[] = {
     {"DPL-piasek-woda", BuildDplSandSample},
     {"DPSH-B", BuildDpshb},
     {"FVT", BuildFvtSample},
     {"SLVT", BuildSlvtSample},
+    {"Karta-przypadki", BuildCardCases, true, false},
+    {"Karta-bledy", BuildErrorCases, false, false},
 };
 
 } // namespace
@@ -53,6 +82,7 @@ int main(int argc, char** argv) {
     for (const Sample& s : Samples) {
         TEngine engine;
         s.build(*engine.Protocol);
+        engine.FooterByClient = s.footerByClient;
         TVrPages pages;
         const TShowReportResult shown = ShowReport(engine, pages, language);
         std::printf("%s: %d pages, verification %s\n", s.name, pages.Count(),
@@ -62,7 +92,7 @@ int main(int argc, char** argv) {
                 QStringLiteral("%1/%2-%3.png").arg(pngDir, QString::fromUtf8(s.name)).arg(i + 1);
             RenderPageToImage(pages, i, 4).save(file);
         }
-        if (!sampleDir.isEmpty()) {
+        if (!sampleDir.isEmpty() && s.written) {
             const std::string path = (sampleDir + "/" + s.name + ".sdn").toStdString();
             const FileOperationResult saved = SaveTest(engine, path);
             std::printf("  %s: %s\n", path.c_str(), saved.ok ? "saved" : saved.error.c_str());

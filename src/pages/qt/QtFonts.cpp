@@ -6,9 +6,12 @@
 #include <QMutex>
 
 namespace {
+// Only the regular face: Wine's Tahoma Bold has the regular face's stroke
+// weight and wider, unevenly spaced letters, so bold text looked merely
+// stretched. Without a bold face in the family Qt emboldens the regular
+// outlines, which reads as bold and keeps the regular advances.
 constexpr const char* TahomaFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
 };
 constexpr const char* FallbackFamily = "DejaVu Sans";
 } // namespace

@@ -282,6 +282,14 @@ void TQtSurface::RebuildFont() {
         if (natural > 0)
             f.setStretch(std::clamp(int(std::lround(100.0 * averageWidth_ / natural)), 1, 4000));
     }
+    // No ligatures: a PDF stores "fi" drawn as one glyph as one ligature
+    // character, and searching "Profil" or "zweryfikował" finds nothing. Qt
+    // 6.4 has no switch for OpenType features; its shaper turns the
+    // ligatures off for any letter spacing other than none, so the spacing
+    // is the smallest step above 100 % that its fixed-point value keeps
+    // (1/64 %: a 100 mm line grows by 0.016 mm). PNG and PDF share the font,
+    // so both break lines at the same places.
+    f.setLetterSpacing(QFont::PercentageSpacing, 100.0 + 1.0 / 64);
     qfont_ = f;
     metrics_.emplace(qfont_, painter_.device());
     fontDirty_ = false;

@@ -5,6 +5,9 @@
 #include "pages/qt/QtSurface.h"
 
 #include <QFile>
+#include <QGlyphRun>
+#include <QImage>
+#include <QTextLayout>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -132,6 +135,100 @@ TEST(QtBackend, PdfIsA4WithSearchableTextIncludingGreek) {
     EXPECT_TRUE(text.contains(QString::fromUtf8("π"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("τ"))) << text.toStdString();
     EXPECT_TRUE(text.contains("Strona 2")) << text.toStdString();
+}
+
+TEST(QtBackend, PdfTextHasNoLigaturesSoWordsWithFiCanBeFound) {
+    TVrPages pages;
+    TVrPage* page = pages.NewPage();
+    page->MeasureByBox = false;
+    page->Font.SetName("Tahoma");
+    page->Font.SetHeight(4);
+    page->TextOut("Profil litologiczny", 20, 20);
+    page->Font.SetStyle(fsBold);
+    page->TextOut("Opracował i zweryfikował", 20, 40);
+    page->TextOutWrapped("Profil zweryfikowano w terenie", 30, 20, 20, 60);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ligatures.pdf");
+    ASSERT_TRUE(WritePagesToPdf(pages, path).ok);
+    const QString text = RunTool("pdftotext", {path, "-"});
+    if (text.isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    for (const char* word : {"Profil litologiczny", "zweryfikował", "zweryfikowano"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
+}
+
+TEST(QtBackend, SurfaceFontShapesFiAsTwoGlyphs) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TQtSurface surface(painter);
+    surface.SetFontName("Tahoma");
+    QTextLayout layout(QStringLiteral("fi fl"), surface.QtFont(), &image);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        glyphs += int(run.glyphIndexes().size());
+    EXPECT_EQ(glyphs, 5);
+}
+
+// Ink of a text in black on white: the count of dark pixels and the width.
+struct Ink {
+    int dark = 0;
+    int width = 0;
+};
+Ink InkOf(const std::string& text, TVrFontStyle style) {
+    QImage image(600, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TQtSurface surface(painter);
+    surface.SetFontName("Tahoma");
+    surface.SetFontHeight(40);
+    surface.SetFontStyle(style);
+    surface.SetFontColor(0);
+    surface.TextOutAt(10, 10, text);
+    painter.end();
+    Ink ink;
+    int left = image.width(), right = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++ink.dark;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ink.width = right - left;
+    return ink;
+}
+
+// Bold must look bold: clearly more ink per letter, not merely wider letters.
+TEST(QtBackend, BoldTextHasHeavierStrokesNotJustWiderLetters) {
+    const Ink regular = InkOf("GT-118/2024", 0);
+    const Ink bold = InkOf("GT-118/2024", fsBold);
+    ASSERT_GT(regular.dark, 0);
+    EXPECT_GT(double(bold.dark) / bold.width, 1.25 * regular.dark / regular.width);
+}
+
+// A wrapped text too long for its one-line cell is drawn smaller, inside the
+// cell's height, instead of running over what lies above and below.
+TEST(QtBackend, WrappedTextTallerThanItsBoxShrinksIntoIt) {
+    TVrPages pages;
+    pages.Margins = {0, 0, 210, 297};
+    TVrPage* page = pages.NewPage();
+    page->MeasureByBox = false;
+    page->Font.SetName("Tahoma");
+    page->Font.SetHeight(3.8);
+    page->Font.SetStyle(fsBold);
+    page->SetTextJustify(jtMiddle | jtLeft);
+    page->TextOutWrapped("mgr inż. Katarzyna Żak, upr. geol. VII-1234 ", 54, 4, 20, 50);
+    const QImage image = RenderPageToImage(pages, 0, 4);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                (y >= 4 * 48 - 1 && y <= 4 * 52 + 1 ? inside : outside)++;
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST(QtBackend, LandscapePagesMakeALandscapePdf) {
