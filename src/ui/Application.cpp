@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -40,6 +41,9 @@ void Linger(int milliseconds) {
 
 int RunApplication(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The desktop matches the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("ardelven-quistra");
+    QApplication::setWindowIcon(QIcon::fromTheme("ardelven-quistra"));
     // One style on every desktop: the colour schemes are palettes, and
     // Fusion follows a palette faithfully.
     QApplication::setStyle(QStyleFactory::create("Fusion"));

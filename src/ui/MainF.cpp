@@ -6,6 +6,7 @@
 #include "ui/CreditsF.h"
 #include "ui/EntryPages.h"
 #include "ui/ProfilePage.h"
+#include "ui/ProgramPaths.h"
 #include "ui/QtSkinPlatform.h"
 #include "ui/ReadingsPage.h"
 #include "ui/SkinManager.h"
@@ -88,6 +89,8 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
         if (PC->currentWidget() == TabMS && !Readings)
             BuildReadingsPage();
     });
+    // Installed, the user's folders replace those beside the executable.
+    UseProgramPaths(*EngineP, ApplicationDir);
     // The data directory normally ships with the program; create it when
     // missing so the dialogs start there and the history lists can be saved.
     QDir().mkpath(QString::fromStdString(EngineP->DataDir));

@@ -9,6 +9,7 @@
 #include "model/Engine.h"
 #include "ui/CreditsF.h"
 #include "ui/EntryPages.h"
+#include "ui/ProgramPaths.h"
 #include "ui/ReadingsPage.h"
 #include "ui/ProfilePage.h"
 #include "ui/SkinManager.h"
@@ -183,13 +184,31 @@ void TMainF::ShowReport() {
 }
 
 void TMainF::HelpClick() {
-    // Beside the executable: Data/ when it exists, else Setup/. A missing
-    // manual fails silently, as the desktop's open request does.
-    QDir dir(ApplicationDir);
-    const QString folder = dir.exists("Data") ? "Data" : "Setup";
-    const QString manual =
-        CurrentLanguage() == "EN" ? "Manual-ArdelvenQuistra.pdf" : "InstrukcjaAQ.pdf";
-    QDesktopServices::openUrl(QUrl::fromLocalFile(dir.filePath(folder + "/" + manual)));
+    // The manual of the interface language in the desktop's viewer. A missing
+    // manual, or a desktop that cannot show it, is said with the paths, so
+    // the user knows what to look for instead of pressing F1 in vain.
+    const std::string language = CurrentLanguage();
+    const QString manual = FindManual(ApplicationDir, language);
+    if (!manual.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        return;
+    QString text;
+    if (manual.isEmpty()) {
+        QStringList looked;
+        for (const QString& path : ManualCandidates(ApplicationDir, language))
+            looked << QDir::toNativeSeparators(path);
+        text = TrQ("Nie znaleziono instrukcji obsługi programu.") + "\n" + TrQ("Szukano w") +
+               ":\n" + looked.join("\n");
+    } else {
+        text = TrQ("Nie można otworzyć instrukcji obsługi - brak programu do przeglądania "
+                   "plików PDF.") +
+               "\n" + QDir::toNativeSeparators(manual);
+    }
+    TVrDialog& d = *VrDP;
+    d.Title = TrQ("Pomoc");
+    d.Message = msWarning;
+    d.Buttons = TVrButtons{btOK};
+    d.Text = text;
+    d.Execute();
 }
 
 void TMainF::CreditsClick() {
