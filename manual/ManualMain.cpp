@@ -152,9 +152,9 @@ int WritePdf(TArguments& a) {
     const auto pageOf = [&pdf](const QTextBlock& block) { return pdf.PageOf(block); };
     manual.KeepTogether(pageOf);
     manual.NumberContents(pageOf);
-    const TQtOutputResult result = pdf.Write(a.Options["out"]);
+    const PrintResult result = pdf.Write(a.Options["out"]);
     if (!result.ok) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(a.Options["out"]), qPrintable(result.error));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(a.Options["out"]), result.error.c_str());
         return 1;
     }
     for (const QString& missing : manual.Missing())

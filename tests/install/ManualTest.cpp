@@ -92,8 +92,8 @@ TEST(ManualTest, PictureThatCouldNotBeTakenIsLeftOutAndTheRestNumbered) {
     const QStringList lines = manual.Document().toPlainText().split('\n');
     EXPECT_TRUE(lines.contains("2") && lines.contains("3")) << text.toStdString();
     QTemporaryDir out;
-    const TQtOutputResult written = pdf.Write(out.filePath("m.pdf"));
-    EXPECT_TRUE(written.ok) << written.error.toStdString();
+    const PrintResult written = pdf.Write(out.filePath("m.pdf"));
+    EXPECT_TRUE(written.ok) << written.error;
     EXPECT_EQ(PageCount(out.filePath("m.pdf")), 3);
 }
 

@@ -108,8 +108,8 @@ void TDocumentPdf::DrawFooter(QPainter& painter, int page, int count) const {
                      QPointF(right, box.top() - MmToDevicePx(1)));
 }
 
-TQtOutputResult TDocumentPdf::Write(const QString& path) {
-    TQtOutputResult result;
+PrintResult TDocumentPdf::Write(const QString& path) {
+    PrintResult result;
     LayOut();
     const QSizeF page = Document.pageSize();
     const int count = Document.pageCount();
@@ -137,7 +137,7 @@ TQtOutputResult TDocumentPdf::Write(const QString& path) {
     Buffer.close();
     const Result saved = WriteFileAtomically(path.toStdString(), Bytes.toStdString());
     result.ok = saved.ok;
-    result.error = QString::fromStdString(saved.error);
+    result.error = saved.error;
     result.sheets = count;
     return result;
 }

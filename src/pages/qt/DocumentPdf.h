@@ -48,7 +48,7 @@ public:
 
     // Draws every page with its footer "title ... n / count" and writes the
     // file. Call once.
-    TQtOutputResult Write(const QString& path);
+    PrintResult Write(const QString& path);
 
 private:
     void LayOut() const;
