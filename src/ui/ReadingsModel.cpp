@@ -168,16 +168,16 @@ QColor ReadingsModel::CellColour(int gridRow, int column) {
 QString ReadingsModel::ColumnTitle(int column) const {
     if (!ValidColumn(column))
         return {};
-    const ColumnSpec& spec = ColumnTable[column];
-    if (!spec.titleKey)
-        return QString::fromUtf8(spec.titleText);
+    const ColumnSpec& entry = ColumnTable[column];
+    if (!entry.titleKey)
+        return QString::fromUtf8(entry.titleText);
     switch (column) {
     case ColBlows:
-        return TrQ(spec.titleKey, Test().ProbeType == ProbeKind::DPSHB ? " [N20]" : " [N10]");
+        return TrQ(entry.titleKey, Test().ProbeType == ProbeKind::DPSHB ? " [N20]" : " [N10]");
     case ColTorque:
-        return TrQ(spec.titleKey, " [Nm]");
+        return TrQ(entry.titleKey, " [Nm]");
     default:
-        return TrQ(spec.titleKey);
+        return TrQ(entry.titleKey);
     }
 }
 
