@@ -6,10 +6,10 @@
 
 #include "base/DateTime.h"
 #include "base/FileIo.h"
-#include "base/Numbers.h"
 #include "base/Text.h"
 #include "files/TestFile.h"
 #include "model/Engine.h"
+#include "receiver/ReceiverPort.h"
 #include "receiver/SheetDecoder.h"
 #include "receiver/SheetEncoder.h"
 #include "receiver/SheetFileName.h"
@@ -30,13 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::optional<quint16> ParsePort(const std::string& text) {
-    std::optional<int> port = ParseInteger(text);
-    if (!port || *port < 1 || *port > 65535)
-        return std::nullopt;
-    return static_cast<quint16>(*port);
-}
 
 // SIGINT and SIGTERM stop the receiver between events, never inside one: the
 // handler only writes a byte to a pipe, and the event loop reads it. The
@@ -130,7 +123,7 @@ int RunReceive(Arguments& args) {
         return UsageError("receive", "expects --out-dir DIR");
     quint16 port = DefaultReceiverPort;
     if (portText) {
-        std::optional<quint16> p = ParsePort(*portText);
+        std::optional<uint16_t> p = ParseReceiverPort(*portText);
         if (!p)
             return UsageError("receive", "--port expects 1 to 65535, not '" + *portText + "'");
         port = *p;
@@ -193,7 +186,7 @@ int RunSend(Arguments& args) {
         return UsageError("send", "expects FILE.sdn --host HOST");
     quint16 port = DefaultReceiverPort;
     if (portText) {
-        std::optional<quint16> p = ParsePort(*portText);
+        std::optional<uint16_t> p = ParseReceiverPort(*portText);
         if (!p)
             return UsageError("send", "--port expects 1 to 65535, not '" + *portText + "'");
         port = *p;

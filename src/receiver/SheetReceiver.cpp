@@ -72,6 +72,9 @@ quint16 TSheetReceiver::serverPort() const {
 QString TSheetReceiver::errorString() const {
     return server_->errorString();
 }
+int TSheetReceiver::serverError() const {
+    return int(server_->serverError());
+}
 
 void TSheetReceiver::setLimits(const Limits& limits) {
     limits_ = limits;

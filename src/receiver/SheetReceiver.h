@@ -71,6 +71,8 @@ public:
     bool isListening() const;
     quint16 serverPort() const;
     QString errorString() const;
+    // Why the last listen failed (QAbstractSocket::SocketError).
+    int serverError() const;
     int connectionCount() const { return static_cast<int>(connections_.size()); }
 
     // Meant for tests and special set-ups; takes effect for new ticks.

@@ -10,6 +10,7 @@
 #include "ui/QtSkinPlatform.h"
 #include "ui/ReadingsPage.h"
 #include "ui/SkinManager.h"
+#include "ui/SyncPage.h"
 #include "ui/VrDialog.h"
 
 #include <QAction>
@@ -66,8 +67,8 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     BuildDialogs();
     CreditsP = new TCreditsF(this);
 
-    // 1. The receiver log starts empty.
-    ComInfo->clear();
+    // 1. The receiver, its log empty.
+    SyncP = new TSyncPage(*this, TabSync);
     // 2. Polish section buttons; the colour-scheme registry.
     SectionSets[0]->setVisible(true);
     SectionSets[1]->setVisible(false);
@@ -111,6 +112,9 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
 }
 
 TMainF::~TMainF() {
+    // Stop listening first: no sheet may arrive while the window goes.
+    delete SyncP;
+    SyncP = nullptr;
     SaveUserData();
     SkinsP.reset();
     EngineP.reset();
@@ -327,7 +331,6 @@ void TMainF::BuildPages() {
         return memo;
     };
     Error = addMemo(TabError, "Error");
-    ComInfo = addMemo(TabSync, "ComInfo");
 }
 
 void TMainF::BuildReadingsPage() {

@@ -28,6 +28,7 @@ class TProfilePage;
 class TFormOblF;
 class TQtSkinPlatform;
 class TSkinManager;
+class TSyncPage;
 class TVrDialog;
 struct FileOperationResult;
 
@@ -97,8 +98,10 @@ public:
     // in a message and returned as lines "file: reason".
     QStringList SaveUserData();
 
-    // True while the receiver listens; the receiver tab wires the server.
-    bool ReceiverListening() const { return false; }
+    // The "Synchronizacja" tab and its receiver.
+    TSyncPage& Sync() { return *SyncP; }
+    // True while the receiver listens.
+    bool ReceiverListening() const;
 
     // The title the window shows now.
     QString TitleText() const;
@@ -142,7 +145,6 @@ public:
     QWidget* TabError = nullptr;
     ReadingsPage* Readings = nullptr; // the contents of TabMS
     QPlainTextEdit* Error = nullptr;
-    QPlainTextEdit* ComInfo = nullptr;
     // Built with their pages (null before).
     QComboBox* Norm = nullptr;
     QComboBox* TypSondy = nullptr;
@@ -165,6 +167,7 @@ private:
     TEntryPages* EntryP = nullptr;
     friend class TEntryPages; // reads the history lists not yet in a box
     TFormOblF* FormOblP = nullptr;
+    TSyncPage* SyncP = nullptr;
     int Section = 1;
     bool Showing = false; // ShowTest in progress: change events return at once
     // The history lists as loaded; a history box built later takes its list

@@ -4,6 +4,7 @@
 #include "ui/ReadingsPage.h"
 #include "ui/ProfilePage.h"
 #include "ui/SkinManager.h"
+#include "ui/SyncPage.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -83,4 +84,6 @@ void TMainF::ApplyLanguage() {
     // the interface shows; they are hidden and carry no key to translate.
     findChild<QAction*>("InterfejsPLpolski1")->setText("Interfejs: PL (polski)");
     findChild<QAction*>("InterfaceENenglish1")->setText("Interface: EN (english)");
+    if (SyncP)
+        SyncP->ApplyLanguage();
 }

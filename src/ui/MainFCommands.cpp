@@ -13,6 +13,7 @@
 #include "ui/ReadingsPage.h"
 #include "ui/ProfilePage.h"
 #include "ui/SkinManager.h"
+#include "ui/SyncPage.h"
 #include "ui/VrDialog.h"
 
 #include <QAction>
@@ -241,8 +242,8 @@ void TMainF::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && EngineP) {
         RefreshWindow(); // repaints the status bar too
-        // The receiver starts here when StartServerOnLaunch is set, once
-        // the receiver tab is wired.
+        if (SyncP)
+            SyncP->WindowActivated();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "model/Engine.h"
 #include "ui/Artwork.h"
 #include "ui/EntryPages.h"
+#include "ui/SyncPage.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -85,6 +86,10 @@ void TMainF::UpdateKindControls() {
     SetPageVisible(TabHWFVT, sheet.VaneKind == VaneTestKind::FVT && sectionOne);
     SetPageVisible(TabHWSLVT, sheet.VaneKind == VaneTestKind::SLVT && sectionOne);
     EntryP->UpdateKindControls();
+}
+
+bool TMainF::ReceiverListening() const {
+    return SyncP && SyncP->IsListening();
 }
 
 void TMainF::RepaintStatus() {

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <ostream>
+
+// Failed comparisons of texts print the text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Runs action on the first modal window of type T that opens, from inside
 // its event loop: a modal exec() blocks the test until someone answers it.

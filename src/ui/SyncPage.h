@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QEvent;
+class QHostAddress;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+class TMainF;
+class TSheetReceiver;
+struct TReceivedSheet;
+
+// The "Synchronizacja" tab (TabSync) and the receiver behind it: sheets sent
+// by the field application over TCP become the current test's readings and
+// header data.
+//
+// The receiver exists with the window and logs from the start; the tab's
+// controls are built the first time the tab is shown (or when Build is
+// called), and the log lines written before that are waiting for them.
+class TSyncPage : public QObject {
+    Q_OBJECT
+public:
+    TSyncPage(TMainF& main, QWidget* page);
+    ~TSyncPage() override;
+
+    // Builds the controls of the tab once; later calls do nothing.
+    void Build();
+    bool IsBuilt() const { return Built; }
+
+    // "Włącz tryb synchronizacji": listens on the port of ComPort (or the
+    // stored setting when the tab is not built). A port that is not 1 to
+    // 65535, or that the system refuses, is said in a message; the receiver
+    // then stays stopped. True when it listens.
+    bool Start();
+    // "Wyłącz tryb synchronizacji".
+    void Stop();
+    bool IsListening() const;
+    // The port listened on, 0 while stopped.
+    uint16_t ListeningPort() const;
+
+    // The main window became active: the first time, start listening when
+    // StartServerOnLaunch is set.
+    void WindowActivated();
+    void ApplyLanguage();
+
+    // The computer's addresses a sender on the network can reach (no
+    // loopback, no IPv6 link-local), IPv4 first, in the order given.
+    static QStringList ReachableAddressTexts(const QList<QHostAddress>& addresses);
+
+    TSheetReceiver& Receiver() { return *ReceiverP; }
+    // Every log line written so far, also before the tab was built.
+    const QStringList& LogLines() const { return Lines; }
+
+    // What the preview timer runs once no preview window is open: the
+    // window's report command. Tests may put their own here.
+    std::function<void()> ShowReport;
+    // Milliseconds between a received sheet and the preview (and between
+    // closing an open preview and opening it again).
+    static constexpr int PreviewDelayMs = 500;
+
+    // The controls, by their component names (null until built).
+    QLineEdit* ComHost = nullptr;
+    QLineEdit* ComPort = nullptr;
+    QPushButton* StartServer = nullptr;
+    QPushButton* StopServer = nullptr;
+    QCheckBox* ComOpt1 = nullptr; // GoToTableOnReceive
+    QCheckBox* ComOpt2 = nullptr; // StartServerOnLaunch
+    QCheckBox* ComOpt3 = nullptr; // PreviewOnReceive
+    QPlainTextEdit* ComInfo = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ShowSettings();
+    void ShowState();
+    void ShowHostAddresses();
+    // Takes a valid ComPort into ServerPort; otherwise says so and puts the
+    // stored port back. False for an invalid port.
+    bool ApplyPort();
+    void ReportListenFailure(uint16_t port, int errorCode, const QString& reason);
+    void SheetReceived(const TReceivedSheet& received);
+    void PreviewTick();
+    void AddLogLine(const QString& line);
+    void Warn(const QString& text);
+
+    TMainF& Main;
+    QWidget* Page = nullptr;
+    TSheetReceiver* ReceiverP = nullptr;
+    QTimer* PreviewTimer = nullptr;
+    QStringList Lines;
+    bool Built = false;
+    bool AutoStartTried = false;
+    bool PortMessageOpen = false; // a port message is up: a second would only repeat it
+};

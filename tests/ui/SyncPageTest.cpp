@@ -1,0 +1,419 @@
+// The "Synchronizacja" tab over real TCP on 127.0.0.1: sheets sent the way
+// the field application sends them land in the window's current test.
+#include "ui/SyncPage.h"
+#include "UiTestSupport.h"
+#include "i18n/Localization.h"
+#include "model/Engine.h"
+#include "receiver/SheetEncoder.h"
+#include "receiver/SheetReceiver.h"
+#include "receiver/SheetSender.h"
+#include "ui/MainF.h"
+#include "ui/VrDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 5000) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!cond()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+// A port nobody listens on now.
+quint16 FreePort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::Any, 0));
+    return probe.serverPort();
+}
+
+// A probing as the field application would send it.
+std::string SheetOf(const std::string& number,
+                    std::initializer_list<std::tuple<double, int, double>> readings) {
+    TProtocol p;
+    for (auto [depth, blows, torque] : readings)
+        p.AddReading(depth, blows, torque);
+    p.TestNumber = number;
+    p.OrderNumber = "Z/2024/7";
+    p.TestSite = "Wrocław, ul. Długa 5";
+    p.SiteDescription = "Nasyp przy rampie";
+    p.GpsB = 51.107883;
+    p.GpsL = 17.038538;
+    p.GpsH = 120.5;
+    p.TestDate = 45429.3958333333; // 2024-05-17 09:30:00
+    return EncodeSheet(p);
+}
+
+class SyncPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Home.isValid());
+        QDir(Home.path()).mkdir("Dane");
+        QFile::remove("Ustawienia.dat");
+        SetLanguage("PL");
+    }
+    void TearDown() override { SetLanguage("PL"); }
+
+    std::unique_ptr<TMainF> Start() { return std::make_unique<TMainF>(Home.path(), QStringList()); }
+
+    // Builds the tab and starts listening on a free port through the tab.
+    static quint16 Listen(TMainF& w) {
+        TSyncPage& sync = w.Sync();
+        sync.Build();
+        const quint16 port = FreePort();
+        sync.ComPort->setText(QString::number(port));
+        sync.StartServer->click();
+        EXPECT_TRUE(sync.IsListening());
+        return port;
+    }
+
+    static int Lines(TMainF& w, const QString& part) {
+        int n = 0;
+        for (const QString& line : w.Sync().LogLines())
+            n += line.contains(part) ? 1 : 0;
+        return n;
+    }
+
+    // Sends a sheet as the field application does and waits until the
+    // window has handled the disconnect.
+    static TSendResult Send(TMainF& w, quint16 port, const std::string& sheet) {
+        const int before = Lines(w, "Rozłączenie z urządzeniem");
+        TSendResult result =
+            SendSheet("127.0.0.1", port, QByteArray(sheet.data(), qsizetype(sheet.size())));
+        EXPECT_TRUE(WaitFor([&] { return Lines(w, "Rozłączenie z urządzeniem") > before; }));
+        return result;
+    }
+
+    static QString Panel3(TMainF& w) { return w.StatusPanels[2]->property("IconName").toString(); }
+
+    // The test a sheet lands on: one reading and a header, saved.
+    static void FillOldTest(TMainF& w) {
+        TProtocol& p = *w.Engine().Protocol;
+        p.AddReading(1.0, 5, NoValue);
+        p.TestNumber = "old number";
+        p.TestSite = "old site";
+        w.Engine().Modified = false;
+        w.RefreshWindow();
+    }
+
+    QTemporaryDir Home;
+};
+
+TEST_F(SyncPageTest, SentSheetFillsTheCurrentTestMarksItModifiedAndShowsTheReadings) {
+    auto w = Start();
+    EXPECT_EQ(Panel3(*w), "stopped");
+    const quint16 port = Listen(*w);
+    EXPECT_EQ(Panel3(*w), "listening");
+    EXPECT_FALSE(w->Sync().StartServer->isEnabled());
+    EXPECT_TRUE(w->Sync().ComPort->isReadOnly());
+    FillOldTest(*w);
+
+    const TSendResult sent =
+        Send(*w, port, SheetOf("S-12", {{0.1, 3, -1}, {0.2, 4, -1}, {0.3, -1, 20.5}}));
+    EXPECT_TRUE(sent.ok) << sent.error.toStdString();
+    EXPECT_TRUE(sent.idleSeen); // the idle "A" told the sender every byte had arrived
+
+    const TProtocol& p = *w->Engine().Protocol;
+    ASSERT_EQ(p.Measures.Count(), 3);
+    EXPECT_EQ(p.Measures.Get(1)->Depth, 0.2);
+    EXPECT_EQ(p.Measures.Get(1)->N, 4);
+    EXPECT_EQ(p.Measures.Get(1)->Torque, NoValue);
+    EXPECT_EQ(p.Measures.Get(2)->N, -1);
+    EXPECT_EQ(p.Measures.Get(2)->Torque, 20.5);
+    EXPECT_EQ(p.TestNumber, "S-12");
+    EXPECT_EQ(p.TestSite, "Wrocław, ul. Długa 5");
+    EXPECT_EQ(p.GpsH, 120.5);
+    EXPECT_TRUE(w->Engine().IsModified());
+    EXPECT_EQ(w->StatusPanels[1]->property("IconName").toString(), "modified");
+    // "Po odebraniu pomiaru przejdź do tabeli" is on by default.
+    EXPECT_EQ(w->PC->currentWidget(), w->TabMS);
+    EXPECT_EQ(Lines(*w, " Wklejono dane do tabeli"), 1);
+}
+
+TEST_F(SyncPageTest, LogLinesCarryATimeStampAndTheProtocolTexts) {
+    auto w = Start();
+    TSyncPage& sync = w->Sync();
+    // Listening before the tab exists: the tab shows what was logged.
+    const quint16 port = FreePort();
+    w->Engine().ServerPort = port;
+    ASSERT_TRUE(sync.Start());
+    EXPECT_FALSE(sync.IsBuilt());
+    Send(*w, port, SheetOf("S-1", {{0.1, 3, -1}}));
+    sync.Stop();
+
+    const QRegularExpression form(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d( .*)$)");
+    QStringList texts;
+    for (const QString& line : sync.LogLines()) {
+        const QRegularExpressionMatch m = form.match(line);
+        ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+        if (!m.captured(1).startsWith(" Otrzymanie danych")) // as many as the socket makes
+            texts << m.captured(1);
+    }
+    EXPECT_EQ(texts,
+              QStringList({" Tryb odbiorcy uruchomiony", " Połączenie z urządzeniem: 127.0.0.1",
+                           " Wklejono dane do tabeli", " Rozłączenie z urządzeniem: 127.0.0.1",
+                           " Tryb odbiorcy wyłączony."}));
+    EXPECT_EQ(Lines(*w, " Otrzymanie danych od urządzenia: 127.0.0.1 {...}"),
+              Lines(*w, " Otrzymanie danych"));
+    EXPECT_GE(Lines(*w, " Otrzymanie danych"), 1);
+
+    w->show();
+    w->PC->setCurrentWidget(w->TabSync);
+    EXPECT_TRUE(sync.IsBuilt());
+    EXPECT_EQ(sync.ComInfo->toPlainText(), sync.LogLines().join('\n'));
+}
+
+TEST_F(SyncPageTest, DamagedSheetChangesNothing) {
+    const std::string good = SheetOf("S-12", {{0.1, 3, -1}, {0.2, 4, -1}});
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool errorLine; // " Wystąpił błąd!": a sheet of ours, damaged
+    };
+    std::string wrongMarker = good;
+    std::swap(wrongMarker[wrongMarker.size() - 4], wrongMarker[wrongMarker.size() - 1]);
+    std::swap(wrongMarker[wrongMarker.size() - 3], wrongMarker[wrongMarker.size() - 2]);
+    std::string wrongIdentifier = good;
+    wrongIdentifier[0] = 'X';
+    const Case cases[] = {
+        {"wrong end marker", wrongMarker, true},
+        {"cut after the first record", good.substr(0, 39 + 8 + 20 + 7), true},
+        {"wrong identifier", wrongIdentifier, false},
+    };
+    for (const Case& c : cases) {
+        auto w = Start();
+        const quint16 port = Listen(*w);
+        FillOldTest(*w);
+        Send(*w, port, c.bytes);
+        const TProtocol& p = *w->Engine().Protocol;
+        ASSERT_EQ(p.Measures.Count(), 1) << c.name;
+        EXPECT_EQ(p.Measures.Get(0)->N, 5) << c.name;
+        EXPECT_EQ(p.TestNumber, "old number") << c.name;
+        EXPECT_EQ(p.TestSite, "old site") << c.name;
+        EXPECT_FALSE(w->Engine().IsModified()) << c.name;
+        EXPECT_EQ(Lines(*w, " Wystąpił błąd!"), c.errorLine ? 1 : 0) << c.name;
+        EXPECT_EQ(Lines(*w, " Arkusz niekompletny lub uszkodzony, badanie pozostało bez zmian"),
+                  c.errorLine ? 1 : 0)
+            << c.name;
+        EXPECT_EQ(Lines(*w, " Wklejono dane do tabeli"), 0) << c.name;
+    }
+}
+
+TEST_F(SyncPageTest, TwoSendersAtOnceEachApplyTheirOwnSheet) {
+    auto w = Start();
+    const quint16 port = Listen(*w);
+    // What the test held right after each sheet (the window's handler runs
+    // first: it was connected first).
+    std::set<std::pair<std::string, int>> applied;
+    QObject::connect(&w->Sync().Receiver(), &TSheetReceiver::sheetReceived, [&] {
+        const TProtocol& p = *w->Engine().Protocol;
+        applied.insert({p.TestNumber, p.Measures.Count() > 0 ? p.Measures.Get(0)->N : -1});
+    });
+    const std::string first = SheetOf("S-1", {{0.1, 11, -1}});
+    const std::string second = SheetOf("S-2", {{0.1, 22, -1}, {0.2, 23, -1}});
+    TSheetSender a, b;
+    int done = 0;
+    for (TSheetSender* s : {&a, &b})
+        QObject::connect(s, &TSheetSender::finished, [&done] { ++done; });
+    // Both connections are open together: each waits for its idle signal.
+    ASSERT_TRUE(a.send("127.0.0.1", port, QByteArray(first.data(), qsizetype(first.size()))));
+    ASSERT_TRUE(b.send("127.0.0.1", port, QByteArray(second.data(), qsizetype(second.size()))));
+    ASSERT_TRUE(WaitFor([&] { return done == 2 && Lines(*w, "Rozłączenie z urządzeniem") == 2; }));
+    EXPECT_EQ(applied, (std::set<std::pair<std::string, int>>{{"S-1", 11}, {"S-2", 22}}));
+    EXPECT_EQ(Lines(*w, " Wklejono dane do tabeli"), 2);
+}
+
+TEST_F(SyncPageTest, BusyPortLeavesTheReceiverStoppedWithAMessage) {
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::Any, 0));
+    auto w = Start();
+    TSyncPage& sync = w->Sync();
+    sync.Build();
+    sync.ComPort->setText(QString::number(other.serverPort()));
+    QString message;
+    WhenModal<TDialogF>([&message](TDialogF* form) {
+        message = form->findChild<QLabel*>("Panel")->text();
+        form->Button(btOK)->click();
+    });
+    sync.StartServer->click();
+    EXPECT_FALSE(sync.IsListening());
+    EXPECT_EQ(Panel3(*w), "stopped");
+    EXPECT_TRUE(sync.StartServer->isEnabled());
+    EXPECT_FALSE(sync.StopServer->isEnabled());
+    const QString port = QString::number(other.serverPort());
+    EXPECT_EQ(message, "Nie można uruchomić trybu odbiorcy na porcie " + port +
+                           ".\nPort jest używany przez inny program.");
+    EXPECT_EQ(Lines(*w, " Wystąpił błąd: "), 1);
+    EXPECT_EQ(Lines(*w, " Nie można uruchomić trybu odbiorcy na porcie " + port +
+                            ": Port jest używany przez inny program."),
+              1);
+    // The port stays what the user typed: it is free another time.
+    EXPECT_EQ(w->Engine().ServerPort, other.serverPort());
+}
+
+TEST_F(SyncPageTest, PortFieldTakesValidPortsAndRefusesOthersWithAMessage) {
+    const char* invalid[] = {"0", "65536", "80a", "", "-5", "12,5"};
+    for (const char* text : invalid) {
+        auto w = Start();
+        TSyncPage& sync = w->Sync();
+        sync.Build();
+        sync.ComPort->setText(text);
+        QString message;
+        WhenModal<TDialogF>([&message](TDialogF* form) {
+            message = form->findChild<QLabel*>("Panel")->text();
+            form->Button(btOK)->click();
+        });
+        sync.StartServer->click();
+        EXPECT_FALSE(sync.IsListening()) << text;
+        EXPECT_EQ(
+            message,
+            QString("Nieprawidłowy numer portu \"%1\".\nPodaj liczbę od 1 do 65535.").arg(text))
+            << text;
+        EXPECT_EQ(w->Engine().ServerPort, 8080) << text;
+        EXPECT_EQ(sync.ComPort->text(), "8080") << text; // what was there stays
+    }
+
+    quint16 port = 0;
+    {
+        auto w = Start();
+        port = Listen(*w);
+        EXPECT_EQ(w->Sync().ListeningPort(), port);
+        EXPECT_EQ(w->Engine().ServerPort, port);
+        EXPECT_FALSE(w->Engine().IsModified()); // a setting, not the test
+    }
+    // Kept in the settings file for the next start.
+    auto w = Start();
+    EXPECT_EQ(w->Engine().ServerPort, port);
+    w->Sync().Build();
+    EXPECT_EQ(w->Sync().ComPort->text(), QString::number(port));
+}
+
+TEST_F(SyncPageTest, OptionsAreStoredInTheSettings) {
+    {
+        auto w = Start();
+        TSyncPage& sync = w->Sync();
+        sync.Build();
+        EXPECT_TRUE(sync.ComOpt1->isChecked());
+        EXPECT_FALSE(sync.ComOpt2->isChecked());
+        EXPECT_FALSE(sync.ComOpt3->isChecked());
+        for (QCheckBox* box : {sync.ComOpt1, sync.ComOpt2, sync.ComOpt3})
+            box->click();
+        EXPECT_FALSE(w->Engine().GoToTableOnReceive);
+        EXPECT_TRUE(w->Engine().StartServerOnLaunch);
+        EXPECT_TRUE(w->Engine().PreviewOnReceive);
+        EXPECT_TRUE(w->Engine().IsModified());
+        w->Engine().StartServerOnLaunch = false; // not to listen on 8080 below
+    }
+    auto w = Start();
+    w->Sync().Build();
+    EXPECT_FALSE(w->Sync().ComOpt1->isChecked());
+    EXPECT_FALSE(w->Sync().ComOpt2->isChecked());
+    EXPECT_TRUE(w->Sync().ComOpt3->isChecked());
+}
+
+TEST_F(SyncPageTest, StartServerOnLaunchListensFromTheFirstActivationOnly) {
+    const quint16 port = FreePort();
+    {
+        TEngine settings(Home.path().toStdString());
+        settings.StartServerOnLaunch = true;
+        settings.ServerPort = port;
+        ASSERT_TRUE(settings.SaveSettings().ok);
+    }
+    auto w = Start();
+    EXPECT_FALSE(w->Sync().IsListening());
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_TRUE(WaitFor([&] { return w->Sync().IsListening(); }));
+    EXPECT_EQ(w->Sync().ListeningPort(), port);
+    EXPECT_EQ(Panel3(*w), "listening");
+
+    // Stopped by the user: coming back to the window does not restart it.
+    w->Sync().Stop();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_FALSE(w->Sync().IsListening());
+    EXPECT_EQ(Panel3(*w), "stopped");
+}
+
+TEST_F(SyncPageTest, PreviewFollowsASheetWithRecordsClosingAnOpenOneFirst) {
+    auto w = Start();
+    const quint16 port = Listen(*w);
+    w->Sync().ComOpt3->click();
+    int reports = 0;
+    w->Sync().ShowReport = [&reports] { ++reports; };
+    QWidget preview;
+    preview.setObjectName("TFormOblF");
+    preview.show();
+
+    Send(*w, port, SheetOf("S-1", {{0.1, 3, -1}}));
+    EXPECT_TRUE(WaitFor([&] { return !preview.isVisible(); }, 2000));
+    EXPECT_EQ(reports, 0); // half a second later
+    EXPECT_TRUE(WaitFor([&] { return reports == 1; }, 2000));
+
+    // A sheet without records opens no preview.
+    Send(*w, port, SheetOf("S-2", {}));
+    EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-2");
+    QTest::qWait(2 * TSyncPage::PreviewDelayMs + 200);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(SyncPageTest, CaptionsAndTranslatedLogLinesFollowTheLanguage) {
+    auto w = Start();
+    TSyncPage& sync = w->Sync();
+    sync.Build();
+    EXPECT_EQ(sync.StartServer->text(), "Włącz tryb synchronizacji");
+    EXPECT_EQ(sync.ComOpt2->text(), "Uruchamiaj tryb synchronizacji przy uruchomieniu programu");
+    w->SwitchLanguage("EN");
+    EXPECT_EQ(sync.StartServer->text(), "Start receiver mode");
+    EXPECT_EQ(sync.StopServer->text(), "Stop receiver mode");
+    EXPECT_EQ(sync.ComOpt3->text(), "Show the report preview after a test is received");
+    const quint16 port = Listen(*w);
+    Send(*w, port, SheetOf("S-1", {{0.1, 3, -1}}));
+    EXPECT_EQ(Lines(*w, " Receiver mode started"), 1);
+    EXPECT_GE(Lines(*w, " Data received from device: 127.0.0.1 {...}"), 1);
+    // The protocol's own texts are written as they are.
+    EXPECT_EQ(Lines(*w, " Połączenie z urządzeniem: 127.0.0.1"), 1);
+    EXPECT_EQ(Lines(*w, " Wklejono dane do tabeli"), 1);
+}
+
+TEST(SyncAddresses, OnlyAddressesASenderCanReachIPv4First) {
+    const QList<QHostAddress> given = {
+        QHostAddress("127.0.0.1"),    QHostAddress("::1"),          QHostAddress("fe80::1%eth0"),
+        QHostAddress("2001:db8::5"),  QHostAddress("192.168.1.20"), QHostAddress("10.0.0.7"),
+        QHostAddress("192.168.1.20"),
+    };
+    EXPECT_EQ(TSyncPage::ReachableAddressTexts(given),
+              QStringList({"192.168.1.20", "10.0.0.7", "2001:db8::5"}));
+    EXPECT_EQ(TSyncPage::ReachableAddressTexts({QHostAddress("127.0.0.1")}), QStringList());
+}
+
+} // namespace
