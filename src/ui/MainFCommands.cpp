@@ -74,8 +74,10 @@ bool TMainF::ConfirmDiscard() {
 void TMainF::RefreshWindow() {
     // 1. Section buttons and About picture of the interface language.
     const bool polish = CurrentLanguage() == "PL";
-    SectionSets[0]->setVisible(polish);
-    SectionSets[1]->setVisible(!polish);
+    // The set going away first: with both shown for a moment the panel's
+    // layout would ask for twice the height and stretch the window.
+    SectionSets[polish ? 1 : 0]->setVisible(false);
+    SectionSets[polish ? 0 : 1]->setVisible(true);
     if (CreditsP)
         CreditsP->ShowPicture(!polish);
     // 2.

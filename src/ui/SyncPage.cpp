@@ -233,7 +233,7 @@ void TSyncPage::ShowState() {
         StopServer->setEnabled(listening);
         // While listening the field shows the port in use and cannot be
         // edited: a changed port takes effect at the next start.
-        ComPort->setReadOnly(listening);
+        ComPort->setEnabled(!listening);
         if (listening)
             ComPort->setText(QString::number(ListeningPort()));
     }

@@ -129,7 +129,7 @@ TEST_F(SyncPageTest, SentSheetFillsTheCurrentTestMarksItModifiedAndShowsTheReadi
     const quint16 port = Listen(*w);
     EXPECT_EQ(Panel3(*w), "listening");
     EXPECT_FALSE(w->Sync().StartServer->isEnabled());
-    EXPECT_TRUE(w->Sync().ComPort->isReadOnly());
+    EXPECT_FALSE(w->Sync().ComPort->isEnabled());
     FillOldTest(*w);
 
     const TSendResult sent =
