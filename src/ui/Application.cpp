@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -21,15 +20,6 @@
 
 namespace {
 
-// Report text is laid out for Tahoma; Debian ships one with Wine, outside
-// fontconfig's paths.
-void RegisterTahoma() {
-    for (const char* file :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFileInfo::exists(file))
-            QFontDatabase::addApplicationFont(file);
-}
-
 // Lets the splash paint, waits, lets it paint again.
 void Linger(int milliseconds) {
     QApplication::processEvents();
@@ -39,7 +29,7 @@ void Linger(int milliseconds) {
 
 } // namespace
 
-int RunApplication(int argc, char** argv) {
+int RunApplication(int argc, char** argv, const StartupOptions& options) {
     QApplication app(argc, argv);
     // The desktop matches the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName("ardelven-quistra");
@@ -53,25 +43,28 @@ int RunApplication(int argc, char** argv) {
         DetectLanguage(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(),
                        LanguageIdFromLocaleName(QLocale::system().name().toStdString()));
         SetLanguageChangedHandler(ApplyAll);
-        RegisterTahoma();
+        // The report's Tahoma is registered by the drawing back-end when a
+        // report first draws text, not here: the window does not use it.
         // 2.-3. The splash, shown and painted, at 10.
         auto splash = std::make_unique<TStarterF>(LanguageMode() != 1);
         splash->show();
         QApplication::processEvents();
         splash->Bar->setValue(10);
         QApplication::processEvents();
-        // 4. The application windows; the About box is created with the
-        // main window, the preview and the layer editor with their own
-        // pages.
+        // 4. The main window. The other windows (preview, layer editor,
+        // About box) and the dialogs are made when first used, so the
+        // start pays only for what the first screen shows.
         QStringList arguments = QCoreApplication::arguments();
         arguments.removeFirst();
         TMainF main(QCoreApplication::applicationDirPath(), arguments);
+        if (options.MainWindowCreated)
+            options.MainWindowCreated(main);
         // 5.
         splash->Bar->setValue(100);
-        Linger(1000);
+        Linger(options.SplashPauseMs);
         splash.reset();
-        // 6.
-        SetLanguage(CurrentLanguage());
+        // 6. Every window made so far wears the current language already;
+        // those made later put it on when they are made.
         main.show();
         return QApplication::exec();
     } catch (const std::exception& e) {

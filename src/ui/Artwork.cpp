@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace Artwork {
 
@@ -44,7 +45,9 @@ QPixmap SectionPicture(int section, int size) {
     return pixmap;
 }
 
-QPixmap StatusPicture(StatusIcon icon, int size) {
+namespace {
+
+QPixmap PaintStatusPicture(StatusIcon icon, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -105,6 +108,163 @@ QPixmap StatusPicture(StatusIcon icon, int size) {
         }
         break;
     }
+    }
+    return pixmap;
+}
+
+// The toolbar pictures are drawn on a 24-unit grid and scaled to the size
+// asked for.
+constexpr qreal ToolGrid = 24;
+
+const QColor Ink(0x2F, 0x3E, 0x55);
+const QColor Paper(0xFB, 0xFC, 0xFF);
+const QColor Blue(0x2E, 0x6D, 0xA4);
+
+// A sheet of paper with its top-right corner folded.
+void DrawSheet(QPainter& p, const QRectF& r) {
+    const qreal fold = r.width() * 0.32;
+    QPainterPath sheet;
+    sheet.moveTo(r.left(), r.top());
+    sheet.lineTo(r.right() - fold, r.top());
+    sheet.lineTo(r.right(), r.top() + fold);
+    sheet.lineTo(r.right(), r.bottom());
+    sheet.lineTo(r.left(), r.bottom());
+    sheet.closeSubpath();
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(Paper);
+    p.drawPath(sheet);
+    p.drawPolyline(
+        QPolygonF({QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold),
+                   QPointF(r.right(), r.top() + fold)}));
+}
+
+// Ruled lines of text on a sheet.
+void DrawLines(QPainter& p, qreal left, qreal right, qreal top, int count) {
+    p.setPen(QPen(QColor(0x8A, 0x98, 0xAC), 1.2));
+    for (int i = 0; i < count; ++i)
+        p.drawLine(QPointF(left, top + 3 * i), QPointF(right, top + 3 * i));
+}
+
+void DrawFloppy(QPainter& p, const QRectF& r) {
+    const qreal u = r.width() / 18;
+    QPainterPath body;
+    body.moveTo(r.left(), r.top());
+    body.lineTo(r.right() - 3 * u, r.top());
+    body.lineTo(r.right(), r.top() + 3 * u);
+    body.lineTo(r.right(), r.bottom());
+    body.lineTo(r.left(), r.bottom());
+    body.closeSubpath();
+    p.setPen(QPen(Blue.darker(150), 1.2));
+    p.setBrush(Blue);
+    p.drawPath(body);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xC8, 0xD0, 0xDA)); // shutter
+    p.drawRect(QRectF(r.left() + 4 * u, r.top() + 1 * u, 9 * u, 5 * u));
+    p.setBrush(Blue.darker(130));
+    p.drawRect(QRectF(r.left() + 9.5 * u, r.top() + 2 * u, 2 * u, 3 * u));
+    p.setBrush(Paper); // label
+    p.drawRect(QRectF(r.left() + 3 * u, r.top() + 9 * u, 12 * u, 8 * u));
+}
+
+void DrawDisc(QPainter& p, const QColor& colour) {
+    p.setPen(QPen(colour.darker(150), 1));
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+}
+
+} // namespace
+
+QPixmap StatusPicture(StatusIcon icon, int size) {
+    // Asked for on every change of the test: painted once per look.
+    const QString key = QString("quistra-status-%1-%2").arg(int(icon)).arg(size);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+    QPixmap pixmap = PaintStatusPicture(icon, size);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap ToolPicture(ToolIcon icon, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / ToolGrid, size / ToolGrid);
+    switch (icon) {
+    case ToolIcon::New:
+        DrawSheet(p, QRectF(4.5, 2.5, 14, 19));
+        // A green badge with a plus: a new, empty test.
+        p.setPen(QPen(QColor(0x1E, 0x60, 0x2A), 1));
+        p.setBrush(QColor(0x3C, 0xA0, 0x50));
+        p.drawEllipse(QPointF(17, 17), 5.5, 5.5);
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(17, 14), QPointF(17, 20));
+        p.drawLine(QPointF(14, 17), QPointF(20, 17));
+        break;
+    case ToolIcon::Open: {
+        const QColor folder(0xE0, 0xB0, 0x48);
+        p.setPen(QPen(folder.darker(160), 1.2));
+        p.setBrush(folder.darker(115));
+        p.drawPath([] {
+            QPainterPath back;
+            back.moveTo(2.5, 5.5);
+            back.lineTo(9, 5.5);
+            back.lineTo(11, 7.5);
+            back.lineTo(19.5, 7.5);
+            back.lineTo(19.5, 19.5);
+            back.lineTo(2.5, 19.5);
+            back.closeSubpath();
+            return back;
+        }());
+        p.setBrush(folder);
+        p.drawPolygon(QPolygonF(
+            {QPointF(5.5, 10.5), QPointF(22.5, 10.5), QPointF(19.5, 19.5), QPointF(2.5, 19.5)}));
+        break;
+    }
+    case ToolIcon::Save:
+        DrawFloppy(p, QRectF(3, 3, 18, 18));
+        break;
+    case ToolIcon::SaveAs:
+        DrawFloppy(p, QRectF(2, 2, 15, 15));
+        // A pencil: saved under another name.
+        p.setPen(QPen(QColor(0x70, 0x50, 0x20), 1));
+        p.setBrush(QColor(0xF0, 0xC0, 0x40));
+        p.drawPolygon(QPolygonF({QPointF(21.5, 12), QPointF(23, 13.5), QPointF(15, 21.5),
+                                 QPointF(12.5, 22.5), QPointF(13.5, 20)}));
+        break;
+    case ToolIcon::Report:
+        DrawSheet(p, QRectF(3.5, 2.5, 14, 19));
+        DrawLines(p, 6, 12, 8, 4);
+        // A magnifier over the sheet: the report preview.
+        p.setPen(QPen(Ink, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(18.5, 18.5), QPointF(22, 22));
+        p.setPen(QPen(Ink, 1.6));
+        p.setBrush(QColor(0xD8, 0xE8, 0xF8, 200));
+        p.drawEllipse(QPointF(15.5, 15.5), 4.5, 4.5);
+        break;
+    case ToolIcon::Help: {
+        DrawDisc(p, Blue);
+        QPainterPath mark;
+        mark.moveTo(9, 9.5);
+        mark.cubicTo(9, 5.5, 15, 5.5, 15, 9.5);
+        mark.cubicTo(15, 12, 12, 12, 12, 14.5);
+        p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(mark);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(12, 17.5), 1.4, 1.4);
+        break;
+    }
+    case ToolIcon::Credits:
+        DrawDisc(p, Blue);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(12, 7.5), 1.6, 1.6);
+        p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12, 11), QPointF(12, 17.5));
+        break;
     }
     return pixmap;
 }

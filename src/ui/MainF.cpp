@@ -23,7 +23,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,6 +40,7 @@ namespace {
 
 constexpr int SectionButtonSize = 112; // px, the picture buttons of the left panel
 constexpr int StatusIconSize = 22;     // px, the three icon panels
+constexpr int ToolIconSize = 24;       // px, the toolbar's pictures
 
 // The decimal comma for every number the widgets format or parse, whatever
 // the desktop's locale: the Polish locale without digit grouping.
@@ -64,8 +64,6 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     BuildSectionPanel();
     BuildPages();
     BuildStatusBar();
-    BuildDialogs();
-    CreditsP = new TCreditsF(this);
 
     // 1. The receiver, its log empty.
     SyncP = new TSyncPage(*this, TabSync);
@@ -76,8 +74,8 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     SkinsP->RegisterSchemes();
     SkinPlatformP = std::make_unique<TQtSkinPlatform>();
     SkinsP->LinkPlatform(SkinPlatformP.get());
-    // 3. Language, decimal comma, application title.
-    SetLanguage(CurrentLanguage());
+    // 3. Language (the one active since start-up: only this window needs
+    // its captions), decimal comma, application title.
     ApplyLanguage();
     UseDecimalComma();
     QApplication::setApplicationName(TrQ(ProductName));
@@ -95,10 +93,8 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     // The data directory normally ships with the program; create it when
     // missing so the dialogs start there and the history lists can be saved.
     QDir().mkpath(QString::fromStdString(EngineP->DataDir));
-    // 5.
+    // 5. (The file dialogs start in DataDir when they are made.)
     RefreshWindow();
-    OpenD->setDirectory(QString::fromStdString(EngineP->DataDir));
-    SaveD->setDirectory(QString::fromStdString(EngineP->DataDir));
     // 6. Section 1, starting on "Metoda".
     ShowSection(1);
     PC->setCurrentWidget(TabNorm);
@@ -129,24 +125,24 @@ QAction* TMainF::MakeAction(const char* name, const QKeySequence& shortcut) {
 }
 
 void TMainF::BuildActions() {
-    QStyle* s = style();
+    using Artwork::ToolIcon;
     struct TToolAction {
         const char* name;
-        QStyle::StandardPixmap icon;
+        ToolIcon icon;
         void (TMainF::*command)();
     };
     const TToolAction tools[] = {
-        {"FileNew", QStyle::SP_FileIcon, &TMainF::FileNewClick},
-        {"FileOpen", QStyle::SP_DialogOpenButton, &TMainF::FileOpenClick},
-        {"FileSave", QStyle::SP_DialogSaveButton, &TMainF::FileSaveClick},
-        {"FileSaveAs", QStyle::SP_DriveFDIcon, &TMainF::FileSaveAsClick},
-        {"BCalc", QStyle::SP_FileDialogContentsView, &TMainF::ShowReport},
-        {"Help", QStyle::SP_DialogHelpButton, &TMainF::HelpClick},
-        {"Credits", QStyle::SP_MessageBoxInformation, &TMainF::CreditsClick},
+        {"FileNew", ToolIcon::New, &TMainF::FileNewClick},
+        {"FileOpen", ToolIcon::Open, &TMainF::FileOpenClick},
+        {"FileSave", ToolIcon::Save, &TMainF::FileSaveClick},
+        {"FileSaveAs", ToolIcon::SaveAs, &TMainF::FileSaveAsClick},
+        {"BCalc", ToolIcon::Report, &TMainF::ShowReport},
+        {"Help", ToolIcon::Help, &TMainF::HelpClick},
+        {"Credits", ToolIcon::Credits, &TMainF::CreditsClick},
     };
     for (const TToolAction& t : tools) {
         QAction* a = MakeAction(t.name);
-        a->setIcon(s->standardIcon(t.icon));
+        a->setIcon(QIcon(Artwork::ToolPicture(t.icon, ToolIconSize)));
         connect(a, &QAction::triggered, this, t.command);
     }
 
@@ -237,7 +233,7 @@ void TMainF::BuildToolBar() {
     bar->setObjectName("ToolBar");
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->setIconSize(QSize(24, 24));
+    bar->setIconSize(QSize(ToolIconSize, ToolIconSize));
     for (const char* name :
          {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "BCalc", "Help", "Credits"}) {
         QAction* a = findChild<QAction*>(name);
@@ -255,6 +251,10 @@ void TMainF::BuildSectionPanel() {
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(4, 4, 4, 4);
     const char* suffixes[2] = {"PL", "EN"};
+    // Both sets show the same pictures: painted once.
+    QIcon pictures[4];
+    for (int i = 0; i < 4; ++i)
+        pictures[i] = QIcon(Artwork::SectionPicture(i + 1, 48));
     for (int set = 0; set < 2; ++set) {
         auto* box = new QWidget(panel);
         box->setObjectName(QString("Sections") + suffixes[set]);
@@ -267,7 +267,7 @@ void TMainF::BuildSectionPanel() {
             auto* b = new QToolButton(box);
             b->setObjectName(QString("S%1%2").arg(i + 1).arg(suffixes[set]));
             b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            b->setIcon(QIcon(Artwork::SectionPicture(i + 1, 48)));
+            b->setIcon(pictures[i]);
             b->setIconSize(QSize(48, 48));
             b->setFixedSize(SectionButtonSize, SectionButtonSize - 16);
             b->setAutoRaise(false);
@@ -361,18 +361,20 @@ void TMainF::BuildStatusBar() {
     }
 }
 
-void TMainF::BuildDialogs() {
-    OpenD = new QFileDialog(this);
-    OpenD->setObjectName("OpenD");
-    OpenD->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenD->setFileMode(QFileDialog::ExistingFile);
-    SaveD = new QFileDialog(this);
-    SaveD->setObjectName("SaveD");
-    SaveD->setAcceptMode(QFileDialog::AcceptSave);
-    SaveD->setFileMode(QFileDialog::AnyFile);
-    for (QFileDialog* d : {OpenD, SaveD}) {
-        // Qt's own dialog: the same on every desktop and drivable in tests.
-        d->setOption(QFileDialog::DontUseNativeDialog);
-        d->setDefaultSuffix("sdn");
-    }
+QFileDialog* TMainF::MakeFileDialog(bool save) {
+    // Qt's own dialog: the same on every desktop and drivable in tests.
+    auto* d = new QFileDialog(this);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setObjectName(save ? "SaveD" : "OpenD");
+    d->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d->setDefaultSuffix("sdn");
+    d->setDirectory(QString::fromStdString(EngineP->DataDir));
+    return d;
+}
+
+TCreditsF* TMainF::MakeCredits() {
+    auto* credits = new TCreditsF(this);
+    credits->ShowPicture(CurrentLanguage() != "PL");
+    return credits;
 }

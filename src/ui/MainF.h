@@ -2,6 +2,7 @@
 
 #include "base/Version.h"
 #include "ui/Captions.h"
+#include "ui/OnDemand.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -118,7 +119,9 @@ private:
     void BuildPages();
     void BuildReadingsPage();
     void BuildStatusBar();
-    void BuildDialogs();
+    // The file dialogs and the About box are made when first used.
+    QFileDialog* MakeFileDialog(bool save);
+    TCreditsF* MakeCredits();
     void LoadUserData();
     void OpenArgument(const QStringList& arguments);
     QAction* MakeAction(const char* name, const QKeySequence& shortcut = {});
@@ -149,8 +152,10 @@ public:
     QComboBox* Norm = nullptr;
     QComboBox* TypSondy = nullptr;
     QComboBox* TypKrzyzakaFVT = nullptr;
-    QFileDialog* OpenD = nullptr;
-    QFileDialog* SaveD = nullptr;
+    TOnDemand<QFileDialog> OpenD{[this] { return MakeFileDialog(false); }};
+    TOnDemand<QFileDialog> SaveD{[this] { return MakeFileDialog(true); }};
+    // The About box.
+    TOnDemand<TCreditsF> CreditsP{[this] { return MakeCredits(); }};
     QMenu* PopupIntf = nullptr;
     QLabel* StatusPanels[4] = {};
     // [0] the Polish set S1PL..S4PL, [1] the English set S1EN..S4EN.
@@ -163,7 +168,6 @@ private:
     std::unique_ptr<TSkinManager> SkinsP;
     std::unique_ptr<TQtSkinPlatform> SkinPlatformP;
     TVrDialog* VrDP = nullptr;
-    TCreditsF* CreditsP = nullptr;
     TEntryPages* EntryP = nullptr;
     friend class TEntryPages; // reads the history lists not yet in a box
     TFormOblF* FormOblP = nullptr;

@@ -78,8 +78,8 @@ void TMainF::RefreshWindow() {
     // layout would ask for twice the height and stretch the window.
     SectionSets[polish ? 1 : 0]->setVisible(false);
     SectionSets[polish ? 0 : 1]->setVisible(true);
-    if (CreditsP)
-        CreditsP->ShowPicture(!polish);
+    if (TCreditsF* credits = CreditsP.IfMade())
+        credits->ShowPicture(!polish);
     // 2.
     ShowTest();
     if (Readings)
@@ -215,8 +215,7 @@ void TMainF::HelpClick() {
 }
 
 void TMainF::CreditsClick() {
-    if (CreditsP)
-        CreditsP->exec();
+    CreditsP->exec();
 }
 
 void TMainF::ChangeAppearanceClick() {

@@ -8,11 +8,11 @@
 #include "receiver/SheetReceiver.h"
 #include "ui/Captions.h"
 #include "ui/MainF.h"
+#include "ui/OnDemand.h"
 #include "ui/VrDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +21,6 @@
 #include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -86,7 +85,7 @@ TSyncPage::TSyncPage(TMainF& main, QWidget* page)
     connect(ReceiverP, &TSheetReceiver::listeningChanged, this, [this] { ShowState(); });
     // Built when first shown: the tab is seldom visited, and finding the
     // computer's addresses takes time the start of the program need not pay.
-    Page->installEventFilter(this);
+    BuildOnFirstShow(Page, [this] { Build(); });
 }
 
 TSyncPage::~TSyncPage() {
@@ -94,17 +93,10 @@ TSyncPage::~TSyncPage() {
     ReceiverP->disconnect(this);
 }
 
-bool TSyncPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Page && event->type() == QEvent::Show && !Built)
-        Build();
-    return QObject::eventFilter(watched, event);
-}
-
 void TSyncPage::Build() {
     if (Built)
         return;
     Built = true;
-    Page->removeEventFilter(this);
     BuildControls();
     ApplyLanguage();
     ShowSettings();
@@ -201,13 +193,6 @@ void TSyncPage::BuildControls() {
             Main.Engine().MarkModified();
         });
     }
-
-    // Controls created inside a page that is already on screen are shown by
-    // the layout only on the next turn of the event loop; show them now so
-    // the first paint has them.
-    for (QWidget* child : Page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            child->setVisible(Page->isVisible());
 }
 
 void TSyncPage::ApplyLanguage() {

@@ -8,7 +8,6 @@
 #include <functional>
 
 class QCheckBox;
-class QEvent;
 class QHostAddress;
 class QLineEdit;
 class QPlainTextEdit;
@@ -76,9 +75,6 @@ public:
     QCheckBox* ComOpt2 = nullptr; // StartServerOnLaunch
     QCheckBox* ComOpt3 = nullptr; // PreviewOnReceive
     QPlainTextEdit* ComInfo = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();

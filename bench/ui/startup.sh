@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Start-up time of the window program against a minimal Qt main window built
+# with the same compiler, flags and Qt, empty and with a line of text (which
+# makes it pay for the font set-up, as every window with words does): from
+# the moment the process is spawned
+# to the first paint of its main window, offscreen and on an X server (Xvfb).
+# The window program runs every start-up step, splash included, but without
+# the splash's fixed one-second pause; it starts with a new test, or with the
+# test file given.
+#
+#   bash bench/ui/startup.sh [build-dir] [runs] [test.sdn]
+#
+# Prints per platform, for both programs, the wall time to the first paint and
+# the processor time used by then (median and min), and their ratios (the
+# target: at most 1.5). The two programs take turns; still, on a machine busy
+# with other work the wall times scatter, and the processor times are the
+# steadier figure. Use a Release build for figures that mean something.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="$(cd "${1:-$here/build}" && pwd)"
+runs="${2:-30}"
+test_file="${3:-}"
+if [ -n "$test_file" ]; then
+    test_file="$(cd "$(dirname "$test_file")" && pwd)/$(basename "$test_file")"
+fi
+bin="$build/bench/ui"
+for program in startup_timer startup_probe minimal_window_probe; do
+    if [ ! -x "$bin/$program" ]; then
+        echo "missing $bin/$program: build startup_timer startup_probe minimal_window_probe" >&2
+        exit 2
+    fi
+done
+
+# The program keeps its settings in the working directory: a scratch one, so
+# every start is a first start with the built-in settings.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+cd "$work"
+
+report() { # platform
+    # Three programs taking turns: the empty window, the window with a line
+    # of text, the window program.
+    "$bin/startup_timer" --runs "$runs" --warmup 3 -- "$bin/minimal_window_probe" \
+        -- "$bin/minimal_window_probe" --text \
+        -- "$bin/startup_probe" ${test_file:+"$test_file"} 2>/dev/null |
+        awk -v platform="$1" '
+        # $1 program, runs N, shown_ms median X mean Y min Z max W,
+        # cpu_ms median .. mean .. min .. max .., exited_ms ...
+        { shown[NR] = $6; shownMin[NR] = $10; cpu[NR] = $15; cpuMin[NR] = $19 }
+        END {
+            name[1] = "minimal"; name[2] = "min+text"; name[3] = "quistra";
+            fmt = "%-9s %-8s first paint: median %6.1f ms  min %6.1f   processor: median %6.1f ms  min %6.1f\n";
+            for (i = 1; i <= 3; ++i)
+                printf fmt, platform, name[i], shown[i], shownMin[i], cpu[i], cpuMin[i];
+            for (i = 1; i <= 2; ++i)
+                printf "%-9s quistra / %-8s first paint %.2f (min %.2f), processor %.2f (min %.2f)\n",
+                       platform, name[i], shown[3] / shown[i], shownMin[3] / shownMin[i],
+                       cpu[3] / cpu[i], cpuMin[3] / cpuMin[i];
+        }'
+}
+
+if [ "${STARTUP_INSIDE_XVFB:-}" = 1 ]; then
+    # The second half of a run: on the X server xvfb-run started for it.
+    QT_QPA_PLATFORM=xcb report xvfb
+    exit 0
+fi
+echo "build: $build, $runs runs each after 3 warm-up runs${test_file:+, opening $test_file}"
+QT_QPA_PLATFORM=offscreen report offscreen
+if command -v xvfb-run >/dev/null; then
+    # One X server for both programs, as a desktop has.
+    STARTUP_INSIDE_XVFB=1 xvfb-run -a -s '-screen 0 1280x800x24' \
+        bash "$here/bench/ui/startup.sh" "$build" "$runs" ${test_file:+"$test_file"}
+else
+    echo "xvfb-run not found: install xvfb for the X server figures" >&2
+fi

@@ -1,0 +1,102 @@
+// What opening the window costs: the parts the first screen does not show are
+// made when first needed, and are then the same as if made at the start.
+#include "i18n/Localization.h"
+#include "ui/CreditsF.h"
+#include "ui/MainF.h"
+#include "ui/OnDemand.h"
+#include "ui/SyncPage.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Home.isValid());
+        QDir(Home.path()).mkdir("Dane");
+        QFile::remove("Ustawienia.dat");
+        SetLanguage("PL");
+    }
+    void TearDown() override { SetLanguage("PL"); }
+
+    QTemporaryDir Home;
+};
+
+TEST_F(StartupTest, WindowOpensWithoutItsDialogsAndTheReceiverTab) {
+    TMainF w(Home.path(), {});
+    w.show();
+    EXPECT_EQ(w.OpenD.IfMade(), nullptr);
+    EXPECT_EQ(w.SaveD.IfMade(), nullptr);
+    EXPECT_EQ(w.findChild<QFileDialog*>(), nullptr);
+    EXPECT_EQ(w.findChild<TCreditsF*>(), nullptr);
+    EXPECT_FALSE(w.Sync().IsBuilt());
+    EXPECT_EQ(w.findChild<QObject*>("ComInfo"), nullptr);
+}
+
+TEST_F(StartupTest, DialogsMadeLaterAreSetUpAsAtTheStart) {
+    TMainF w(Home.path(), {});
+    QFileDialog* open = w.OpenD.Get();
+    EXPECT_EQ(open->objectName(), "OpenD");
+    EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_TRUE(open->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(open->directory().absolutePath(), QDir(Home.filePath("Dane")).absolutePath());
+    EXPECT_EQ(w.SaveD->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(w.SaveD->defaultSuffix(), "sdn");
+    EXPECT_EQ(w.OpenD.Get(), open); // made once
+
+    // The About box made after a switch to English speaks English.
+    w.SwitchLanguage("EN");
+    TCreditsF* credits = w.CreditsP.Get();
+    EXPECT_EQ(credits->windowTitle(), "Authors");
+    EXPECT_EQ(credits->findChild<QLabel*>("Rights")->text(), "All rights reserved!");
+}
+
+TEST(OnDemand, MakesOnFirstUseAndAgainWhenTheOwnerDeletedIt) {
+    int made = 0;
+    TOnDemand<QObject> part([&made] {
+        ++made;
+        return new QObject;
+    });
+    EXPECT_EQ(part.IfMade(), nullptr);
+    EXPECT_EQ(made, 0);
+    QObject* first = part.Get();
+    EXPECT_EQ(part.Get(), first);
+    EXPECT_EQ(made, 1);
+    delete first;
+    EXPECT_EQ(part.IfMade(), nullptr);
+    std::unique_ptr<QObject> second(part.Get());
+    EXPECT_EQ(made, 2);
+}
+
+TEST(OnDemand, PageIsBuiltWhenFirstShownAndItsControlsAreOnScreenAtOnce) {
+    QWidget window;
+    auto* page = new QWidget(&window);
+    page->hide();
+    int built = 0;
+    QLabel* label = nullptr;
+    BuildOnFirstShow(page, [&] {
+        ++built;
+        label = new QLabel("x", page);
+    });
+    window.show();
+    EXPECT_EQ(built, 0);
+    page->show();
+    EXPECT_EQ(built, 1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible()); // not left for the next turn of the event loop
+    page->hide();
+    page->show();
+    EXPECT_EQ(built, 1);
+}
+
+} // namespace
