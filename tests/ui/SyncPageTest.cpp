@@ -2,6 +2,7 @@
 // the field application sends them land in the window's current test.
 #include "ui/SyncPage.h"
 #include "UiTestSupport.h"
+#include "files/SettingsFile.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "receiver/SheetEncoder.h"
@@ -341,7 +342,7 @@ TEST_F(SyncPageTest, StartServerOnLaunchListensFromTheFirstActivationOnly) {
         TEngine settings(Home.path().toStdString());
         settings.StartServerOnLaunch = true;
         settings.ServerPort = port;
-        ASSERT_TRUE(settings.SaveSettings().ok);
+        ASSERT_TRUE(SaveSettings(settings).ok);
     }
     auto w = Start();
     EXPECT_FALSE(w->Sync().IsListening());
