@@ -70,6 +70,11 @@ QString ListenFailureReason(int errorCode, const QString& systemText) {
     }
 }
 
+QString InvalidPortText(const QString& port) {
+    return TrQ("Nieprawidłowy numer portu") + " \"" + port + "\".\n" +
+           TrQ("Podaj liczbę od 1 do 65535.");
+}
+
 } // namespace
 
 TSyncPage::TSyncPage(TMainF& main, QWidget* page)
@@ -271,8 +276,7 @@ bool TSyncPage::ApplyPort() {
         return true;
     }
     ComPort->setText(QString::number(engine.ServerPort));
-    Warn(TrQ("Nieprawidłowy numer portu") + " \"" + text + "\".\n" +
-         TrQ("Podaj liczbę od 1 do 65535."));
+    Warn(InvalidPortText(text));
     return false;
 }
 
@@ -284,8 +288,7 @@ bool TSyncPage::Start() {
     const int32_t port = Main.Engine().ServerPort;
     if (!IsReceiverPort(port)) {
         // A damaged settings file; the tab not built yet.
-        Warn(TrQ("Nieprawidłowy numer portu") + " \"" + QString::number(port) + "\".\n" +
-             TrQ("Podaj liczbę od 1 do 65535."));
+        Warn(InvalidPortText(QString::number(port)));
         return false;
     }
     if (!ReceiverP->listen(static_cast<quint16>(port))) {
@@ -374,14 +377,14 @@ void TSyncPage::AddLogLine(const QString& line) {
 }
 
 void TSyncPage::Warn(const QString& text) {
-    if (PortMessageOpen)
+    if (MessageOpen)
         return;
-    PortMessageOpen = true;
+    MessageOpen = true;
     TVrDialog d;
     d.Title = TrQ("Wystąpił problem");
     d.Message = msWarning;
     d.Buttons = TVrButtons{btOK};
     d.Text = text;
     d.Execute();
-    PortMessageOpen = false;
+    MessageOpen = false;
 }

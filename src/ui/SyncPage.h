@@ -97,5 +97,5 @@ private:
     QStringList Lines;
     bool Built = false;
     bool AutoStartTried = false;
-    bool PortMessageOpen = false; // a port message is up: a second would only repeat it
+    bool MessageOpen = false; // a message is up: a second would only repeat it
 };
