@@ -314,7 +314,7 @@ void TMainF::BuildPages() {
     TabHWSLVT = AddPage("TabHWSLVT");
     TabMS = AddPage("TabMS");
     TabProf = AddPage("TabProf");
-    ProfilePage = new TProfilePage([this] { return EngineP.get(); }, TabProf);
+    BuildOnFirstShow(TabProf, [this] { ProfilePage.Get(); });
     TabUkl = AddPage("TabUkl");
     TabSync = AddPage("TabSync");
     TabError = AddPage("TabError");
@@ -371,6 +371,12 @@ QFileDialog* TMainF::MakeFileDialog(bool save) {
     d->setDefaultSuffix("sdn");
     d->setDirectory(QString::fromStdString(EngineP->DataDir));
     return d;
+}
+
+TProfilePage* TMainF::MakeProfilePage() {
+    auto* page = new TProfilePage([this] { return EngineP.get(); }, TabProf);
+    page->ShowProfile();
+    return page;
 }
 
 TCreditsF* TMainF::MakeCredits() {

@@ -122,6 +122,7 @@ private:
     // The file dialogs and the About box are made when first used.
     QFileDialog* MakeFileDialog(bool save);
     TCreditsF* MakeCredits();
+    TProfilePage* MakeProfilePage();
     void LoadUserData();
     void OpenArgument(const QStringList& arguments);
     QAction* MakeAction(const char* name, const QKeySequence& shortcut = {});
@@ -142,7 +143,8 @@ public:
     QWidget* TabHWSLVT = nullptr;
     QWidget* TabMS = nullptr;
     QWidget* TabProf = nullptr;
-    TProfilePage* ProfilePage = nullptr; // the contents of TabProf
+    // The contents of TabProf, built when the tab is first shown.
+    TOnDemand<TProfilePage> ProfilePage{[this] { return MakeProfilePage(); }};
     QWidget* TabUkl = nullptr;
     QWidget* TabSync = nullptr;
     QWidget* TabError = nullptr;

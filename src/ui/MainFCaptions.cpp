@@ -65,8 +65,8 @@ const TCaptionRow MainCaptions[] = {
 void TMainF::ApplyLanguage() {
     for (const TCaptionRow& row : MainCaptions)
         SetCaption(this, row.Control, row.Key, row.Trailer);
-    if (ProfilePage)
-        ProfilePage->ApplyLanguage();
+    if (TProfilePage* profile = ProfilePage.IfMade())
+        profile->ApplyLanguage();
     for (const TSchemeEntry& scheme : SchemeTable)
         SetCaption(this, scheme.MenuItem, scheme.MenuCaption);
     if (EntryP)

@@ -84,7 +84,8 @@ void TMainF::RefreshWindow() {
     ShowTest();
     if (Readings)
         Readings->Refresh();
-    ProfilePage->ShowProfile();
+    if (TProfilePage* profile = ProfilePage.IfMade())
+        profile->ShowProfile();
     // 3.
     setWindowTitle(TitleText());
     // 4.

@@ -1,13 +1,18 @@
 // What opening the window costs: the parts the first screen does not show are
 // made when first needed, and are then the same as if made at the start.
 #include "i18n/Localization.h"
+#include "model/Engine.h"
 #include "ui/CreditsF.h"
+#include "ui/EntryPages.h"
 #include "ui/MainF.h"
 #include "ui/OnDemand.h"
+#include "ui/ProfilePage.h"
+#include "ui/ReadingsPage.h"
 #include "ui/SyncPage.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -40,6 +45,20 @@ TEST_F(StartupTest, WindowOpensWithoutItsDialogsAndTheReceiverTab) {
     EXPECT_EQ(w.findChild<TCreditsF*>(), nullptr);
     EXPECT_FALSE(w.Sync().IsBuilt());
     EXPECT_EQ(w.findChild<QObject*>("ComInfo"), nullptr);
+    // The pages of the other sections and of the other description tabs.
+    EXPECT_EQ(w.ProfilePage.IfMade(), nullptr);
+    EXPECT_EQ(w.findChild<ReadingsPage*>(), nullptr);
+    EXPECT_FALSE(w.EntryPages().IsBuilt(w.TabDesc));
+}
+
+TEST_F(StartupTest, ProfilePageIsBuiltWithTheTestsProfileWhenFirstShown) {
+    TMainF w(Home.path(), {});
+    w.Engine().Protocol->Profile.End = 3.0;
+    w.show();
+    w.ShowSection(2);
+    ASSERT_NE(w.ProfilePage.IfMade(), nullptr);
+    EXPECT_TRUE(w.ProfilePage->isVisible());
+    EXPECT_EQ(w.ProfilePage->EndProfile->currentText(), "3,0");
 }
 
 TEST_F(StartupTest, DialogsMadeLaterAreSetUpAsAtTheStart) {
