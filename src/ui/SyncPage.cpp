@@ -11,7 +11,6 @@
 #include "ui/OnDemand.h"
 #include "ui/VrDialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,15 +46,6 @@ const TCaptionRow SyncCaptions[] = {
     {"ComOpt3", "Po odebraniu pomiaru pokaż podgląd arkusza", ""},
     {"ComStatus", "Status komunikacji", ""},
 };
-
-// The open report preview window, if any. Found by its name, so the page
-// needs nothing of the preview but that.
-QWidget* OpenPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "TFormOblF" && w->isVisible())
-            return w;
-    return nullptr;
-}
 
 // Why a port could not be opened, in the user's language where the reason is
 // a common one.
@@ -359,8 +349,8 @@ void TSyncPage::SheetReceived(const TReceivedSheet& received) {
 void TSyncPage::PreviewTick() {
     // A preview that shows the previous test is closed first; the new one
     // opens half a second later.
-    if (QWidget* preview = OpenPreview()) {
-        preview->close();
+    if (Main.PreviewVisible()) {
+        Main.ClosePreview();
         PreviewTimer->start();
         return;
     }

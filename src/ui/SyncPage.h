@@ -59,8 +59,8 @@ public:
     // Every log line written so far, also before the tab was built.
     const QStringList& LogLines() const { return Lines; }
 
-    // What the preview timer runs once no preview window is open: the
-    // window's report command. Tests may put their own here.
+    // What the preview timer runs once no preview is open: the window's
+    // report command (verification and preview).
     std::function<void()> ShowReport;
     // Milliseconds between a received sheet and the preview (and between
     // closing an open preview and opening it again).

@@ -1,6 +1,7 @@
 // The "Synchronizacja" tab over real TCP on 127.0.0.1: sheets sent the way
 // the field application sends them land in the window's current test.
 #include "ui/SyncPage.h"
+#include "ReportSamples.h"
 #include "UiTestSupport.h"
 #include "files/SettingsFile.h"
 #include "i18n/Localization.h"
@@ -8,6 +9,7 @@
 #include "receiver/SheetEncoder.h"
 #include "receiver/SheetReceiver.h"
 #include "receiver/SheetSender.h"
+#include "ui/FormOblF.h"
 #include "ui/MainF.h"
 #include "ui/VrDialog.h"
 
@@ -16,9 +18,11 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -365,26 +369,60 @@ TEST_F(SyncPageTest, StartServerOnLaunchListensFromTheFirstActivationOnly) {
     EXPECT_EQ(Panel3(*w), "stopped");
 }
 
-TEST_F(SyncPageTest, PreviewFollowsASheetWithRecordsClosingAnOpenOneFirst) {
+TEST_F(SyncPageTest, ReceivedSheetClosesTheOpenPreviewAndOpensItAgainWithTheNewTest) {
+    auto w = Start();
+    BuildDplSample(*w->Engine().Protocol, 4.0);
+    w->Engine().Protocol->TestNumber = "old";
+    const quint16 port = Listen(*w);
+    w->Sync().ComOpt3->click();
+    TProtocol sent;
+    BuildDplSample(sent, 4.0);
+    sent.TestNumber = "S-4";
+    const std::string sheet = EncodeSheet(sent);
+
+    // The user looks at the preview of the old test when the sheet comes.
+    TSheetSender sender;
+    QElapsedTimer clock;
+    QString firstShows;
+    WhenModal<TFormOblF>([&](TFormOblF*) {
+        firstShows = QString::fromStdString(w->Engine().Protocol->TestNumber);
+        clock.start();
+        sender.send("127.0.0.1", port, QByteArray(sheet.data(), qsizetype(sheet.size())));
+    });
+    w->OpenPreview(0); // returns when the receiver has closed the preview
+    const qint64 closedMs = clock.elapsed();
+    EXPECT_EQ(firstShows, "old");
+    EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-4");
+    EXPECT_FALSE(w->PreviewVisible());
+
+    qint64 reopenedMs = -1;
+    QString secondShows;
+    int pages = 0;
+    WhenModal<TFormOblF>([&](TFormOblF* f) {
+        reopenedMs = clock.elapsed();
+        secondShows = QString::fromStdString(w->Engine().Protocol->TestNumber);
+        pages = f->Pages->count();
+        f->reject();
+    });
+    ASSERT_TRUE(WaitFor([&] { return reopenedMs >= 0; }));
+    EXPECT_EQ(secondShows, "S-4");
+    EXPECT_EQ(pages, 2); // the 4 m probing: from 0 and 2 m
+    EXPECT_GE(reopenedMs - closedMs, TSyncPage::PreviewDelayMs - 100);
+    w->Engine().Modified = false;
+}
+
+TEST_F(SyncPageTest, SheetWithoutRecordsOpensNoPreview) {
     auto w = Start();
     const quint16 port = Listen(*w);
     w->Sync().ComOpt3->click();
     int reports = 0;
     w->Sync().ShowReport = [&reports] { ++reports; };
-    QWidget preview;
-    preview.setObjectName("TFormOblF");
-    preview.show();
-
-    Send(*w, port, SheetOf("S-1", {{0.1, 3, -1}}));
-    EXPECT_TRUE(WaitFor([&] { return !preview.isVisible(); }, 2000));
-    EXPECT_EQ(reports, 0); // half a second later
-    EXPECT_TRUE(WaitFor([&] { return reports == 1; }, 2000));
-
-    // A sheet without records opens no preview.
     Send(*w, port, SheetOf("S-2", {}));
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-2");
     QTest::qWait(2 * TSyncPage::PreviewDelayMs + 200);
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reports, 0);
+    Send(*w, port, SheetOf("S-3", {{0.1, 3, -1}}));
+    EXPECT_TRUE(WaitFor([&] { return reports == 1; }, 2000));
 }
 
 TEST_F(SyncPageTest, CaptionsAndTranslatedLogLinesFollowTheLanguage) {
