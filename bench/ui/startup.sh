@@ -14,7 +14,8 @@
 # the processor time used by then (median and min), and their ratios (the
 # target: at most 1.5). The two programs take turns; still, on a machine busy
 # with other work the wall times scatter, and the processor times are the
-# steadier figure. Use a Release build for figures that mean something.
+# steadier figure. Use an optimised build (Release or RelWithDebInfo) for figures
+# that mean something.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
