@@ -2,20 +2,19 @@
 # Start-up time of the window program against a minimal Qt main window built
 # with the same compiler, flags and Qt, empty and with a line of text (which
 # makes it pay for the font set-up, as every window with words does): from
-# the moment the process is spawned
-# to the first paint of its main window, offscreen and on an X server (Xvfb).
-# The window program runs every start-up step, splash included, but without
-# the splash's fixed one-second pause; it starts with a new test, or with the
-# test file given.
+# the moment the process is spawned to the first paint of its main window,
+# offscreen and on an X server (Xvfb). The window program runs every start-up
+# step, splash included, but without the splash's fixed one-second pause; it
+# starts with a new test, or with the test file given.
 #
 #   bash bench/ui/startup.sh [build-dir] [runs] [test.sdn]
 #
-# Prints per platform, for both programs, the wall time to the first paint and
-# the processor time used by then (median and min), and their ratios (the
-# target: at most 1.5). The two programs take turns; still, on a machine busy
-# with other work the wall times scatter, and the processor times are the
-# steadier figure. Use an optimised build (Release or RelWithDebInfo) for figures
-# that mean something.
+# Prints per platform, for the three programs, the wall time to the first
+# paint and the processor time used by then (median and min), and the window
+# program's ratios to both yardsticks (the target: at most 1.5). The programs
+# take turns; still, on a machine busy with other work the wall times scatter,
+# and the processor times are the steadier figure. Use an optimised build
+# (Release or RelWithDebInfo) for figures that mean something.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
