@@ -1,5 +1,6 @@
-#include "TestSheet.h"
+#include "TestDocument.h"
 
+#include "evaluation/BlowCounts.h"
 #include "evaluation/ReadingCell.h"
 #include "evaluation/SoilState.h"
 #include "evaluation/VaneShear.h"
@@ -12,7 +13,7 @@ namespace {
 // A full 30 m DPL probing with field vane tests: 300 readings, 8 layers of
 // mixed soils, a water level, both top and water corrections, and vane
 // torques on every fifth reading.
-void FullDplTest(TestSheet& t, EvaluationNorm norm, bool strict) {
+void FullDplTest(TestDocument& t, EvaluationNorm norm, bool strict) {
     t.Probe(ProbeKind::DPL)
         .Norm(norm)
         .Strict(strict)
@@ -53,7 +54,7 @@ void FullDplTest(TestSheet& t, EvaluationNorm norm, bool strict) {
 }
 
 void BM_VerifyFullDplTest(benchmark::State& state) {
-    TestSheet t;
+    TestDocument t;
     FullDplTest(t, static_cast<EvaluationNorm>(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(Verify(*t));

@@ -1,6 +1,7 @@
 // Decoding and applying a sheet: a real probing (300 rows) must be instant on
 // the event-loop thread; the largest sheet the receiver accepts (16 MiB, about
 // 840 000 records) shows the worst a sender can make the window wait.
+#include "TestDocument.h"
 #include "model/Protocol.h"
 #include "receiver/SheetDecoder.h"
 #include "receiver/SheetEncoder.h"
@@ -10,11 +11,11 @@
 namespace {
 
 std::string SheetWithRecords(int count) {
-    TProtocol p;
+    TestDocument p;
     for (int i = 1; i <= count; ++i)
-        p.AddReading(i * 0.1, i % 30, i % 7 == 0 ? 12.5 : NoValue);
-    p.TestSite = "Wrocław";
-    return EncodeSheet(p);
+        p.Reading(i * 0.1, i % 30, i % 7 == 0 ? 12.5 : NoValue);
+    p->TestSite = "Wrocław";
+    return EncodeSheet(*p);
 }
 
 void BM_DecodeSheet(benchmark::State& state) {

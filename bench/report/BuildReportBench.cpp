@@ -1,7 +1,7 @@
 // Composing the report of long tests: the preview rebuilds it on every
 // option change, so it has to stay far below a frame's time.
 
-#include "ReportSamples.h"
+#include "SampleDocuments.h"
 
 #include "evaluation/Verification.h"
 #include "pages/Pages.h"

@@ -4,7 +4,7 @@
 //
 // Run a Release build: build/bench/ui/preview_bench
 
-#include "ReportSamples.h"
+#include "SampleDocuments.h"
 
 #include "evaluation/Verification.h"
 #include "model/Engine.h"

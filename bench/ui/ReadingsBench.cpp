@@ -4,7 +4,7 @@
 // water), a vane torque edit (which reruns the whole verification), and a
 // paste of 600 lines from a spreadsheet (a 60 m table, the grid grows to
 // 600 rows). A frame is 16 ms.
-#include "SampleTest.h"
+#include "SampleDocuments.h"
 #include "evaluation/Verification.h"
 #include "i18n/Localization.h"
 #include "ui/ReadingsGrid.h"
@@ -24,7 +24,7 @@ namespace {
 class ShownPage {
 public:
     ShownPage() {
-        FillSampleTest(Engine, 30.0, 8); // 300 readings, FVT, corrections on
+        FillEveryField(Engine, 30.0, 8); // 300 readings, FVT, corrections on
         Verify(*Engine.Protocol);
         Page = std::make_unique<ReadingsPage>(Engine, [](const QString&) {});
         Page->resize(1140, 650); // the page in a 1280 x 800 window

@@ -1,5 +1,7 @@
 #include "base/FileIo.h"
 
+#include "TempDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -9,16 +11,14 @@
 namespace fs = std::filesystem;
 
 TEST(FileIo, AtomicWriteReplacesTheTargetAndLeavesNoTemporaryFile) {
-    fs::path dir = fs::temp_directory_path() / ("quistra-fileio-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::string path = (dir / "a.bin").string();
+    TempDir dir;
+    std::string path = dir.Path("a.bin");
     ASSERT_TRUE(WriteFileAtomically(path, "first").ok);
     ASSERT_TRUE(WriteFileAtomically(path, std::string("sec\0ond", 7)).ok);
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes).ok);
     EXPECT_EQ(bytes, std::string("sec\0ond", 7));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-    fs::remove_all(dir);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Dir()), fs::directory_iterator()), 1);
 }
 
 TEST(FileIo, FailuresCarryTheSystemReason) {
@@ -32,15 +32,6 @@ TEST(FileIo, FailuresCarryTheSystemReason) {
 
 namespace {
 
-struct ScratchDir {
-    fs::path dir = fs::temp_directory_path() /
-                   ("quistra-fileio-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    ScratchDir() { fs::create_directories(dir); }
-    ~ScratchDir() { fs::remove_all(dir); }
-    std::string operator/(const char* name) const { return (dir / name).string(); }
-};
-
 fs::perms PermsOf(const std::string& path) {
     return fs::status(path).permissions();
 }
@@ -48,11 +39,11 @@ fs::perms PermsOf(const std::string& path) {
 } // namespace
 
 TEST(FileIo, ReadingRefusesWhatIsNoRegularFileOfSensibleSize) {
-    ScratchDir scratch;
-    const std::string fifo = scratch / "fifo";
+    TempDir scratch;
+    const std::string fifo = scratch.Path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto sparseFile = [&](const char* name, uintmax_t size) {
-        const std::string path = scratch / name;
+        const std::string path = scratch.Path(name);
         std::ofstream{path};
         fs::resize_file(path, size);
         return path;
@@ -68,7 +59,7 @@ TEST(FileIo, ReadingRefusesWhatIsNoRegularFileOfSensibleSize) {
         {"/dev/zero", false, "not a regular file"},
         {big, false, "the file is larger than 64 MiB"},
         {limit, true, ""},
-        {scratch.dir.string(), false, "Is a directory"},
+        {scratch.Dir(), false, "Is a directory"},
     };
     for (const auto& c : cases) {
         std::string bytes = "kept";
@@ -80,8 +71,8 @@ TEST(FileIo, ReadingRefusesWhatIsNoRegularFileOfSensibleSize) {
 }
 
 TEST(FileIo, SavingOverAFileKeepsItsPermissionBits) {
-    ScratchDir scratch;
-    const std::string path = scratch / "private.sdn";
+    TempDir scratch;
+    const std::string path = scratch.Path("private.sdn");
     ASSERT_TRUE(WriteFileAtomically(path, "old").ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(WriteFileAtomically(path, "new").ok);
@@ -89,9 +80,9 @@ TEST(FileIo, SavingOverAFileKeepsItsPermissionBits) {
 }
 
 TEST(FileIo, SavingThroughASymbolicLinkUpdatesTheFileItNames) {
-    ScratchDir scratch;
-    const std::string target = scratch / "target.sdn";
-    const std::string link = scratch / "link.sdn";
+    TempDir scratch;
+    const std::string target = scratch.Path("target.sdn");
+    const std::string link = scratch.Path("link.sdn");
     ASSERT_TRUE(WriteFileAtomically(target, "old").ok);
     fs::create_symlink("target.sdn", link);
     ASSERT_TRUE(WriteFileAtomically(link, "new").ok);
@@ -99,12 +90,12 @@ TEST(FileIo, SavingThroughASymbolicLinkUpdatesTheFileItNames) {
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(target, bytes).ok);
     EXPECT_EQ(bytes, "new");
-    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.dir), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Dir()), fs::directory_iterator()), 2);
 }
 
 TEST(FileIo, SavingRefusesAFileItsOwnerMarkedReadOnly) {
-    ScratchDir scratch;
-    const std::string path = scratch / "locked.sdn";
+    TempDir scratch;
+    const std::string path = scratch.Path("locked.sdn");
     ASSERT_TRUE(WriteFileAtomically(path, "old").ok);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
     Result saved = WriteFileAtomically(path, "new");
@@ -113,5 +104,5 @@ TEST(FileIo, SavingRefusesAFileItsOwnerMarkedReadOnly) {
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes).ok);
     EXPECT_EQ(bytes, "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Dir()), fs::directory_iterator()), 1);
 }

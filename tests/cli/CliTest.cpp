@@ -1,6 +1,8 @@
 // End-to-end tests of the quistra tool: the built executable is run as a
 // separate process, as a user or a script runs it.
 
+#include "TempDir.h"
+#include "TestDocument.h"
 #include "ToolRunner.h"
 
 #include "base/Values.h"
@@ -22,18 +24,16 @@ namespace {
 void SaveSampleTest(const std::string& path, VaneTestKind vaneKind = VaneTestKind::None) {
     TEngine engine;
     TProtocol& p = *engine.Protocol;
-    p.Sheet.SetVaneKind(vaneKind);
     p.ProjectNumber = "PRJ-77/2026";
     p.TestNumber = "S-1";
     p.Locality = "Kraków";
-    p.Profile.End = 2.0;
-    auto sand = std::make_unique<TGeoProfileItem>(0.0, "P[d]", 0x00FFFF);
-    sand->SoilType = SoilKind::Sand;
-    sand->U = 4.0;
-    p.Profile.AddLayer(std::move(sand));
-    p.AddReading(0.3, 3, NoValue);
-    p.AddReading(1.0, 10, 12.5);
-    p.AddReading(1.5, -1, NoValue);
+    TestDocument(p)
+        .VaneKind(vaneKind)
+        .ProfileEnd(2.0)
+        .Layer({.start = 0.0, .name = "P[d]", .color = 0x00FFFF, .soil = SoilKind::Sand, .u = 4.0})
+        .Reading(0.3, 3)
+        .Reading(1.0, 10, 12.5)
+        .Reading(1.5, -1);
     ASSERT_TRUE(SaveTest(engine, path).ok);
 }
 
@@ -89,7 +89,7 @@ TEST(Cli, VersionHelpAndUsageErrors) {
 }
 
 TEST(Cli, VerifyJsonCarriesTheResultsOfTheFormulas) {
-    ScratchDir dir;
+    TempDir dir;
     SaveSampleTest(dir.Path("s.sdn"));
     ToolRun run = RunTool({"verify", dir.Path("s.sdn"), "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -136,7 +136,7 @@ TEST(Cli, VerifyJsonCarriesTheResultsOfTheFormulas) {
 }
 
 TEST(Cli, DumpShowsEveryStoredFieldByItsModelName) {
-    ScratchDir dir;
+    TempDir dir;
     SaveSampleTest(dir.Path("s.sdn"));
     ToolRun run = RunTool({"dump", dir.Path("s.sdn")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -163,7 +163,7 @@ TEST(Cli, DumpShowsEveryStoredFieldByItsModelName) {
 }
 
 TEST(Cli, ReportWritesAnA4PdfWithItsText) {
-    ScratchDir dir;
+    TempDir dir;
     SaveSampleTest(dir.Path("s.sdn"));
     ToolRun run = RunTool({"report", dir.Path("s.sdn"), "-o", dir.Path("s.pdf"), "--lang", "PL"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -186,7 +186,7 @@ TEST(Cli, ReportPngPagesHaveThePixelSizeOfTheZoom) {
         unsigned width, height;
     };
     for (Case c : {Case{VaneTestKind::None, 840, 1188}, Case{VaneTestKind::FVT, 1188, 840}}) {
-        ScratchDir dir;
+        TempDir dir;
         SaveSampleTest(dir.Path("s.sdn"), c.vaneKind);
         ToolRun run = RunTool({"report", dir.Path("s.sdn"), "--png", dir.Path("png")});
         ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -202,7 +202,7 @@ TEST(Cli, ReportPngPagesHaveThePixelSizeOfTheZoom) {
 }
 
 TEST(Cli, BadFilesGiveOneLineAndExitCode3) {
-    ScratchDir dir;
+    TempDir dir;
     WriteFile(dir.Path("junk.sdn"), "this is not a test file at all");
     std::string newer = "Brennholt.Formats.ArdelvenQuistra.Protocol";
     newer += std::string("\xF3\x00\x00\x00", 4) + std::string(64, '\0');
@@ -231,7 +231,7 @@ TEST(Cli, BadFilesGiveOneLineAndExitCode3) {
 }
 
 TEST(Cli, ACutFileLoadsWithAWarningOnStandardError) {
-    ScratchDir dir;
+    TempDir dir;
     SaveSampleTest(dir.Path("whole.sdn"));
     const std::string whole = ReadFile(dir.Path("whole.sdn"));
     WriteFile(dir.Path("cut.sdn"), whole.substr(0, whole.size() - 1));
@@ -247,7 +247,7 @@ TEST(Cli, ACutFileLoadsWithAWarningOnStandardError) {
 }
 
 TEST(Cli, ABatchGoesOnAfterABadFile) {
-    ScratchDir dir;
+    TempDir dir;
     SaveSampleTest(dir.Path("a.sdn"));
     SaveSampleTest(dir.Path("c.sdn"));
     WriteFile(dir.Path("b.sdn"), "garbage");
@@ -263,7 +263,7 @@ TEST(Cli, ABatchGoesOnAfterABadFile) {
 }
 
 TEST(Cli, CsvRoundTripAndABadLine) {
-    ScratchDir dir;
+    TempDir dir;
     WriteFile(dir.Path("in.csv"), "0,10;3\r\n0,20;5\r\n0,30;7\r\n");
     ToolRun imported =
         RunTool({"import-csv", dir.Path("in.csv"), "-o", dir.Path("t.sdn"), "--probe", "3"});
@@ -282,7 +282,7 @@ TEST(Cli, CsvRoundTripAndABadLine) {
 }
 
 TEST(Cli, SendToReceiveOnceSavesTheSameTest) {
-    ScratchDir dir;
+    TempDir dir;
     SaveSampleTest(dir.Path("s.sdn"));
     // An ephemeral-range port picked per process; a busy one is tried again.
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -327,7 +327,7 @@ TEST(Cli, SendToReceiveOnceSavesTheSameTest) {
 }
 
 TEST(Cli, AReceiverStoppedRightAfterASendKeepsTheSheet) {
-    ScratchDir dir;
+    TempDir dir;
     SaveSampleTest(dir.Path("s.sdn"));
     for (int stopSignal : {SIGTERM, SIGINT}) {
         bool listened = false;

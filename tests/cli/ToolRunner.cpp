@@ -3,13 +3,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,16 +23,6 @@ std::string ShellQuote(const std::string& s) {
 
 } // namespace
 
-ScratchDir::ScratchDir() {
-    std::string templ = (fs::temp_directory_path() / "quistra-cli-XXXXXX").string();
-    dir_ = ::mkdtemp(templ.data());
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -48,7 +35,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 ToolRun RunTool(const std::vector<std::string>& args) {
-    ScratchDir scratch;
+    TempDir scratch;
     std::string command = ShellQuote(QUISTRA_CLI);
     for (const std::string& a : args)
         command += " " + ShellQuote(a);

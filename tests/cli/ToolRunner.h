@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempDir.h"
+
 #include <string>
 #include <vector>
 
@@ -12,18 +14,6 @@ struct ToolRun {
 };
 
 ToolRun RunTool(const std::vector<std::string>& args);
-
-// A private directory that disappears with the object.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-    const std::string& Dir() const { return dir_; }
-
-private:
-    std::string dir_;
-};
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
@@ -41,6 +31,6 @@ public:
     std::string Err() const;
 
 private:
-    ScratchDir scratch_;
+    TempDir scratch_;
     int pid_ = -1;
 };

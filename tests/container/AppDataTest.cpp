@@ -1,30 +1,15 @@
 #include "container/AppData.h"
 
+#include "TempDir.h"
 #include "base/FileIo.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 std::string Bytes(const TVrMemoryStream& s) {
     return std::string(reinterpret_cast<const char*>(s.Data()), static_cast<size_t>(s.Size()));
 }
-
-class TempDir {
-public:
-    TempDir() {
-        path_ = fs::temp_directory_path() / ("quistra-container-" + std::to_string(::getpid()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
 
 } // namespace
 
@@ -99,7 +84,7 @@ TEST(AppData, IdentifierChecksOnFiles) {
         {"", false},        // empty file, empty stream
     };
     for (const Case& c : cases) {
-        std::string path = dir.File("f.bin");
+        std::string path = dir.Path("f.bin");
         ASSERT_TRUE(WriteFileAtomically(path, c.content).ok);
         TAppData data(path);
         EXPECT_EQ(data.BeginRead("abc"), c.accepted) << c.content;
@@ -107,7 +92,7 @@ TEST(AppData, IdentifierChecksOnFiles) {
             EXPECT_EQ(data.Stream.Position(), 3);
         }
     }
-    TAppData missing(dir.File("missing.bin"));
+    TAppData missing(dir.Path("missing.bin"));
     EXPECT_FALSE(missing.BeginRead("abc"));
     EXPECT_EQ(missing.Error(), "No such file or directory");
 }
@@ -164,16 +149,16 @@ TEST(MemoryStream, CapacityGrowth) {
 
 TEST(AppData, FinishWritesTheFileAndReportsFailure) {
     TempDir dir;
-    TAppData data(dir.File("out.bin"));
+    TAppData data(dir.Path("out.bin"));
     data.BeginWrite("abc");
     uint32_t v = 242;
     data.TransferUInt32(v);
     ASSERT_TRUE(data.Finish());
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(dir.File("out.bin"), bytes).ok);
+    ASSERT_TRUE(ReadWholeFile(dir.Path("out.bin"), bytes).ok);
     EXPECT_EQ(bytes, std::string("abc\xF2\x00\x00\x00", 7));
 
-    TAppData bad(dir.File("no/such/dir/out.bin"));
+    TAppData bad(dir.Path("no/such/dir/out.bin"));
     bad.BeginWrite("abc");
     EXPECT_FALSE(bad.Finish());
     EXPECT_FALSE(bad.Error().empty());

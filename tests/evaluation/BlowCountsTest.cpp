@@ -1,4 +1,4 @@
-#include "TestSheet.h"
+#include "TestDocument.h"
 
 #include "base/Numbers.h"
 #include "evaluation/BlowCounts.h"
@@ -24,7 +24,7 @@ TEST(RoundHalfUp, RoundsHalvesUpOnBothSides) {
 }
 
 TEST(ReadingStep, TwentyCentimetresForDpshBOnly) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     for (int code = 0; code <= 5; ++code) {
         const auto probe = static_cast<ProbeKind>(code);
         t.Probe(probe);
@@ -33,7 +33,7 @@ TEST(ReadingStep, TwentyCentimetresForDpshBOnly) {
 }
 
 TEST(CorrectBlows, RoadAndBridgeBandsInTheTopHalfMetre) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.CorrectMode(CorrectionMode::Ibpg);
     const struct {
         double depthM;
@@ -48,7 +48,7 @@ TEST(CorrectBlows, RoadAndBridgeBandsInTheTopHalfMetre) {
 }
 
 TEST(CorrectBlows, UserBandsUseTheirOwnCoefficients) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.CorrectMode(CorrectionMode::User);
     T050Param& user = t->Sheet.UserCorr;
     user.K0_10 = 1.1;
@@ -62,7 +62,7 @@ TEST(CorrectBlows, UserBandsUseTheirOwnCoefficients) {
 }
 
 TEST(CorrectBlows, UserUniformCoefficientAppliesAtEveryDepth) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.CorrectMode(CorrectionMode::User);
     t->Sheet.UserCorr.UseUniform = true;
     t->Sheet.UserCorr.Uniform = 1.3;
@@ -71,14 +71,14 @@ TEST(CorrectBlows, UserUniformCoefficientAppliesAtEveryDepth) {
 }
 
 TEST(CorrectBlows, NoCorrectionLeavesTheCountAndNoCountStaysNone) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     EXPECT_EQ(Corrected(*t, 0.1, 4), 4);
     t.CorrectMode(CorrectionMode::Ibpg);
     EXPECT_EQ(Corrected(*t, 0.1, -1), -1);
 }
 
 TEST(CorrectBlows, WaterBandFromOneMetreAboveToThreeMetresBelow) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Water(3.00);
     t->Sheet.WaterCorr = {2.0, 3.0, 4.0, true};
     for (int row = 1; row <= 80; ++row) {
@@ -92,7 +92,7 @@ TEST(CorrectBlows, WaterBandFromOneMetreAboveToThreeMetresBelow) {
 }
 
 TEST(CorrectBlows, WaterCorrectionWorksOnTheTopCorrectedCount) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.CorrectMode(CorrectionMode::Ibpg).Water(2.5);
     t->Sheet.WaterCorr.Apply = true;
     EXPECT_EQ(Corrected(*t, 2.0, 7), 11); // 7 x 1.5 = 10.5
@@ -101,7 +101,7 @@ TEST(CorrectBlows, WaterCorrectionWorksOnTheTopCorrectedCount) {
 }
 
 TEST(CorrectBlows, WaterOffOrWithoutLevelCorrectsNothing) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Water(3.0);
     EXPECT_EQ(Corrected(*t, 2.5, 2), 2);
     t->Sheet.WaterCorr.Apply = true;
@@ -112,7 +112,7 @@ TEST(CorrectBlows, WaterOffOrWithoutLevelCorrectsNothing) {
 TEST(CorrectBlows, WaterLevelTypedWithCommaCountsInWholeCentimetres) {
     // 2,30 m is 230 cm: the reading at 1.3 m lies a full metre above it
     // (outside the band) and the one at 2.3 m at the level itself.
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Water(ParseNumber("2,30").value());
     t->Sheet.WaterCorr = {2.0, 3.0, 3.0, true};
     EXPECT_EQ(Corrected(*t, 1.3, 10), 10);
@@ -122,7 +122,7 @@ TEST(CorrectBlows, WaterLevelTypedWithCommaCountsInWholeCentimetres) {
 }
 
 TEST(CorrectAllBlows, RecomputesEveryReading) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Reading(0.1, 3).Reading(0.4, 3).Reading(1.0, 3);
     t.CorrectMode(CorrectionMode::Ibpg);
     CorrectAllBlows(*t);

@@ -1,4 +1,4 @@
-#include "TestSheet.h"
+#include "TestDocument.h"
 
 #include "evaluation/ReadingCell.h"
 
@@ -7,7 +7,7 @@
 #include <cmath>
 
 TEST(SetReadingCell, TypingABlowCountCreatesTheReadingAndClearingRemovesIt) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.CorrectMode(CorrectionMode::Ibpg);
     SetReadingCell(*t, 5, ColumnBlows, "12");
     ASSERT_EQ(t->Measures.Count(), 1);
@@ -23,7 +23,7 @@ TEST(SetReadingCell, TypingABlowCountCreatesTheReadingAndClearingRemovesIt) {
 }
 
 TEST(SetReadingCell, ClearingTheCountOfAReadingWithATorqueKeepsIt) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     SetReadingCell(*t, 3, ColumnBlows, "7");
     SetReadingCell(*t, 3, ColumnTorque, "12,5");
     SetReadingCell(*t, 3, ColumnBlows, "x");
@@ -34,7 +34,7 @@ TEST(SetReadingCell, ClearingTheCountOfAReadingWithATorqueKeepsIt) {
 }
 
 TEST(SetReadingCell, DecimalFieldsTakeCommaOrPointAndJunkAsNoValue) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     SetReadingCell(*t, 10, ColumnBlows, "4");
     const TMeasure& reading = *t->Measures.Get(0);
     SetReadingCell(*t, 10, ColumnTorque, "1.5");
@@ -52,7 +52,7 @@ TEST(SetReadingCell, DecimalFieldsTakeCommaOrPointAndJunkAsNoValue) {
 }
 
 TEST(SetReadingCell, AVaneTorqueRerunsTheVerification) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.VaneKind(VaneTestKind::FVT);
     SetReadingCell(*t, 10, ColumnBlows, "4");
     const TMeasure& reading = *t->Measures.Get(0);
@@ -67,7 +67,7 @@ TEST(SetReadingCell, AVaneTorqueRerunsTheVerification) {
 TEST(SetReadingCell, AVaneValueTypedIntoAnEmptyRowStaysUntilCleared) {
     // A vane test may be made at a depth without a blow count: what is typed
     // there stays, and the row goes only when its last measured value does.
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.VaneKind(VaneTestKind::FVT);
     SetReadingCell(*t, 10, ColumnMMax, "10");
     ASSERT_EQ(t->Measures.Count(), 1);
@@ -82,7 +82,7 @@ TEST(SetReadingCell, AVaneValueTypedIntoAnEmptyRowStaysUntilCleared) {
 }
 
 TEST(SetReadingCell, ClearingTheCountOfAVaneRowKeepsItsTorques) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.VaneKind(VaneTestKind::FVT);
     SetReadingCell(*t, 10, ColumnBlows, "4");
     SetReadingCell(*t, 10, ColumnMRMax, "4");
@@ -93,7 +93,7 @@ TEST(SetReadingCell, ClearingTheCountOfAVaneRowKeepsItsTorques) {
 }
 
 TEST(SetReadingCell, RowsFollowTheProbeGridAndFindTypedDepths) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Reading(0.3, 5); // typed, not built as 3 x 0.1
     SetReadingCell(*t, 3, ColumnBlows, "6");
     ASSERT_EQ(t->Measures.Count(), 1);
@@ -120,7 +120,7 @@ TEST(ReadingRowCount, ThreeHundredRowsOrDownToTheDeepestReading) {
         {ProbeKind::DPL, NoValue, ReadingRows}, {ProbeKind::DPL, std::nan(""), ReadingRows},
     };
     for (const Case& c : cases) {
-        TestSheet t;
+        auto t = TestDocument::Uncorrected();
         t.Probe(c.probe);
         t.Reading(0.1, 3);
         if (c.depthM != 0)
@@ -130,7 +130,7 @@ TEST(ReadingRowCount, ThreeHundredRowsOrDownToTheDeepestReading) {
 }
 
 TEST(SetReadingCell, RowsBelowThirtyMetresAreEditableWhenTheTestGoesThere) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Reading(35.0, 5);
     SetReadingCell(*t, 350, ColumnBlows, "8");
     SetReadingCell(*t, 320, ColumnBlows, "6");
@@ -142,7 +142,7 @@ TEST(SetReadingCell, RowsBelowThirtyMetresAreEditableWhenTheTestGoesThere) {
 }
 
 TEST(SetReadingCell, RowsOutsideTheGridAreIgnored) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     SetReadingCell(*t, 0, ColumnBlows, "5");
     SetReadingCell(*t, ReadingRows + 1, ColumnBlows, "5");
     EXPECT_EQ(t->Measures.Count(), 0);

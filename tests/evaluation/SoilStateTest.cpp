@@ -1,4 +1,4 @@
-#include "TestSheet.h"
+#include "TestDocument.h"
 
 #include "evaluation/SoilState.h"
 
@@ -32,13 +32,13 @@ TEST(DensityIndex, PnAndIbpgCorrelationByProbe) {
                  {ProbeKind::DPH, 0.712},    {ProbeKind::DPSHA, 0.637}, {ProbeKind::DPSHB, 0.637}};
     for (EvaluationNorm norm : {EvaluationNorm::PN, EvaluationNorm::IBPG}) {
         for (const auto& c : cases) {
-            TestSheet t;
+            auto t = TestDocument::Uncorrected();
             t.Norm(norm).Probe(c.probe);
             EXPECT_NEAR(IdFor(*t, 10, nullptr), c.expected, 1e-9)
                 << "norm " << int(norm) << ", probe " << int(c.probe);
         }
     }
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Probe(ProbeKind::DPH);
     EXPECT_NEAR(IdFor(*t, 1, nullptr), 0.271, 1e-9);
     EXPECT_NEAR(IdFor(*t, 100, nullptr), 2 * 0.441 + 0.271, 1e-9);
@@ -47,7 +47,7 @@ TEST(DensityIndex, PnAndIbpgCorrelationByProbe) {
 TEST(DensityIndex, NoBlowsAfterCorrectionGiveNoIndex) {
     for (EvaluationNorm norm :
          {EvaluationNorm::PN, EvaluationNorm::IBPG, EvaluationNorm::ISO, EvaluationNorm::User}) {
-        TestSheet t;
+        auto t = TestDocument::Uncorrected();
         t.Norm(norm);
         t->Sheet.ParA = 1;
         t->Sheet.ParB = 0;
@@ -84,7 +84,7 @@ TEST(DensityIndex, IsoRowsAboveAndBelowTheWaterTable) {
     };
     for (const auto& c : cases) {
         for (bool strict : {true, false}) {
-            TestSheet t;
+            auto t = TestDocument::Uncorrected();
             t.Norm(EvaluationNorm::ISO).Probe(c.probe).Strict(strict).Water(c.waterM);
             t.ProfileEnd(10).Layer({.start = 0.0, .soil = SoilKind::Other}).Layer(c.layer);
             const double expected = strict ? c.strict : c.simplified;
@@ -128,7 +128,7 @@ TEST(DensityIndex, IsoLayerConditions) {
          ProbeKind::DPL, false},
     };
     for (const auto& c : cases) {
-        TestSheet t;
+        auto t = TestDocument::Uncorrected();
         t.Norm(EvaluationNorm::ISO).Probe(c.probe).Strict().ProfileEnd(10).Layer(c.layer);
         EXPECT_EQ(HasValue(IdFor(*t, 10, t->Profile.Layer(0))), c.meetsARow) << c.name;
     }
@@ -136,7 +136,7 @@ TEST(DensityIndex, IsoLayerConditions) {
 
 TEST(DensityIndex, IsoNeedsThreeBlowsAndALayer) {
     for (bool strict : {true, false}) {
-        TestSheet t;
+        auto t = TestDocument::Uncorrected();
         t.Norm(EvaluationNorm::ISO).Strict(strict).ProfileEnd(10).Layer(PoorlyGradedSand);
         const TGeoProfileItem* sand = t->Profile.Layer(0);
         EXPECT_EQ(IdFor(*t, 2, sand), NoValue);
@@ -151,7 +151,7 @@ TEST(DensityIndex, IsoNeedsThreeBlowsAndALayer) {
 }
 
 TEST(DensityIndex, UserFormulaNeedsBothCoefficientsAndIsNotClamped) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Norm(EvaluationNorm::User).Probe(ProbeKind::DPM);
     t->Sheet.ParA = 0.5;
     EXPECT_EQ(IdFor(*t, 10, nullptr), NoValue);
@@ -184,7 +184,7 @@ TEST(CompactionIndex, FromDensityIndex) {
 }
 
 TEST(FindLayer, BoundariesBelongToTheLowerLayer) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.ProfileEnd(3.0).Layer({.start = 0.5}).Layer({.start = 1.0}).Layer({.start = 2.0});
     const TGeoProfile& profile = t->Profile;
     const TGeoProfileItem* top = profile.Layer(0);
@@ -212,14 +212,14 @@ TEST(FindLayer, BoundariesBelongToTheLowerLayer) {
         EXPECT_EQ(FindLayer(profile, c.from, c.to), c.expected) << c.from << " .. " << c.to;
     EXPECT_EQ(FindLayer(profile, 1.0, 10000), middle);
 
-    TestSheet empty;
+    auto empty = TestDocument::Uncorrected();
     EXPECT_EQ(FindLayer(empty->Profile, 0.0, 10000), nullptr);
 }
 
 TEST(FindLayer, TypedAndGridDepthsLandInTheSameLayer) {
     // 0.3 - 0.1 is 0.19999999999999998: without the tolerance a reading typed
     // at 0.3 m would fall into the layer above the boundary at 0.2 m.
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.ProfileEnd(1.0).Layer({.start = 0.0}).Layer({.start = 0.2});
     t.Reading(0.3, 5).Reading(3 * 0.1, 5);
     for (const TMeasure& reading : t->Measures)
@@ -228,7 +228,7 @@ TEST(FindLayer, TypedAndGridDepthsLandInTheSameLayer) {
 
 TEST(LayerAverages, CollectsTheReadingsWhoseIntervalsStartInTheLayer) {
     // I_D = depth and I_S = 2 x depth, so the means tell which readings counted.
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.ProfileEnd(3.0).Layer({.start = 0.0}).Layer({.start = 1.0}).Layer({.start = 2.0});
     t.Rows(1, 30, 1);
     for (TMeasure& reading : t->Measures) {
@@ -243,7 +243,7 @@ TEST(LayerAverages, CollectsTheReadingsWhoseIntervalsStartInTheLayer) {
 }
 
 TEST(LayerAverages, LeavesOutReadingsWithoutBlowsOrResults) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.ProfileEnd(2.0).Layer({.start = 0.0}).Layer({.start = 1.0});
     t.Rows(11, 20, 5);
     for (TMeasure& reading : t->Measures)
@@ -262,7 +262,7 @@ TEST(LayerAverages, LeavesOutReadingsWithoutBlowsOrResults) {
     EXPECT_NEAR(t->Profile.Layer(0)->IDAvg, 0.9, 1e-12);
     EXPECT_NEAR(t->Profile.Layer(0)->ISAvg, 1.1, 1e-12);
 
-    TestSheet bare;
+    auto bare = TestDocument::Uncorrected();
     bare.ProfileEnd(2.0).Layer({.start = 0.0});
     bare->Profile.Layer(0)->IDAvg = 0.5;
     LayerAverages(*bare);
@@ -271,7 +271,7 @@ TEST(LayerAverages, LeavesOutReadingsWithoutBlowsOrResults) {
 }
 
 TEST(LayerAverages, DpshBStepsByTwentyCentimetres) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Probe(ProbeKind::DPSHB).ProfileEnd(3.0).Layer({.start = 0.0}).Layer({.start = 1.0});
     for (int cm = 110; cm <= 200; cm += 10)
         t.Reading(cm / 100.0, 4);

@@ -1,4 +1,4 @@
-#include "TestSheet.h"
+#include "TestDocument.h"
 
 #include "evaluation/VaneShear.h"
 
@@ -45,7 +45,7 @@ TEST(LiquidityFromShear, NaturalLogarithmClampedAtZero) {
 }
 
 TEST(VaneResults, FieldVaneExample) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.VaneKind(VaneTestKind::FVT);
     TMeasure reading = VaneReading(10, 4);
     VaneResults(*t, reading, 1.0);
@@ -59,7 +59,7 @@ TEST(VaneResults, FieldVaneExample) {
 }
 
 TEST(VaneResults, EachKindUsesItsOwnVaneAndWrench) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t->VaneFVT = {2, 60, 120};
     t->WrenchCoefFVT = 0.88;
     t->VaneSLVT = {1, 40, 80};
@@ -85,7 +85,7 @@ TEST(VaneResults, EachKindUsesItsOwnVaneAndWrench) {
 }
 
 TEST(VaneResults, NoRemouldedStrengthGivesNoIndices) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.VaneKind(VaneTestKind::FVT);
     for (double mrMax : {0.0, NoValue}) {
         TMeasure reading = VaneReading(10, mrMax);
@@ -101,7 +101,7 @@ TEST(VaneResults, NoRemouldedStrengthGivesNoIndices) {
 }
 
 TEST(VaneResults, ANegativeTorqueGivesNoLiquidityIndexAndNoMean) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.VaneKind(VaneTestKind::FVT);
     TMeasure reading = VaneReading(-10, 4);
     VaneResults(*t, reading, 1.0);

@@ -1,4 +1,4 @@
-#include "TestSheet.h"
+#include "TestDocument.h"
 
 #include "base/Numbers.h"
 #include "evaluation/SoilState.h"
@@ -25,7 +25,7 @@ constexpr const char* IbpgUTooLarge =
 
 // A DPL test with one sand layer of the given U over 0-5 m and readings of
 // 10 blows every 10 cm down to 2 m.
-void SandTest(TestSheet& t, EvaluationNorm norm, bool strict, double u) {
+void SandTest(TestDocument& t, EvaluationNorm norm, bool strict, double u) {
     t.Norm(norm).Strict(strict).ProfileEnd(5.0).Layer(
         {.start = 0.0, .soil = SoilKind::Sand, .u = u});
     t.Rows(1, 20, 10);
@@ -41,7 +41,7 @@ std::string Lines(int fromRow, int toRow, const char* message) {
 } // namespace
 
 TEST(Verify, ATestWithoutReadingsIsIncomplete) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t->MaxDepth = 4;
     t->Errors = "old";
     EXPECT_FALSE(Verify(*t));
@@ -50,7 +50,7 @@ TEST(Verify, ATestWithoutReadingsIsIncomplete) {
 }
 
 TEST(Verify, SimplifiedPnEvaluatesEveryReading) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     SandTest(t, EvaluationNorm::PN, false, 2.0);
     EXPECT_TRUE(Verify(*t));
     EXPECT_EQ(t->Errors, NoErrors);
@@ -64,7 +64,7 @@ TEST(Verify, SimplifiedPnEvaluatesEveryReading) {
 }
 
 TEST(Verify, StrictPnWritesOneLinePerFailingReading) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     SandTest(t, EvaluationNorm::PN, true, 2.0);
     EXPECT_FALSE(Verify(*t));
     EXPECT_EQ(t->Errors.substr(0, 9), "0.10 m : ");
@@ -94,7 +94,7 @@ TEST(Verify, StrictConditionsReportTheFirstFailure) {
         {EvaluationNorm::IBPG, {.soil = SoilKind::Other, .u = 2.0}, IbpgNotSand},
     };
     for (const auto& c : cases) {
-        TestSheet t;
+        auto t = TestDocument::Uncorrected();
         t.Norm(c.norm).Strict().ProfileEnd(5.0).Layer(c.layer).Rows(1, 3, 10);
         const bool complete = Verify(*t);
         if (c.message) {
@@ -108,7 +108,7 @@ TEST(Verify, StrictConditionsReportTheFirstFailure) {
 }
 
 TEST(Verify, StrictReadingBelowTheProfileIsNotInSand) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Norm(EvaluationNorm::IBPG)
         .Strict()
         .ProfileEnd(0.2)
@@ -120,7 +120,7 @@ TEST(Verify, StrictReadingBelowTheProfileIsNotInSand) {
 }
 
 TEST(Verify, ErrorLinesFollowTheReadingListOrderAndWidenWithDepth) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Strict().ProfileEnd(50).Layer({.soil = SoilKind::Other});
     t.Reading(12.3, 4).Reading(0.5, 4);
     Verify(*t);
@@ -129,7 +129,7 @@ TEST(Verify, ErrorLinesFollowTheReadingListOrderAndWidenWithDepth) {
 }
 
 TEST(Verify, StrictIsoWithSiltGivesNoIndexAndNoLines) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Norm(EvaluationNorm::ISO)
         .Strict()
         .ProfileEnd(5.0)
@@ -146,7 +146,7 @@ TEST(Verify, StrictIsoWithSiltGivesNoIndexAndNoLines) {
 }
 
 TEST(Verify, IsoUsesTheWaterPositionOfTheReadingsLayer) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Norm(EvaluationNorm::ISO).Strict().Water(2.0).ProfileEnd(5.0);
     t.Layer({.start = 0.0, .soil = SoilKind::Sand, .cu = 2.5, .gradingKnown = true});
     t.Layer({.start = 2.0, .soil = SoilKind::Sand, .cu = 2.5, .gradingKnown = true});
@@ -157,7 +157,7 @@ TEST(Verify, IsoUsesTheWaterPositionOfTheReadingsLayer) {
 }
 
 TEST(Verify, ProbeTypeNoneUnderPnLeavesEveryReadingWithoutIndex) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     SandTest(t, EvaluationNorm::PN, false, 4.0);
     t.Probe(ProbeKind::None);
     EXPECT_FALSE(Verify(*t));
@@ -167,7 +167,7 @@ TEST(Verify, ProbeTypeNoneUnderPnLeavesEveryReadingWithoutIndex) {
 }
 
 TEST(Verify, DpshBSkipsReadingsOffItsGrid) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Probe(ProbeKind::DPSHB).ProfileEnd(5.0).Layer({.soil = SoilKind::Sand, .u = 4});
     for (int cm = 10; cm <= 200; cm += 10)
         t->AddReading(cm / 100.0, 10, NoValue)->ID = 0.123;
@@ -180,7 +180,7 @@ TEST(Verify, DpshBSkipsReadingsOffItsGrid) {
 }
 
 TEST(Verify, RecomputesCorrectedCounts) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.ProfileEnd(5.0).Layer({.soil = SoilKind::Sand, .u = 4}).Rows(1, 10, 3);
     t.CorrectMode(CorrectionMode::Ibpg);
     EXPECT_TRUE(Verify(*t));
@@ -190,7 +190,7 @@ TEST(Verify, RecomputesCorrectedCounts) {
 }
 
 TEST(Verify, TopsoilReadingsLeaveThePresentationButKeepTheirIndex) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.ProfileEnd(5.0)
         .Layer({.start = 0.0, .topsoil = true})
         .Layer({.start = 0.3, .soil = SoilKind::Sand});
@@ -220,7 +220,7 @@ TEST(Verify, TopsoilReadingsLeaveThePresentationButKeepTheirIndex) {
 // Readings with fewer than one blow are skipped by the evaluation and carry
 // no density index, whatever an import or an earlier run left in them.
 TEST(Verify, ReadingsWithoutBlowsLoseStaleDensityResults) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.ProfileEnd(5.0).Layer({.soil = SoilKind::Sand, .u = 4}).Rows(1, 5, 10);
     struct Case {
         double depth;
@@ -247,14 +247,14 @@ TEST(Verify, ReadingsWithoutBlowsLoseStaleDensityResults) {
 }
 
 TEST(Verify, MaxDepthCountsReadingsWithBlowsOnly) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Rows(1, 20, 5).Reading(3.0, 0).Reading(4.0, -1);
     Verify(*t);
     EXPECT_NEAR(t->MaxDepth, 2.0, 1e-12);
 }
 
 TEST(Verify, PortraitOnlyWithoutVaneTests) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Rows(1, 2, 5);
     Verify(*t);
     EXPECT_TRUE(t->Sheet.Portrait);
@@ -264,7 +264,7 @@ TEST(Verify, PortraitOnlyWithoutVaneTests) {
 }
 
 TEST(Verify, VaneResultsUseTheLayerCoefficient) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.VaneKind(VaneTestKind::FVT).ProfileEnd(5.0).Layer({.start = 0.0, .mu = 0.8});
     t.Layer({.start = 2.0}).Reading(1.0, 5).Reading(2.5, 5).Reading(4.0, -1);
     for (TMeasure& reading : t->Measures) {
@@ -280,7 +280,7 @@ TEST(Verify, VaneResultsUseTheLayerCoefficient) {
 }
 
 TEST(Verify, UserFormulaWithoutCoefficientsIsIncompleteWithoutLines) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Norm(EvaluationNorm::User).Strict().Rows(1, 5, 10);
     t->Sheet.ParA = 0.5;
     EXPECT_FALSE(Verify(*t));
@@ -316,7 +316,7 @@ TEST(Verify, ImpossibleDepthsAndCountsAreErrorsAndNeverSizeTheReport) {
         {0.3, 2147483647, "0.30 m : Liczba uderzeń większa niż 1000\r\n"},
     };
     for (const auto& c : cases) {
-        TestSheet t;
+        auto t = TestDocument::Uncorrected();
         t.Rows(1, 2, 5).Reading(c.depthM, c.blows);
         EXPECT_FALSE(Verify(*t)) << c.depthM;
         EXPECT_EQ(t->Errors, c.line) << c.depthM;
@@ -327,7 +327,7 @@ TEST(Verify, ImpossibleDepthsAndCountsAreErrorsAndNeverSizeTheReport) {
 }
 
 TEST(Verify, ProfileDepthsOutsideTheRangeAreErrors) {
-    TestSheet t;
+    auto t = TestDocument::Uncorrected();
     t.Rows(1, 2, 5).ProfileEnd(300.0).Water(-1.0).Layer({.start = 0.0}).Layer({.start = 201.0});
     t->Profile.Water2 = 1e308;
     EXPECT_FALSE(Verify(*t));

@@ -1,7 +1,7 @@
 #include "files/ProfileFile.h"
 
 #include "ByteBuilder.h"
-#include "SampleTest.h"
+#include "SampleDocuments.h"
 #include "TempDir.h"
 #include "base/FileIo.h"
 #include "files/TestFile.h"
@@ -48,15 +48,15 @@ TEST(ProfileFile, WritesTheProfileBlockByteForByte) {
 }
 
 TEST(ProfileFile, SavedProfileLoadsIntoAnotherTestWithoutTouchingItsReadings) {
-    TTempDir dir;
+    TempDir dir;
     TEngine source;
-    FillSampleTest(source, 3.0, 4);
-    ASSERT_TRUE(SaveProfile(source.Protocol->Profile, dir.File("p.pg")).ok);
+    FillEveryField(source, 3.0, 4);
+    ASSERT_TRUE(SaveProfile(source.Protocol->Profile, dir.Path("p.pg")).ok);
 
     TEngine target;
     target.Protocol->AddReading(0.1, 5, NoValue);
     target.Protocol->Profile.AddLayer(std::make_unique<TGeoProfileItem>(0.0, "stara", 1));
-    ASSERT_TRUE(LoadProfile(target.Protocol->Profile, dir.File("p.pg")));
+    ASSERT_TRUE(LoadProfile(target.Protocol->Profile, dir.Path("p.pg")));
     EXPECT_EQ(EncodeProfile(target.Protocol->Profile), EncodeProfile(source.Protocol->Profile));
     EXPECT_EQ(target.Protocol->Profile.Count(), 4);
     EXPECT_DOUBLE_EQ(target.Protocol->Profile.Water2, 2.4);
@@ -107,7 +107,7 @@ TEST(ProfileFile, OldVersionsGiveLayerDefaultsForFieldsTheyLack) {
 
 TEST(ProfileFile, ForeignFilesAndWrongVersionsAreRefusedWithTheProfileUntouched) {
     TEngine engine;
-    FillSampleTest(engine);
+    FillEveryField(engine);
     std::string v0 = OneLayerProfile(242, 0.5);
     v0.replace(Identifier.size(), 4, std::string(4, '\0'));
     std::string v243 = OneLayerProfile(242, 0.5);
@@ -119,15 +119,15 @@ TEST(ProfileFile, ForeignFilesAndWrongVersionsAreRefusedWithTheProfileUntouched)
         EXPECT_FALSE(DecodeProfile(profile, bytes)) << bytes.size();
         EXPECT_EQ(EncodeProfile(profile), before);
     }
-    TTempDir dir;
-    ASSERT_TRUE(WriteFileAtomically(dir.File("test.sdn"), EncodeTest(engine)).ok);
-    EXPECT_FALSE(LoadProfile(engine.Protocol->Profile, dir.File("test.sdn")));
-    EXPECT_FALSE(LoadProfile(engine.Protocol->Profile, dir.File("missing.pg")));
+    TempDir dir;
+    ASSERT_TRUE(WriteFileAtomically(dir.Path("test.sdn"), EncodeTest(engine)).ok);
+    EXPECT_FALSE(LoadProfile(engine.Protocol->Profile, dir.Path("test.sdn")));
+    EXPECT_FALSE(LoadProfile(engine.Protocol->Profile, dir.Path("missing.pg")));
 }
 
 TEST(ProfileFile, EveryCutKeepsTheCompleteLayersBeforeIt) {
     TEngine source;
-    FillSampleTest(source, 3.0, 5);
+    FillEveryField(source, 3.0, 5);
     const std::string full = EncodeProfile(source.Protocol->Profile);
     int previous = 0;
     for (size_t cut = Identifier.size() + 4; cut <= full.size(); ++cut) {

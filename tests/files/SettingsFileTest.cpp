@@ -42,7 +42,7 @@ TEST(SettingsFile, DefaultSettingsAreWrittenByteForByte) {
 }
 
 TEST(SettingsFile, SaveAndLoadRestoreEveryOptionAndTheCurrentTestGetsTheDefaults) {
-    TTempDir dir;
+    TempDir dir;
     TEngine first;
     first.SettingsDir = dir.Dir();
     first.FooterByClient = true;
@@ -56,7 +56,7 @@ TEST(SettingsFile, SaveAndLoadRestoreEveryOptionAndTheCurrentTestGetsTheDefaults
     first.PreviewOnReceive = true;
     ASSERT_TRUE(SaveSettings(first).ok);
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(dir.File("Ustawienia.dat"), bytes).ok);
+    ASSERT_TRUE(ReadWholeFile(dir.Path("Ustawienia.dat"), bytes).ok);
     EXPECT_EQ(bytes, EncodeSettings(first));
 
     TEngine second;
@@ -103,7 +103,7 @@ TEST(SettingsFile, VersionsRestoreOnlyTheFieldsTheyHold) {
 }
 
 TEST(SettingsFile, MissingForeignOrCutFilesKeepTheDefaults) {
-    TTempDir dir;
+    TempDir dir;
     TEngine engine;
     engine.SettingsDir = dir.Dir();
     EXPECT_TRUE(LoadSettings(engine));
@@ -116,8 +116,11 @@ TEST(SettingsFile, MissingForeignOrCutFilesKeepTheDefaults) {
         TEngine cutEngine;
         EXPECT_TRUE(DecodeSettings(cutEngine, std::string_view(full).substr(0, cut)));
         EXPECT_FALSE(cutEngine.PreviewOnReceive) << cut; // the last field never arrives
-        EXPECT_TRUE(cutEngine.ServerPort == 8080 || cut >= full.size() - 3) << cut;
-        EXPECT_TRUE(cutEngine.SkinName.empty() || cutEngine.SkinName == "Zielony") << cut;
+        if (cut < full.size() - 3) {
+            EXPECT_EQ(cutEngine.ServerPort, 8080) << cut;
+        }
+        EXPECT_TRUE(cutEngine.SkinName.empty() || cutEngine.SkinName == "Zielony")
+            << "cut " << cut << ": " << cutEngine.SkinName;
     }
 }
 
@@ -130,24 +133,24 @@ TEST(SettingsFile, UnwritableSettingsAreReported) {
 }
 
 TEST(HistoryList, SavesWindows1250LinesWithCrLfAndLoadsThemBack) {
-    TTempDir dir;
+    TempDir dir;
     TEngine engine(dir.Dir());
     engine.DataDir = dir.Dir();
-    EXPECT_TRUE(LoadHistory(engine, "Badal").empty());
+    EXPECT_EQ(LoadHistory(engine, "Badal"), std::vector<std::string>{});
     const std::vector<std::string> items = {"Łódź", "Jan Kowalski", ""};
     ASSERT_TRUE(SaveHistory(engine, "Badal", items).ok);
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(dir.File("Ustawienia_Badal.cfg"), bytes).ok);
+    ASSERT_TRUE(ReadWholeFile(dir.Path("Ustawienia_Badal.cfg"), bytes).ok);
     EXPECT_EQ(bytes, "\xA3\xF3\x64\x9F\r\nJan Kowalski\r\n\r\n");
     EXPECT_EQ(LoadHistory(engine, "Badal"), items);
     EXPECT_EQ(HistoryFilePath(engine, "NumerSondy"), dir.Dir() + "Ustawienia_NumerSondy.cfg");
 }
 
 TEST(HistoryList, AcceptsLfOrCrEndingsAndReportsAnUnwritableFile) {
-    TTempDir dir;
+    TempDir dir;
     TEngine engine;
     engine.DataDir = dir.Dir();
-    ASSERT_TRUE(WriteFileAtomically(dir.File("Ustawienia_Miejsce.cfg"), "a\nb\rc").ok);
+    ASSERT_TRUE(WriteFileAtomically(dir.Path("Ustawienia_Miejsce.cfg"), "a\nb\rc").ok);
     EXPECT_EQ(LoadHistory(engine, "Miejsce"), (std::vector<std::string>{"a", "b", "c"}));
     engine.DataDir = dir.Dir() + "missing/";
     EXPECT_FALSE(SaveHistory(engine, "Miejsce", {"x"}).ok);

@@ -87,8 +87,8 @@ TEST(TableExchange, EmptyClipboardChangesNothing) {
 TEST(TableExchange, ATableWithoutReadingsChangesNothing) {
     // A pasted blank cell or an empty CSV file would otherwise delete every
     // reading and bring none.
-    TTempDir dir;
-    ASSERT_TRUE(WriteFileAtomically(dir.File("empty.csv"), "").ok);
+    TempDir dir;
+    ASSERT_TRUE(WriteFileAtomically(dir.Path("empty.csv"), "").ok);
     TProtocol test;
     test.AddReading(2.0, 11, NoValue);
     for (const char* text : {"\r\n", "  \r\n \r\n"}) {
@@ -97,25 +97,25 @@ TEST(TableExchange, ATableWithoutReadingsChangesNothing) {
         EXPECT_EQ(result.badLine, 0);
         EXPECT_EQ(TableImportMessage(result), "no readings");
     }
-    EXPECT_FALSE(ImportCsv(test, dir.File("empty.csv")).ok);
+    EXPECT_FALSE(ImportCsv(test, dir.Path("empty.csv")).ok);
     ExpectRows(test, {{2.0, 11, -99}});
 }
 
 TEST(TableExchange, CsvFilesImportAndUnreadableOnesChangeNothing) {
-    TTempDir dir;
-    ASSERT_TRUE(WriteFileAtomically(dir.File("t.csv"), "0,10;4\r\n\r\n0,20;-1\r\n").ok);
+    TempDir dir;
+    ASSERT_TRUE(WriteFileAtomically(dir.Path("t.csv"), "0,10;4\r\n\r\n0,20;-1\r\n").ok);
     TProtocol test;
     test.AddReading(2.0, 11, NoValue);
-    ASSERT_TRUE(ImportCsv(test, dir.File("t.csv")).ok);
+    ASSERT_TRUE(ImportCsv(test, dir.Path("t.csv")).ok);
     ExpectRows(test, {{0.1, 4, 24}, {0.2, -1, -1}});
 
-    TableImportResult missing = ImportCsv(test, dir.File("missing.csv"));
+    TableImportResult missing = ImportCsv(test, dir.Path("missing.csv"));
     EXPECT_FALSE(missing.ok);
     EXPECT_FALSE(missing.error.empty());
     EXPECT_EQ(test.Measures.Count(), 2);
 
-    ASSERT_TRUE(WriteFileAtomically(dir.File("bad.csv"), "0,10;4\r\n0,2O;5\r\n").ok);
-    TableImportResult bad = ImportCsv(test, dir.File("bad.csv"));
+    ASSERT_TRUE(WriteFileAtomically(dir.Path("bad.csv"), "0,10;4\r\n0,2O;5\r\n").ok);
+    TableImportResult bad = ImportCsv(test, dir.Path("bad.csv"));
     EXPECT_FALSE(bad.ok);
     EXPECT_EQ(bad.badLine, 2);
     EXPECT_EQ(TableImportMessage(bad), "line 2: depth '0,2O' is not a number");
@@ -123,22 +123,22 @@ TEST(TableExchange, CsvFilesImportAndUnreadableOnesChangeNothing) {
 }
 
 TEST(TableExchange, ExportSortsByDepthWithTheCommaAndCrLfAndKeepsTheTestOrder) {
-    TTempDir dir;
+    TempDir dir;
     TProtocol test;
     test.AddReading(0.2, 4, NoValue);
     test.AddReading(0.1, -1, NoValue);
     test.AddReading(0.3, 9, NoValue);
-    ASSERT_TRUE(ExportCsv(test, dir.File("out.csv")).ok);
+    ASSERT_TRUE(ExportCsv(test, dir.Path("out.csv")).ok);
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(dir.File("out.csv"), bytes).ok);
+    ASSERT_TRUE(ReadWholeFile(dir.Path("out.csv"), bytes).ok);
     EXPECT_EQ(bytes, "0,10;-1\r\n0,20;4\r\n0,30;9\r\n");
     EXPECT_DOUBLE_EQ(test.Measures.Get(0)->Depth, 0.2);
     EXPECT_EQ(ReadingsTableText(test, '\t'), "0,10\t-1\r\n0,20\t4\r\n0,30\t9\r\n");
 
     TProtocol back;
-    ASSERT_TRUE(ImportCsv(back, dir.File("out.csv")).ok);
+    ASSERT_TRUE(ImportCsv(back, dir.Path("out.csv")).ok);
     ExpectRows(back, {{0.1, -1, -1}, {0.2, 4, 12}, {0.3, 9, 18}});
-    EXPECT_FALSE(ExportCsv(test, dir.File("no/such/out.csv")).ok);
+    EXPECT_FALSE(ExportCsv(test, dir.Path("no/such/out.csv")).ok);
 }
 
 TEST(TableExchange, ImpossibleDepthsAndCountsAreRefusedWithTheLine) {

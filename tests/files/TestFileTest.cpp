@@ -1,10 +1,12 @@
 #include "files/TestFile.h"
 
 #include "ByteBuilder.h"
-#include "SampleTest.h"
+#include "SampleDocuments.h"
 #include "TempDir.h"
+#include "TestDocument.h"
 #include "base/FileIo.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,16 +18,18 @@ const std::string NoValueBytes("\x00\x00\x00\xA2\x94\x1A\x6D\xC2", 8);
 // hold is seen to keep them.
 void FillBeforeLoad(TEngine& engine) {
     TProtocol& t = *engine.Protocol;
+    // The user formula derives the support flags FVT and SLVT false.
+    TestDocument(t)
+        .CorrectMode(CorrectionMode::User)
+        .Norm(EvaluationNorm::User)
+        .VaneKind(VaneTestKind::None)
+        .Reading(9.9, 99);
     t.Locality = "stare";
-    t.Sheet.CorrectMode = CorrectionMode::User;
     t.Sheet.UserCorr.K0_10 = 9.0;
     t.Sheet.WaterCorr.X = 2.5;
-    t.Sheet.SetNorm(EvaluationNorm::User); // support flags of standard 3: FVT and SLVT false
-    t.Sheet.VaneKind = VaneTestKind::None;
     t.VaneFVT.D = 55;
     t.WrenchCalibrationFVT = 40000.0;
     t.FirstPageNumber = "P1";
-    t.AddReading(9.9, 99, NoValue);
 }
 
 // A test file of any version with the fields that version holds, written
@@ -130,26 +134,26 @@ TEST(TestFile, TailOfNewTestHoldsDefaultsInTheDocumentedOrder) {
 }
 
 TEST(TestFile, SaveLoadSaveGivesIdenticalBytes) {
-    TTempDir dir;
+    TempDir dir;
     TEngine first;
-    FillSampleTest(first);
+    FillEveryField(first);
     first.Modified = true;
-    ASSERT_TRUE(SaveTest(first, dir.File("a.sdn")).ok);
+    ASSERT_TRUE(SaveTest(first, dir.Path("a.sdn")).ok);
     EXPECT_TRUE(first.Bound);
     EXPECT_FALSE(first.Modified);
 
     TEngine second;
-    FileOperationResult loaded = LoadTest(second, dir.File("a.sdn"));
+    FileOperationResult loaded = LoadTest(second, dir.Path("a.sdn"));
     ASSERT_TRUE(loaded.ok) << loaded.error;
-    EXPECT_EQ(second.FileName, dir.File("a.sdn"));
+    EXPECT_EQ(second.FileName, dir.Path("a.sdn"));
     EXPECT_TRUE(second.Bound);
     EXPECT_EQ(second.Protocol->Locality, "Łódź");
     EXPECT_EQ(second.Protocol->Measures.Count(), 30);
-    ASSERT_TRUE(SaveTest(second, dir.File("b.sdn")).ok);
+    ASSERT_TRUE(SaveTest(second, dir.Path("b.sdn")).ok);
 
     std::string a, b;
-    ASSERT_TRUE(ReadWholeFile(dir.File("a.sdn"), a).ok);
-    ASSERT_TRUE(ReadWholeFile(dir.File("b.sdn"), b).ok);
+    ASSERT_TRUE(ReadWholeFile(dir.Path("a.sdn"), a).ok);
+    ASSERT_TRUE(ReadWholeFile(dir.Path("b.sdn"), b).ok);
     EXPECT_EQ(a, b);
     // Polish letters travel as Windows-1250: "Łódź" is A3 F3 64 9F.
     EXPECT_NE(a.find(std::string("\x04\x00\x00\x00\xA3\xF3\x64\x9F", 8)), std::string::npos);
@@ -157,9 +161,10 @@ TEST(TestFile, SaveLoadSaveGivesIdenticalBytes) {
 
 TEST(TestFile, LoadRecomputesDerivedValuesAndKeepsPreviewFlagsAndReadingOrder) {
     TEngine source;
-    source.Protocol->Sheet.CorrectMode = CorrectionMode::Ibpg;
-    source.Protocol->AddReading(0.2, 3, NoValue);
-    source.Protocol->AddReading(0.1, 4, NoValue);
+    TestDocument(*source.Protocol)
+        .CorrectMode(CorrectionMode::Ibpg)
+        .Reading(0.2, 3)
+        .Reading(0.1, 4);
     const std::string image = EncodeTest(source);
 
     TEngine target;
@@ -267,7 +272,7 @@ TEST(TestFile, SlvtCalibrationDateOfVersion200IsRead) {
 }
 
 TEST(TestFile, VersionsZeroAnd243AndForeignFilesAreRefusedWithTheTestUntouched) {
-    TTempDir dir;
+    TempDir dir;
     std::string v0 = OldTestFile(242);
     v0.replace(42, 4, std::string(4, '\0'));
     std::string v243 = OldTestFile(242);
@@ -282,13 +287,13 @@ TEST(TestFile, VersionsZeroAnd243AndForeignFilesAreRefusedWithTheTestUntouched) 
         {std::string(), "not an Ardelven Quistra test file"},
     };
     for (const auto& [bytes, reason] : cases) {
-        ASSERT_TRUE(WriteFileAtomically(dir.File("x.sdn"), bytes).ok);
+        ASSERT_TRUE(WriteFileAtomically(dir.Path("x.sdn"), bytes).ok);
         TEngine engine;
         FillBeforeLoad(engine);
         engine.FileName = "earlier.sdn";
         engine.Modified = true;
         const std::string before = EncodeTest(engine);
-        FileOperationResult result = LoadTest(engine, dir.File("x.sdn"));
+        FileOperationResult result = LoadTest(engine, dir.Path("x.sdn"));
         EXPECT_FALSE(result.ok) << bytes.size();
         EXPECT_EQ(result.error, reason);
         EXPECT_EQ(EncodeTest(engine), before);
@@ -296,14 +301,14 @@ TEST(TestFile, VersionsZeroAnd243AndForeignFilesAreRefusedWithTheTestUntouched) 
         EXPECT_TRUE(engine.Modified);
     }
     TEngine engine;
-    FileOperationResult missing = LoadTest(engine, dir.File("missing.sdn"));
+    FileOperationResult missing = LoadTest(engine, dir.Path("missing.sdn"));
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.error, "cannot read: No such file or directory");
 }
 
 TEST(TestFile, EveryCutOfAValidFileLoadsThePartBeforeTheCut) {
     TEngine source;
-    FillSampleTest(source, 1.0, 3);
+    FillEveryField(source, 1.0, 3);
     const std::string full = EncodeTest(source);
     const TProtocol& s = *source.Protocol;
     int previousReadings = 0;
@@ -315,8 +320,10 @@ TEST(TestFile, EveryCutOfAValidFileLoadsThePartBeforeTheCut) {
         // Loaded, but said to be damaged: a current-version file lacks no field.
         EXPECT_EQ(result.truncated, cut >= 46) << "cut at " << cut;
         const TProtocol& t = *engine.Protocol;
-        EXPECT_TRUE(t.Locality == "stare" || t.Locality == s.Locality) << cut;
-        EXPECT_TRUE(t.FirstPageNumber == "P1" || t.FirstPageNumber == s.FirstPageNumber) << cut;
+        EXPECT_TRUE(t.Locality == "stare" || t.Locality == s.Locality)
+            << "cut " << cut << ": " << t.Locality;
+        EXPECT_TRUE(t.FirstPageNumber == "P1" || t.FirstPageNumber == s.FirstPageNumber)
+            << "cut " << cut << ": " << t.FirstPageNumber;
         // Lists are either untouched or hold a prefix of the stored records.
         if (t.Measures.Count() == 1 && t.Measures.Get(0)->N == 99)
             continue;
@@ -381,32 +388,32 @@ TEST(TestFile, LyingCountsAndLengthsStopAtTheEndOfTheData) {
 }
 
 TEST(TestFile, FailedSaveReportsAndLeavesTheFlagsAndThePreviousFile) {
-    TTempDir dir;
+    TempDir dir;
     TEngine engine;
-    FillSampleTest(engine);
+    FillEveryField(engine);
     engine.Modified = true;
     // A directory in the way of the file: the temporary file is written and
     // the rename fails, so nothing is left behind.
-    std::filesystem::create_directory(dir.File("taken.sdn"));
-    FileOperationResult result = SaveTest(engine, dir.File("taken.sdn"));
+    std::filesystem::create_directory(dir.Path("taken.sdn"));
+    FileOperationResult result = SaveTest(engine, dir.Path("taken.sdn"));
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
     EXPECT_TRUE(engine.Modified);
     EXPECT_FALSE(engine.Bound);
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File("taken.sdn")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("taken.sdn")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()),
                             std::filesystem::directory_iterator()),
               1);
 
-    EXPECT_FALSE(SaveTest(engine, dir.File("no/such/dir.sdn")).ok);
+    EXPECT_FALSE(SaveTest(engine, dir.Path("no/such/dir.sdn")).ok);
     EXPECT_TRUE(engine.Modified);
 }
 
 TEST(TestFile, TextOutsideWindows1250IsReportedAsLossy) {
-    TTempDir dir;
+    TempDir dir;
     TEngine engine;
     engine.Protocol->Remarks = "π ≈ 3,14";
-    FileOperationResult result = SaveTest(engine, dir.File("a.sdn"));
+    FileOperationResult result = SaveTest(engine, dir.Path("a.sdn"));
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.lossyText);
 }
@@ -415,7 +422,7 @@ TEST(TestFile, TextOutsideWindows1250IsReportedAsLossy) {
 // at once: the layer means are bounded by the readings, not the thickness.
 TEST(TestFile, ProfileEndingFarBelowTheGridLoadsQuickly) {
     TEngine source;
-    FillSampleTest(source, 3.0, 2);
+    FillEveryField(source, 3.0, 2);
     source.Protocol->Profile.End = 2.2e7;
     TEngine engine;
     EXPECT_TRUE(DecodeTest(engine, EncodeTest(source)).ok);

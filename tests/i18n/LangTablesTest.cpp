@@ -38,7 +38,7 @@ void ExpectCrLfWindows1250(std::string_view table) {
         }
         // Windows-1250 leaves these five bytes undefined.
         EXPECT_TRUE(byte != 0x81 && byte != 0x83 && byte != 0x88 && byte != 0x90 && byte != 0x98)
-            << "undefined Windows-1250 byte at " << i;
+            << "undefined Windows-1250 byte " << int(byte) << " at " << i;
     }
     // A UTF-8 file would decode to the wrong letters: "Ä…" instead of "ą".
     EXPECT_EQ(Cp1250ToUtf8(table).find("Ä"), std::string::npos);

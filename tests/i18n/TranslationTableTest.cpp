@@ -71,7 +71,7 @@ TEST(TranslationTable, ReloadReplacesRowsAndEmptyTextHasNoRows) {
     EXPECT_EQ(table.Rows().size(), 1u);
     EXPECT_EQ(table.Translate("Zapisać?", ""), "Zapisać?");
     table.Load("");
-    EXPECT_TRUE(table.Rows().empty());
+    EXPECT_EQ(table.Rows().size(), 0u);
     EXPECT_EQ(table.Find("A"), nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "model/Engine.h"
 
+#include "TempDir.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -111,12 +113,11 @@ TEST(GeoProfileItem, NameLines) {
 }
 
 TEST(Engine, DataDirFollowsTheApplicationDirectory) {
-    fs::path dir = fs::temp_directory_path() / ("quistra-engine-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    EXPECT_EQ(TEngine(dir.string()).DataDir, dir.string() + "/Projects/");
-    fs::create_directories(dir / "Dane");
-    EXPECT_EQ(TEngine(dir.string() + "/").DataDir, dir.string() + "/Dane/");
-    fs::remove_all(dir);
+    TempDir temp;
+    const std::string& dir = temp.Folder();
+    EXPECT_EQ(TEngine(dir).DataDir, dir + "/Projects/");
+    fs::create_directories(temp.Path("Dane"));
+    EXPECT_EQ(TEngine(dir + "/").DataDir, dir + "/Dane/");
 }
 
 TEST(Engine, NewUsesTheDefaultsButLeavesSupportFlagsOfAFreshTest) {

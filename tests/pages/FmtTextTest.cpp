@@ -136,7 +136,7 @@ TEST_F(FmtFixture, TheElementKeepsItsOwnCopy) {
 
 TEST_F(FmtFixture, EmptyTextAndUnknownIndexModesDrawNothingOrMoveNothing) {
     page->TextOutF(TFmtText(), 10, 100);
-    EXPECT_TRUE(Runs().empty());
+    EXPECT_EQ(Runs(), std::vector<std::string>{});
     TFmtText t;
     t.AddText("a").AddIndex(7).AddText("b");
     page->Clear();

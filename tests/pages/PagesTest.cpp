@@ -200,7 +200,7 @@ TEST_F(PageFixture, RenderOutsideThePagesDrawsNothing) {
     page->Rectangle(0, 0, 1, 1);
     pages.RenderPage(1);
     pages.RenderPage(-1);
-    EXPECT_TRUE(surface.Calls.empty());
+    EXPECT_EQ(surface.Calls, std::vector<std::string>{});
 }
 
 TEST_F(PageFixture, PenWidthTruncatesAtTheZoom) {

@@ -87,7 +87,7 @@ TEST_F(PrintFixture, A4At600DpiPrintsAtPhysicalScaleFromThePaperCorner) {
     // 12 mm x 23.622 px/mm = 283.46, minus the 100 px offset, truncated.
     EXPECT_EQ(printer.Paper.Matching("MoveTo").front(), "MoveTo(183,183)");
     // On paper only the brush colour is set: no background fill.
-    EXPECT_TRUE(printer.Paper.Matching("FillRect").empty());
+    EXPECT_EQ(printer.Paper.Matching("FillRect"), std::vector<std::string>{});
     EXPECT_EQ(Job(), (std::vector<std::string>{"begin QuistSD_12", "end"}));
 }
 
@@ -169,7 +169,7 @@ TEST_F(PrintFixture, WithoutJobSettingsTheSettingsStayAndGeometryFollowsThem) {
     EXPECT_EQ(pages.PrintSettings.Copies, 3);
     EXPECT_NEAR(pages.PrintSettings.PageRect.X2, 148 * 600 / 25.4, 1e-6);
     pages.PrintSettings.WriteToPrinter(printer);
-    EXPECT_TRUE(printer.Events.empty());
+    EXPECT_EQ(printer.Events, std::vector<std::string>{});
 }
 
 TEST_F(PrintFixture, AJobThatCannotStartReportsWhy) {

@@ -5,6 +5,7 @@
 // is checked against.
 
 #include "ByteBuilder.h"
+#include "TestDocument.h"
 #include "base/DateTime.h"
 #include "base/Values.h"
 #include "model/Protocol.h"
@@ -60,22 +61,33 @@ struct SheetBuilder {
     size_t EndOfRecord(size_t index) const { return identifier.size() + 8 + 20 * (index + 1); }
 };
 
-inline DateTime At(int y, int mo, int d, int h, int mi, int s) {
-    return *EncodeDateTime({y, mo, d, h, mi, s, 0});
+// The header of SheetBuilder's sheet, as the test holds it once applied.
+inline SiteFields SentSite() {
+    return {.site = "Wrocław, ul. Długa 5",
+            .description = "Nasyp przy rampie",
+            .number = "S-12",
+            .order = "Z/2024/7",
+            .gpsB = 51.107883,
+            .gpsL = 17.038538,
+            .gpsH = 120.5,
+            .date = At(2024, 5, 17, 9, 30, 0)};
+}
+
+// The header of the test a sheet lands on.
+inline SiteFields OldSite() {
+    return {.site = "old site",
+            .description = "old description",
+            .number = "old number",
+            .order = "old order",
+            .gpsB = 50.0,
+            .gpsL = 19.0,
+            .gpsH = NoValue,
+            .date = At(2020, 1, 2, 3, 4, 5)};
 }
 
 // The test a sheet lands on: two readings and a filled header.
 inline void FillOldTest(TProtocol& p) {
-    p.AddReading(1.0, 5, NoValue);
-    p.AddReading(1.1, 6, 30.0);
-    p.TestNumber = "old number";
-    p.OrderNumber = "old order";
-    p.TestSite = "old site";
-    p.SiteDescription = "old description";
-    p.GpsB = 50.0;
-    p.GpsL = 19.0;
-    p.GpsH = NoValue;
-    p.TestDate = At(2020, 1, 2, 3, 4, 5);
+    TestDocument(p).Reading(1.0, 5).Reading(1.1, 6, 30.0).Site(OldSite());
 }
 
 struct Expected {
@@ -180,23 +192,14 @@ inline void ExpectOutcome(const TProtocol& p, SheetApplyResult result, const Exp
         EXPECT_EQ(m.N, r.n) << "reading " << i;
         EXPECT_EQ(m.Torque, r.torque) << "reading " << i;
     }
-    if (e.headerApplied) {
-        EXPECT_EQ(p.TestSite, "Wrocław, ul. Długa 5");
-        EXPECT_EQ(p.SiteDescription, "Nasyp przy rampie");
-        EXPECT_EQ(p.TestNumber, "S-12");
-        EXPECT_EQ(p.OrderNumber, "Z/2024/7");
-        EXPECT_EQ(p.GpsB, 51.107883);
-        EXPECT_EQ(p.GpsL, 17.038538);
-        EXPECT_EQ(p.GpsH, 120.5);
-    } else {
-        EXPECT_EQ(p.TestSite, "old site");
-        EXPECT_EQ(p.SiteDescription, "old description");
-        EXPECT_EQ(p.TestNumber, "old number");
-        EXPECT_EQ(p.OrderNumber, "old order");
-        EXPECT_EQ(p.GpsB, 50.0);
-        EXPECT_EQ(p.GpsL, 19.0);
-        EXPECT_EQ(p.GpsH, NoValue);
-    }
+    const SiteFields site = e.headerApplied ? SentSite() : OldSite();
+    EXPECT_EQ(p.TestSite, site.site);
+    EXPECT_EQ(p.SiteDescription, site.description);
+    EXPECT_EQ(p.TestNumber, site.number);
+    EXPECT_EQ(p.OrderNumber, site.order);
+    EXPECT_EQ(p.GpsB, site.gpsB);
+    EXPECT_EQ(p.GpsL, site.gpsL);
+    EXPECT_EQ(p.GpsH, site.gpsH);
     EXPECT_EQ(p.TestDate, e.testDate)
         << FormatSheetDate(p.TestDate) << " instead of " << FormatSheetDate(e.testDate);
 }

@@ -10,18 +10,10 @@ using namespace sheettest;
 namespace {
 
 void FillSentTest(TProtocol& p) {
-    p.Measures.Clear();
-    p.AddReading(0.1, 3, NoValue);
-    p.AddReading(0.2, -1, NoValue)->MMax = 40; // vane torque only: does not travel
-    p.AddReading(0.3, 5, 20.5);
-    p.TestSite = "Wrocław, ul. Długa 5";
-    p.SiteDescription = "Nasyp przy rampie";
-    p.TestNumber = "S-12";
-    p.OrderNumber = "Z/2024/7";
-    p.GpsB = 51.107883;
-    p.GpsL = 17.038538;
-    p.GpsH = 120.5;
-    p.TestDate = At(2024, 5, 17, 9, 30, 0);
+    TestDocument doc(p);
+    doc.Reading(0.1, 3).Reading(0.2, -1);
+    doc.LastReading()->MMax = 40; // vane torque only: does not travel
+    doc.Reading(0.3, 5, 20.5).Site(SentSite());
 }
 
 } // namespace

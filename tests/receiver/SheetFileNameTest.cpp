@@ -1,9 +1,10 @@
 #include "receiver/SheetFileName.h"
 
+#include "TempDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -30,15 +31,12 @@ TEST(SheetFileName, TestNumbersFromTheNetworkBecomeSafeBoundedStems) {
 }
 
 TEST(SheetFileName, ATakenNameGetsACounterWhateverTakesIt) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("quistra-sheetname-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string d = dir.string();
+    TempDir dir;
+    const std::string& d = dir.Folder();
     EXPECT_EQ(FreeSheetPath(d, "S-1", "20260101-120000"), d + "/S-1_20260101-120000.sdn");
     std::ofstream(d + "/S-1_20260101-120000.sdn") << "earlier";
     fs::create_directory(d + "/S-1_20260101-120000-2.sdn");
     fs::create_symlink("nowhere", d + "/S-1_20260101-120000-3.sdn");
     EXPECT_EQ(FreeSheetPath(d, "S-1", "20260101-120000"), d + "/S-1_20260101-120000-4.sdn");
     EXPECT_EQ(FreeSheetPath(d, std::string(300, 'B'), "x").size(), d.size() + 1 + 100 + 2 + 4);
-    fs::remove_all(dir);
 }

@@ -60,7 +60,7 @@ TEST_F(ReceiverFixture, LogsEveryStepWithATimeStamp) {
 TEST_F(ReceiverFixture, ConnectionWithoutDataLogsOnlyConnectAndDisconnect) {
     Listen();
     SendAndClose("");
-    EXPECT_TRUE(sheets.empty());
+    EXPECT_EQ(sheets.size(), 0u);
     EXPECT_EQ(lines.size(), 3) << AllLines(); // listening, connected, disconnected
 }
 
@@ -108,7 +108,7 @@ TEST_F(ReceiverFixture, OversizedSenderIsDroppedAndNothingApplied) {
     QSignalSpy closed(client.get(), &QTcpSocket::disconnected);
     client->write(ToBytes(bytes));
     ASSERT_TRUE(closed.wait(20000)) << AllLines();
-    EXPECT_TRUE(sheets.empty());
+    EXPECT_EQ(sheets.size(), 0u);
     EXPECT_EQ(CountLines(QString::fromStdString(
                   ReceiverLogText(ReceiverEvent::SheetTooLarge, "127.0.0.1"))),
               1)
@@ -162,7 +162,7 @@ TEST_F(ReceiverFixture, ConnectionQuietTooLongIsClosedUnapplied) {
     QSignalSpy closed(client.get(), &QTcpSocket::disconnected);
     client->write(ToBytes(SheetBuilder().Bytes())); // a whole sheet, but never closed
     ASSERT_TRUE(closed.wait(5000));
-    EXPECT_TRUE(sheets.empty());
+    EXPECT_EQ(sheets.size(), 0u);
     EXPECT_EQ(CountLines("Brak danych od urządzenia"), 1) << AllLines();
 }
 

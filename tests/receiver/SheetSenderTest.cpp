@@ -10,17 +10,18 @@ using namespace sheettest;
 TEST_F(ReceiverFixture, SentTestArrivesFieldByField) {
     Listen();
     TProtocol sent;
-    sent.AddReading(0.1, 2, NoValue);
-    sent.AddReading(0.2, 4, 15.5);
-    sent.AddReading(0.3, -1, 9.0);
-    sent.TestSite = "Łódź";
-    sent.SiteDescription = "Wykop";
-    sent.TestNumber = "SD-3";
-    sent.OrderNumber = "12/2024";
-    sent.GpsB = 51.75;
-    sent.GpsL = 19.45;
-    sent.GpsH = NoValue;
-    sent.TestDate = At(2024, 6, 1, 14, 5, 30);
+    TestDocument(sent)
+        .Reading(0.1, 2)
+        .Reading(0.2, 4, 15.5)
+        .Reading(0.3, -1, 9.0)
+        .Site({.site = "Łódź",
+               .description = "Wykop",
+               .number = "SD-3",
+               .order = "12/2024",
+               .gpsB = 51.75,
+               .gpsL = 19.45,
+               .gpsH = NoValue,
+               .date = At(2024, 6, 1, 14, 5, 30)});
     const QByteArray bytes = ToBytes(EncodeSheet(sent));
 
     TProtocol received;
@@ -70,5 +71,5 @@ TEST_F(ReceiverFixture, SenderLearnsItsSheetWasRefused) {
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.closedByReceiver);
     EXPECT_FALSE(result.idleSeen);
-    EXPECT_TRUE(sheets.empty());
+    EXPECT_EQ(sheets.size(), 0u);
 }

@@ -1,5 +1,5 @@
 #include "PageProbe.h"
-#include "ReportSamples.h"
+#include "SampleDocuments.h"
 
 #include "evaluation/Verification.h"
 #include "pages/Pages.h"

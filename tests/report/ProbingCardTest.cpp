@@ -1,4 +1,5 @@
 #include "PageProbe.h"
+#include "TestDocument.h"
 
 #include "i18n/TextLanguage.h"
 #include "model/Protocol.h"
@@ -21,14 +22,14 @@ protected:
 
     TGeoProfileItem* AddLayer(double start, const char* name,
                               SoilCategory category = SoilCategory::NonCohesive) {
-        auto layer = std::make_unique<TGeoProfileItem>(start, name, 0xC0FFFF);
-        layer->Category = category;
-        return t.Profile.AddLayer(std::move(layer));
+        TestDocument doc(t);
+        doc.Layer({.start = start, .name = name, .color = 0xC0FFFF, .category = category});
+        return doc.LastLayer();
     }
     // An evaluated reading as the verification leaves it.
     TMeasure* Reading(double depth, int nkor, double id = 0.5, double is = 0.95,
                       const char* state = "średnio zagęszczony") {
-        TMeasure* m = t.AddReading(depth, nkor, NoValue);
+        TMeasure* m = TestDocument(t).Reading(depth, nkor).LastReading();
         m->NKor = nkor;
         m->ID = id;
         m->IS = is;
@@ -106,7 +107,7 @@ TEST_F(ProbingCardTest, DpshbRowsAreSixMillimetres) {
     EXPECT_FALSE(HasText(ops, "N10"));
     // Depth labels every 0,2 m: 10 rows in 2 metres, each twice.
     EXPECT_EQ(TextsEqual(ops, "0,2").size(), 2u);
-    EXPECT_TRUE(TextsEqual(ops, "0,3").empty());
+    EXPECT_EQ(TextsEqual(ops, "0,3").size(), 0u);
     const auto at = TextsEqual(ops, "1,4");
     ASSERT_EQ(at.size(), 2u);
     EXPECT_DOUBLE_EQ(at[0].Y1, Top + 30 + 12);
@@ -188,7 +189,7 @@ TEST_F(ProbingCardTest, CohesiveLayerSkipsDensityButKeepsVaneValues) {
     const auto ops = Card(0, 3);
     EXPECT_FALSE(HasText(ops, "0,41"));
     EXPECT_FALSE(HasText(ops, "0,93"));
-    EXPECT_TRUE(OpsOfKind(ops, TVrPE_MoveTo::KindCode).size() <= 1u); // no I_D point
+    EXPECT_LE(OpsOfKind(ops, TVrPE_MoveTo::KindCode).size(), 1u); // no I_D point
     const auto tau = TextsEqual(ops, "0,031");
     ASSERT_EQ(tau.size(), 1u);
     EXPECT_EQ(tau[0].FontColor, VrRgb(120, 100, 255));
@@ -251,7 +252,7 @@ TEST_F(ProbingCardTest, WaterJustBelowThePageTopHasNoTriangle) {
     const auto value = TextsEqual(ops, "5,05");
     ASSERT_EQ(value.size(), 1u);
     EXPECT_DOUBLE_EQ(value[0].Y1, Top + 1.5);
-    EXPECT_TRUE(OpsOfKind(ops, TVrPE_PolyLine::KindCode).size() == 2u); // the frame's corners only
+    EXPECT_EQ(OpsOfKind(ops, TVrPE_PolyLine::KindCode).size(), 2u); // the frame's corners only
 
     t.Profile.Water1 = 5.6;
     ops = Card(5, 6);

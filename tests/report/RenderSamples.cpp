@@ -2,7 +2,7 @@
 // them to PNG, for looking at the layout:
 //   report_render_samples <png directory> [<sample file directory>] [EN]
 
-#include "ReportSamples.h"
+#include "SampleDocuments.h"
 
 #include "files/TestFile.h"
 #include "pages/qt/PageOutput.h"

@@ -11,6 +11,7 @@
 
 #include "LineDiff.h"
 #include "PageTranscript.h"
+#include "SampleDocuments.h"
 
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
@@ -50,7 +51,7 @@ const GoldenCase Cases[] = {
 };
 
 std::string SamplePath(const GoldenCase& c) {
-    return std::string(QUISTRA_SAMPLES_DIR) + "/" + c.sample + ".sdn";
+    return SampleFilePath(c.sample);
 }
 
 std::string ReferenceName(const GoldenCase& c) {

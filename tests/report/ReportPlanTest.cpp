@@ -51,7 +51,7 @@ TEST_P(ReportPlanTest, PagesStartDepthsAndNumbers) {
         EXPECT_EQ(plan.Pages[i].Number, c.numbers[i]) << "page " << i;
     }
     EXPECT_EQ(plan.Pages[0].Metres, c.remarks ? 5 : 6);
-    EXPECT_TRUE(plan.Pages[0].Remarks == c.remarks);
+    EXPECT_EQ(plan.Pages[0].Remarks, c.remarks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportPlanTest, testing::ValuesIn(PlanCases), [](const auto& info) {

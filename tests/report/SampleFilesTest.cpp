@@ -1,4 +1,5 @@
 #include "PageProbe.h"
+#include "SampleDocuments.h"
 
 #include "files/TestFile.h"
 #include "pages/Pages.h"
@@ -14,8 +15,9 @@ struct SampleFile {
     TOrientation orientation;
 };
 
-// The sample tests as the program saved them: loading verifies them, and
-// their reports keep the page counts of the tests they were built from.
+// The sample tests under samples/ as the program saved them: loading verifies
+// them, and their reports keep the page counts of the tests they were built
+// from.
 TEST(SampleFiles, LoadAndBuildTheirReports) {
     const SampleFile files[] = {{"DPL-piasek-woda", 5, orVertical},
                                 {"DPSH-B", 5, orVertical},
@@ -23,7 +25,7 @@ TEST(SampleFiles, LoadAndBuildTheirReports) {
                                 {"SLVT", 3, orHorizontal}};
     for (const SampleFile& f : files) {
         TEngine engine;
-        const std::string path = std::string(QUISTRA_TEST_DATA_DIR) + "/report/" + f.name + ".sdn";
+        const std::string path = SampleFilePath(f.name);
         const FileOperationResult loaded = LoadTest(engine, path);
         ASSERT_TRUE(loaded.ok) << path << ": " << loaded.error;
         TVrPages pages;

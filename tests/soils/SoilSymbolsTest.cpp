@@ -112,7 +112,7 @@ TEST_F(LayerFixture, TheBandLimitsTheLines) {
 TEST_F(LayerFixture, NegativeOrHugeBandsDoNotBreak) {
     TGeoProfileItem layer(0, "A#B", 0);
     DrawLayerSymbol(layer, *page, -50, 100, 0);
-    EXPECT_TRUE(LineYs().empty());
+    EXPECT_EQ(LineYs(), std::vector<double>{});
     DrawLayerSymbol(layer, *page, 1e300, 100, 0);
     EXPECT_EQ(LineYs().size(), 2u);
 }

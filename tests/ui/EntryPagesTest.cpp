@@ -1,11 +1,12 @@
 #include "ui/EntryPages.h"
 
+#include "SampleDocuments.h"
 #include "base/Values.h"
 #include "evaluation/SoilState.h"
 #include "evaluation/VaneShear.h"
 #include "files/HistoryList.h"
-#include "i18n/Localization.h"
 #include "files/TestFile.h"
+#include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "model/VaneTypes.h"
 #include "ui/EntryFields.h"
@@ -91,7 +92,7 @@ TEST_F(EntryPagesTest, PagesAreBuiltWhenFirstShownAndFillThemselves) {
 }
 
 TEST_F(EntryPagesTest, ShowTestMarksNothingModified) {
-    auto w = Start({QString(QUISTRA_TEST_DATA_DIR) + "/report/FVT.sdn"});
+    auto w = Start({QString::fromStdString(SampleFilePath("FVT"))});
     ASSERT_EQ(Test(*w).Sheet.VaneKind, VaneTestKind::FVT);
     EXPECT_EQ(Edit(*w, "NumerSondowania")->text(), "SD/FVT-1");
     EXPECT_FALSE(w->Engine().IsModified());
@@ -217,7 +218,7 @@ TEST_F(EntryPagesTest, ChoosingTheConeVaneProbeSetsDplAndLocksTheProbeList) {
 TEST_F(EntryPagesTest, ALockedProbeListShowsTheProbeTheTestHolds) {
     // A cone-vane test from elsewhere with a heavy probe: the evaluation
     // uses the probe stored, and the list says which.
-    auto w = Start({QString(QUISTRA_TEST_DATA_DIR) + "/report/SLVT.sdn"});
+    auto w = Start({QString::fromStdString(SampleFilePath("SLVT"))});
     ASSERT_EQ(Test(*w).Sheet.VaneKind, VaneTestKind::SLVT);
     ASSERT_EQ(Test(*w).ProbeType, ProbeKind::DPH);
     QComboBox* probe = Combo(*w, "TypSondy");

@@ -1,5 +1,5 @@
 #include "ui/FormOblF.h"
-#include "ReportSamples.h"
+#include "SampleDocuments.h"
 #include "UiTestSupport.h"
 #include "evaluation/Verification.h"
 #include "i18n/Localization.h"

@@ -1,4 +1,4 @@
-#include "ReportSamples.h"
+#include "SampleDocuments.h"
 #include "UiTestSupport.h"
 #include "evaluation/Verification.h"
 #include "i18n/Localization.h"

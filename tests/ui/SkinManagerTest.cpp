@@ -36,7 +36,7 @@ TEST(SkinManager, RegistersSevenSchemesFirstCurrentPlatformUntouched) {
         EXPECT_EQ(skins.Schemes.Get(i)->DisplayName, labels[i]);
     }
     EXPECT_EQ(skins.CurrentName(), "MacMetal");
-    EXPECT_TRUE(platform.Calls.empty());
+    EXPECT_EQ(platform.Calls, std::vector<std::string>{});
 }
 
 TEST(SkinManager, SelectionIsExactAndOtherNamesSwitchStylingOff) {

@@ -120,7 +120,7 @@ TEST(QtBackend, PdfIsA4WithSearchableTextIncludingGreek) {
     EXPECT_EQ(result.sheets, 2);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_EQ(file.read(5).toStdString(), "%PDF-");
 
     const QString info = RunTool("pdfinfo", {path});
     if (info.isEmpty())
