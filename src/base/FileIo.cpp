@@ -10,7 +10,7 @@
 namespace {
 
 Result Failure(int err) {
-    return Result::Failure(std::strerror(err));
+    return Result::failure(std::strerror(err));
 }
 
 std::string TooLarge() {
@@ -56,11 +56,11 @@ Result ReadWholeFile(const std::string& path, std::string& bytes) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return S_ISDIR(st.st_mode) ? Failure(EISDIR) : Result::Failure("not a regular file");
+        return S_ISDIR(st.st_mode) ? Failure(EISDIR) : Result::failure("not a regular file");
     }
     if (st.st_size > MaxFileBytes) {
         ::close(fd);
-        return Result::Failure(TooLarge());
+        return Result::failure(TooLarge());
     }
     std::string data;
     data.reserve(static_cast<size_t>(st.st_size));
@@ -80,12 +80,12 @@ Result ReadWholeFile(const std::string& path, std::string& bytes) {
         // The file may grow while it is read.
         if (data.size() > static_cast<size_t>(MaxFileBytes)) {
             ::close(fd);
-            return Result::Failure(TooLarge());
+            return Result::failure(TooLarge());
         }
     }
     ::close(fd);
     bytes = std::move(data);
-    return Result::Success();
+    return Result::success();
 }
 
 Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -95,11 +95,11 @@ Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
     struct stat existing {};
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
     if (replacing && !S_ISREG(existing.st_mode))
-        return S_ISDIR(existing.st_mode) ? Failure(EISDIR) : Result::Failure("not a regular file");
+        return S_ISDIR(existing.st_mode) ? Failure(EISDIR) : Result::failure("not a regular file");
     // The rename would succeed over a file its owner marked read-only (only
     // the directory's permissions count), so that mark is checked here.
     if (replacing && (existing.st_mode & S_IWUSR) == 0)
-        return Result::Failure("the file is read-only");
+        return Result::failure("the file is read-only");
     std::string temp = target + ".tmpXXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
@@ -141,7 +141,7 @@ Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
         ::unlink(temp.c_str());
         return Failure(err);
     }
-    return Result::Success();
+    return Result::success();
 }
 
 bool FileExists(const std::string& path) {

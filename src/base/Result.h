@@ -13,6 +13,6 @@ struct Result {
     bool ok = false;
     std::string error; // empty when ok
 
-    static Result Success() { return Result{true, {}}; }
-    static Result Failure(std::string why) { return Result{false, std::move(why)}; }
+    static Result success() { return Result{true, {}}; }
+    static Result failure(std::string why) { return Result{false, std::move(why)}; }
 };

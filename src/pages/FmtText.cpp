@@ -40,12 +40,12 @@ TFmtText& TFmtText::Add(std::unique_ptr<TFmtTextItem> item) {
 namespace {
 
 // The running state of one pass over the items. Heights are cell heights in
-// device pixels; Y is the top of the next run's cell.
+// device pixels; y is the top of the next run's cell.
 struct TLineState {
     int h0 = 0;
     int current = 0;
     uint8_t previousMode = fiNormal;
-    double Y = 0;
+    double y = 0;
 };
 
 // The font, size and index changes, identical in the measuring and the
@@ -61,7 +61,7 @@ bool ApplyChange(const TFmtTextItem& item, TVrSurface& surface, const TVrKalibra
         const int old = s.current;
         s.current = TruncPx(mapper.ScaleY(static_cast<const TFT_Height&>(item).Height));
         surface.SetFontHeight(s.current);
-        s.Y += old - s.current;
+        s.y += old - s.current;
         return true;
     }
     case TFT_Index::KindCode: {
@@ -75,19 +75,19 @@ bool ApplyChange(const TFmtTextItem& item, TVrSurface& surface, const TVrKalibra
             // Take the index shift back; the height returns to the one the
             // element started with, not the one before the index.
             if (s.previousMode == fiUpper)
-                s.Y += s.current * 0.6;
+                s.y += s.current * 0.6;
             else if (s.previousMode == fiLower)
-                s.Y -= s.current * 0.3;
+                s.y -= s.current * 0.3;
             s.current = s.h0;
             changed = true;
         }
         if (changed)
             surface.SetFontHeight(s.current);
-        s.Y += before - s.current;
+        s.y += before - s.current;
         if (mode == fiUpper)
-            s.Y -= s.current * 0.6;
+            s.y -= s.current * 0.6;
         else if (mode == fiLower)
-            s.Y += s.current * 0.3;
+            s.y += s.current * 0.3;
         s.previousMode = mode;
         return changed;
     }
@@ -135,16 +135,16 @@ void TVrPE_TextOutF::Draw(TVrSurface& surface, const TVrKalibrator& mapper) {
         const double cx = extent.X;
         const double cy = extent.Y;
         run.X0 = X;
-        run.Y0 = s.Y;
+        run.Y0 = s.y;
         if (byBox) {
             run.X1 = X + cx * cosR + cy * sinR;
-            run.Y1 = s.Y - cx * sinR - cy * cosR;
+            run.Y1 = s.y - cx * sinR - cy * cosR;
         } else {
             run.X1 = X + cx * cosR;
-            run.Y1 = s.Y - cx * sinR;
+            run.Y1 = s.y - cx * sinR;
         }
         X += run.X1 - run.X0;
-        s.Y += run.Y1 - run.Y0;
+        s.y += run.Y1 - run.Y0;
         minY = std::min({minY, run.Y0, run.Y1});
         maxY = std::max({maxY, run.Y0, run.Y1});
         if (byBox) {
@@ -192,9 +192,9 @@ void TVrPE_TextOutF::Draw(TVrSurface& surface, const TVrKalibrator& mapper) {
             continue;
         }
         const auto& run = static_cast<const TFT_Text&>(item);
-        surface.TextOutAt(TruncPx(X), TruncPx(s.Y), run.Text);
+        surface.TextOutAt(TruncPx(X), TruncPx(s.y), run.Text);
         X += run.X1 - run.X0;
-        s.Y += run.Y1 - run.Y0;
+        s.y += run.Y1 - run.Y0;
     }
     RestoreFont(surface, saved, rotationTenths);
 }

@@ -11,20 +11,20 @@ namespace {
 
 // A4 portrait at zoom 4 with the report's 12 mm origin: kx = ky = 4.
 struct PageFixture : ::testing::Test {
-    TVrPages pages;
-    TRecordingSurface surface;
-    TVrPage* page = nullptr;
+    TVrPages Pages;
+    TRecordingSurface Surface;
+    TVrPage* Page = nullptr;
 
     void SetUp() override {
-        pages.Margins = {12, 12, 186, 252};
-        pages.ViewRange = {0, 0, 840, 1188};
-        pages.SetViewSurface(&surface);
-        page = pages.NewPage();
+        Pages.Margins = {12, 12, 186, 252};
+        Pages.ViewRange = {0, 0, 840, 1188};
+        Pages.SetViewSurface(&Surface);
+        Page = Pages.NewPage();
     }
     std::vector<std::string> Render() {
-        surface.Calls.clear();
-        pages.RenderPage(0);
-        return surface.Calls;
+        Surface.Calls.clear();
+        Pages.RenderPage(0);
+        return Surface.Calls;
     }
 };
 
@@ -136,51 +136,51 @@ TEST_F(PageFixture, EveryRecordingOperationAppendsItsKind) {
     const TVrPointMm triangle[] = {{0, 0}, {3, 0}, {0, 3}};
     TFmtText label;
     label.AddText("I");
-    page->Font.SetName("Tahoma");
-    page->Font.SetStyle(fsBold);
-    page->Font.SetWidth(1);
-    page->Font.SetHeight(4);
-    page->Font.SetColor(0);
-    page->Font.SetRotate(90);
-    page->Pen.SetColor(0);
-    page->Pen.SetStyle(psDot);
-    page->Pen.SetWidth(0.18);
-    page->Brush.SetColor(0xC0C0C0);
-    page->Brush.SetStyle(bsClear);
-    page->Rectangle(0, 0, 1, 1);
-    page->TextOut("a", 0, 0);
-    page->TextOutF(label, 0, 0);
-    page->FillRect(0, 0, 1, 1);
-    page->Line(0, 0, 1, 1);
-    page->MoveTo(0, 0);
-    page->LineTo(1, 1);
-    page->PolyLine(triangle, 3);
-    page->DrawBitmap(WrenchPicture(), 0, 0, 4, 4);
-    page->RoundRect(0, 0, 10, 10, 4, 4);
-    page->TextOutWrapped("a", 10, 5, 0, 0);
-    page->SetTextJustify(jtMiddle | jtLeft);
+    Page->Font.SetName("Tahoma");
+    Page->Font.SetStyle(fsBold);
+    Page->Font.SetWidth(1);
+    Page->Font.SetHeight(4);
+    Page->Font.SetColor(0);
+    Page->Font.SetRotate(90);
+    Page->Pen.SetColor(0);
+    Page->Pen.SetStyle(psDot);
+    Page->Pen.SetWidth(0.18);
+    Page->Brush.SetColor(0xC0C0C0);
+    Page->Brush.SetStyle(bsClear);
+    Page->Rectangle(0, 0, 1, 1);
+    Page->TextOut("a", 0, 0);
+    Page->TextOutF(label, 0, 0);
+    Page->FillRect(0, 0, 1, 1);
+    Page->Line(0, 0, 1, 1);
+    Page->MoveTo(0, 0);
+    Page->LineTo(1, 1);
+    Page->PolyLine(triangle, 3);
+    Page->DrawBitmap(WrenchPicture(), 0, 0, 4, 4);
+    Page->RoundRect(0, 0, 10, 10, 4, 4);
+    Page->TextOutWrapped("a", 10, 5, 0, 0);
+    Page->SetTextJustify(jtMiddle | jtLeft);
     const int expected[] = {1,   2,   3,   4,   6,   10,  12,  14,  15,  16,  17, 100,
                             101, 102, 103, 106, 109, 110, 111, 112, 113, 115, 150};
-    ASSERT_EQ(page->Count(), int(std::size(expected)));
-    for (int i = 0; i < page->Count(); ++i)
-        EXPECT_EQ(page->Element(i)->Kind(), expected[i]) << "element " << i;
+    ASSERT_EQ(Page->Count(), int(std::size(expected)));
+    for (int i = 0; i < Page->Count(); ++i)
+        EXPECT_EQ(Page->Element(i)->Kind(), expected[i]) << "element " << i;
     // The setters keep the value for the composing code to read back.
-    EXPECT_EQ(page->Font.Name, "Tahoma");
-    EXPECT_EQ(page->Font.Rotate, 90);
-    EXPECT_EQ(page->Pen.Width, 0.18);
-    EXPECT_EQ(page->Brush.Style, bsClear);
-    page->Clear();
-    EXPECT_EQ(page->Count(), 0);
+    EXPECT_EQ(Page->Font.Name, "Tahoma");
+    EXPECT_EQ(Page->Font.Rotate, 90);
+    EXPECT_EQ(Page->Pen.Width, 0.18);
+    EXPECT_EQ(Page->Brush.Style, bsClear);
+    Page->Clear();
+    EXPECT_EQ(Page->Count(), 0);
 }
 
 TEST_F(PageFixture, RenderFillsTheBackgroundAndDrawsShapesInPixels) {
     const TVrPointMm triangle[] = {{0, 0}, {3, 0}, {0, 3}};
-    page->Rectangle(0, 0, 10.3, 10);
-    page->Line(1, 1, 2, 2);
-    page->PolyLine(triangle, 3);
-    page->PolyLine(triangle, 0);
-    page->RoundRect(0, 0, 10, 10, 4, 2);
-    page->DrawBitmap(WrenchPicture(), 0, 0, 4, 4);
+    Page->Rectangle(0, 0, 10.3, 10);
+    Page->Line(1, 1, 2, 2);
+    Page->PolyLine(triangle, 3);
+    Page->PolyLine(triangle, 0);
+    Page->RoundRect(0, 0, 10, 10, 4, 2);
+    Page->DrawBitmap(WrenchPicture(), 0, 0, 4, 4);
     const std::vector<std::string> expected = {
         "BrushColor(16777215)",
         "FillRect(0,0,840,1188)",
@@ -197,27 +197,27 @@ TEST_F(PageFixture, RenderFillsTheBackgroundAndDrawsShapesInPixels) {
 }
 
 TEST_F(PageFixture, RenderOutsideThePagesDrawsNothing) {
-    page->Rectangle(0, 0, 1, 1);
-    pages.RenderPage(1);
-    pages.RenderPage(-1);
-    EXPECT_EQ(surface.Calls, std::vector<std::string>{});
+    Page->Rectangle(0, 0, 1, 1);
+    Pages.RenderPage(1);
+    Pages.RenderPage(-1);
+    EXPECT_EQ(Surface.Calls, std::vector<std::string>{});
 }
 
 TEST_F(PageFixture, PenWidthTruncatesAtTheZoom) {
-    page->Pen.SetWidth(0.25);
+    Page->Pen.SetWidth(0.25);
     EXPECT_EQ(Render().back(), "PenWidth(1)"); // 0.25 mm x 4 px/mm
-    pages.ViewRange = {0, 0, 630, 891};
+    Pages.ViewRange = {0, 0, 630, 891};
     EXPECT_EQ(Render().back(), "PenWidth(0)"); // 0.75 px: the thinnest pen
 }
 
 TEST_F(PageFixture, BrushColourAfterAClearBrushFillsTheNextShape) {
-    page->Brush.SetStyle(bsClear);
-    page->Brush.SetColor(VrRgb(128, 128, 128));
-    page->Rectangle(0, 0, 1, 1);
+    Page->Brush.SetStyle(bsClear);
+    Page->Brush.SetColor(VrRgb(128, 128, 128));
+    Page->Rectangle(0, 0, 1, 1);
     Render();
-    EXPECT_EQ(surface.Brush, bsSolid);
-    EXPECT_EQ(page->Brush.Style, bsClear); // the page keeps what was recorded
-    EXPECT_EQ(page->Brush.Color, VrRgb(128, 128, 128));
+    EXPECT_EQ(Surface.Brush, bsSolid);
+    EXPECT_EQ(Page->Brush.Style, bsClear); // the page keeps what was recorded
+    EXPECT_EQ(Page->Brush.Color, VrRgb(128, 128, 128));
 }
 
 // Font height 44 px makes every character 11 px wide on the recording surface.
@@ -234,31 +234,31 @@ TEST_F(PageFixture, TextIsAnchoredByTheJustification) {
         {jtBottom | jtRight, "DrawTextBox(W,77,44,88,88,R,nowrap)"},
     };
     for (const Case& c : cases) {
-        page->Clear();
-        page->Font.SetHeight(11);
-        page->SetTextJustify(c.justify);
-        page->TextOut("W", 10, 10);
-        EXPECT_EQ(surface.WidthOf("W", 44), 11);
+        Page->Clear();
+        Page->Font.SetHeight(11);
+        Page->SetTextJustify(c.justify);
+        Page->TextOut("W", 10, 10);
+        EXPECT_EQ(Surface.WidthOf("W", 44), 11);
         EXPECT_EQ(Render().back(), c.expected) << "justify " << int(c.justify);
     }
 }
 
 TEST_F(PageFixture, WrappedTextIsLimitedByTheBoxButAnchoredAtThePoint) {
-    page->Font.SetHeight(2); // 8 px font, 2 px characters
-    page->SetTextJustify(jtMiddle | jtLeft);
-    page->TextOutWrapped("aaaa bbbb cccc", 5, 4, 10, 10); // box 20 x 16 px
+    Page->Font.SetHeight(2); // 8 px font, 2 px characters
+    Page->SetTextJustify(jtMiddle | jtLeft);
+    Page->TextOutWrapped("aaaa bbbb cccc", 5, 4, 10, 10); // box 20 x 16 px
     // Two lines "aaaa bbbb" (18 px) and "cccc": 16 px high, centred on y 88.
     EXPECT_EQ(Render().back(), "DrawTextBox(aaaa bbbb cccc,88,80,106,96,L,wrap)");
 }
 
 TEST_F(PageFixture, ThePageDrawsTheSameTwice) {
-    page->Font.SetHeight(11);
-    page->TextOut("A", 10, 10);
-    page->SetTextJustify(jtBottom | jtRight);
-    page->Font.SetRotate(90);
-    page->TextOut("B", 10, 10);
+    Page->Font.SetHeight(11);
+    Page->TextOut("A", 10, 10);
+    Page->SetTextJustify(jtBottom | jtRight);
+    Page->Font.SetRotate(90);
+    Page->TextOut("B", 10, 10);
     const auto first = Render();
-    EXPECT_EQ(page->Justify, jtBottom | jtRight);
+    EXPECT_EQ(Page->Justify, jtBottom | jtRight);
     const auto second = Render();
     EXPECT_EQ(first, second);
 }

@@ -37,24 +37,24 @@ inline QByteArray ToBytes(const std::string& s) {
 class ReceiverFixture : public testing::Test {
 protected:
     void SetUp() override {
-        QObject::connect(&receiver, &TSheetReceiver::sheetReceived,
-                         [this](const TReceivedSheet& s) { sheets.push_back(s); });
-        QObject::connect(&receiver, &TSheetReceiver::logLine,
-                         [this](const QString& line) { lines.push_back(line); });
+        QObject::connect(&Receiver, &TSheetReceiver::sheetReceived,
+                         [this](const TReceivedSheet& s) { Sheets.push_back(s); });
+        QObject::connect(&Receiver, &TSheetReceiver::logLine,
+                         [this](const QString& line) { Lines.push_back(line); });
     }
 
     void Listen() {
-        ASSERT_TRUE(receiver.listen(0, QHostAddress::LocalHost))
-            << receiver.errorString().toStdString();
-        port = receiver.serverPort();
+        ASSERT_TRUE(Receiver.listen(0, QHostAddress::LocalHost))
+            << Receiver.errorString().toStdString();
+        Port = Receiver.serverPort();
     }
 
     // A connected client; the receiver has accepted it when this returns.
     std::unique_ptr<QTcpSocket> Connect() {
         auto client = std::make_unique<QTcpSocket>();
         const int before = CountLines("Połączenie z urządzeniem");
-        client->connectToHost(QHostAddress::LocalHost, port);
-        EXPECT_TRUE(WaitUntil(&receiver, &TSheetReceiver::logLine, [&] {
+        client->connectToHost(QHostAddress::LocalHost, Port);
+        EXPECT_TRUE(WaitUntil(&Receiver, &TSheetReceiver::logLine, [&] {
             return CountLines("Połączenie z urządzeniem") > before;
         })) << "the receiver never accepted";
         return client;
@@ -67,7 +67,7 @@ protected:
         const int before = CountLines("Rozłączenie z urządzeniem");
         client->write(ToBytes(bytes));
         client->disconnectFromHost();
-        ASSERT_TRUE(WaitUntil(&receiver, &TSheetReceiver::logLine, [&] {
+        ASSERT_TRUE(WaitUntil(&Receiver, &TSheetReceiver::logLine, [&] {
             return CountLines("Rozłączenie z urządzeniem") > before;
         })) << "the receiver never saw the disconnect";
     }
@@ -75,22 +75,22 @@ protected:
     // Waits until the receiver has read something more from a client.
     void WaitForData() {
         const int before = CountLines("Otrzymanie danych od urządzenia");
-        ASSERT_TRUE(WaitUntil(&receiver, &TSheetReceiver::logLine, [&] {
+        ASSERT_TRUE(WaitUntil(&Receiver, &TSheetReceiver::logLine, [&] {
             return CountLines("Otrzymanie danych od urządzenia") > before;
         }));
     }
 
     int CountLines(const QString& part) const {
         int n = 0;
-        for (const QString& l : lines)
+        for (const QString& l : Lines)
             n += l.contains(part) ? 1 : 0;
         return n;
     }
 
-    std::string AllLines() const { return lines.join('\n').toStdString(); }
+    std::string AllLines() const { return Lines.join('\n').toStdString(); }
 
-    TSheetReceiver receiver;
-    quint16 port = 0;
-    std::vector<TReceivedSheet> sheets;
-    QStringList lines;
+    TSheetReceiver Receiver;
+    quint16 Port = 0;
+    std::vector<TReceivedSheet> Sheets;
+    QStringList Lines;
 };

@@ -29,36 +29,36 @@ struct Record {
 
 // A sheet as the field application sends it; every part can be spoiled.
 struct SheetBuilder {
-    std::string identifier = "Brennholt.Tallowin.ArdelvenQuistraSheet";
-    uint32_t version = 7;
-    std::optional<uint32_t> declaredCount; // default: records.size()
-    std::vector<Record> records;
-    std::string site = "Wroc\xB3"
+    std::string Identifier = "Brennholt.Tallowin.ArdelvenQuistraSheet";
+    uint32_t Version = 7;
+    std::optional<uint32_t> DeclaredCount; // default: Records.size()
+    std::vector<Record> Records;
+    std::string Site = "Wroc\xB3"
                        "aw, ul. D\xB3uga 5"; // Windows-1250 "ł"
-    std::string description = "Nasyp przy rampie";
-    std::string number = "S-12";
-    std::string order = "Z/2024/7";
-    double b = 51.107883, l = 17.038538, h = 120.5;
-    std::string date = "2024-05-17 09:30:00";
-    std::string marker = std::string("\x04\x03\x02\x01", 4);
-    std::string extra;              // bytes after the marker
-    std::optional<size_t> cutAfter; // keep only this many bytes
+    std::string Description = "Nasyp przy rampie";
+    std::string Number = "S-12";
+    std::string Order = "Z/2024/7";
+    double B = 51.107883, L = 17.038538, H = 120.5;
+    std::string Date = "2024-05-17 09:30:00";
+    std::string Marker = std::string("\x04\x03\x02\x01", 4);
+    std::string Extra;              // bytes after the end marker
+    std::optional<size_t> CutAfter; // keep only this many bytes
 
     std::string Bytes() const {
         TByteBuilder out;
-        out.Raw(identifier).UInt32(version);
-        out.UInt32(declaredCount.value_or(static_cast<uint32_t>(records.size())));
-        for (const Record& r : records)
+        out.Raw(Identifier).UInt32(Version);
+        out.UInt32(DeclaredCount.value_or(static_cast<uint32_t>(Records.size())));
+        for (const Record& r : Records)
             out.Double(r.depth).Int32(r.n).Double(r.torque);
-        out.String(site).String(description).String(number).String(order);
-        out.Double(b).Double(l).Double(h).String(date).Raw(marker).Raw(extra);
+        out.String(Site).String(Description).String(Number).String(Order);
+        out.Double(B).Double(L).Double(H).String(Date).Raw(Marker).Raw(Extra);
         std::string bytes = out.Bytes();
-        if (cutAfter)
-            bytes.resize(*cutAfter);
+        if (CutAfter)
+            bytes.resize(*CutAfter);
         return bytes;
     }
     // Bytes up to the end of the record with this index (0-based).
-    size_t EndOfRecord(size_t index) const { return identifier.size() + 8 + 20 * (index + 1); }
+    size_t EndOfRecord(size_t index) const { return Identifier.size() + 8 + 20 * (index + 1); }
 };
 
 // The header of SheetBuilder's sheet, as the test holds it once applied.
@@ -111,19 +111,19 @@ inline std::vector<Case> Cases() {
     using R = SheetApplyResult;
     std::vector<Case> cases;
     SheetBuilder valid;
-    valid.records = {{0.1, 3, -1}, {0.2, 4, -1}, {0.3, 5, 20.5}};
+    valid.Records = {{0.1, 3, -1}, {0.2, 4, -1}, {0.3, 5, 20.5}};
     const std::vector<Record> validReadings = {
         {0.1, 3, NoValue}, {0.2, 4, NoValue}, {0.3, 5, 20.5}};
 
     cases.push_back({"Valid", valid, {R::Applied, validReadings, true, sent}});
     {
         SheetBuilder s = valid;
-        s.records.clear();
+        s.Records.clear();
         cases.push_back({"NoRecords", s, {R::Applied, {}, true, sent}});
     }
     {
         SheetBuilder s = valid;
-        s.records = {{0.3, -1, -1}, {0.3, -1, 12.5}, {0.3, 7, -1}};
+        s.Records = {{0.3, -1, -1}, {0.3, -1, 12.5}, {0.3, 7, -1}};
         cases.push_back(
             {"RecordCases", s, {R::Applied, {{0.3, -1, 12.5}, {0.3, 7, NoValue}}, true, sent}});
     }
@@ -133,47 +133,47 @@ inline std::vector<Case> Cases() {
                               {"DateNotInCalendar", "2023-02-29 10:00:00"},
                               {"DateTimeOutOfRange", "2024-05-17 25:61:00"}}) {
         SheetBuilder s = valid;
-        s.date = date;
+        s.Date = date;
         cases.push_back({name, s, {R::Applied, validReadings, true, old}});
     }
     {
         SheetBuilder s = valid;
-        s.date = "2024-05-17";
+        s.Date = "2024-05-17";
         cases.push_back(
             {"DateWithoutTime", s, {R::Applied, validReadings, true, At(2024, 5, 17, 0, 0, 0)}});
     }
     {
         SheetBuilder s = valid;
-        s.marker = std::string("\x01\x02\x03\x04", 4);
+        s.Marker = std::string("\x01\x02\x03\x04", 4);
         cases.push_back({"EndMarkerBigEndian", s, {R::ReadingsOnly, validReadings, false, old}});
     }
     {
         SheetBuilder s = valid;
-        s.identifier = "Brennholt.Tallowin.ArdelvenQuistraSheer";
+        s.Identifier = "Brennholt.Tallowin.ArdelvenQuistraSheer";
         cases.push_back({"WrongIdentifier", s, {R::Ignored, {}, false, old}});
     }
     {
         SheetBuilder s = valid;
-        s.extra = "trailing bytes";
+        s.Extra = "trailing bytes";
         cases.push_back({"ExtraBytesAfterMarker", s, {R::Applied, validReadings, true, sent}});
     }
     {
         SheetBuilder s = valid;
-        s.cutAfter = s.EndOfRecord(1) - 5;
+        s.CutAfter = s.EndOfRecord(1) - 5;
         cases.push_back({"CutInsideRecord", s, {R::ReadingsOnly, {{0.1, 3, NoValue}}, false, old}});
     }
     {
         SheetBuilder s = valid;
-        s.declaredCount = 5;
-        s.cutAfter = s.EndOfRecord(2);
+        s.DeclaredCount = 5;
+        s.CutAfter = s.EndOfRecord(2);
         cases.push_back(
             {"CountLargerThanMessage", s, {R::ReadingsOnly, validReadings, false, old}});
     }
     {
         SheetBuilder s = valid;
-        s.records.clear();
-        s.declaredCount = 0xFFFFFFFFu;
-        s.cutAfter = s.EndOfRecord(0) - 20;
+        s.Records.clear();
+        s.DeclaredCount = 0xFFFFFFFFu;
+        s.CutAfter = s.EndOfRecord(0) - 20;
         cases.push_back({"HugeCountNoData", s, {R::ReadingsOnly, {}, false, old}});
     }
     return cases;

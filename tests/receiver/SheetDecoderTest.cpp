@@ -25,9 +25,9 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SheetTable, testing::ValuesIn(Cases()),
 
 TEST(SheetDecoder, ReportsWhatItFound) {
     SheetBuilder s;
-    s.version = 242;
-    s.records = {{0.1, 3, -1}, {0.2, -1, -1}};
-    s.extra = "xyz";
+    s.Version = 242;
+    s.Records = {{0.1, 3, -1}, {0.2, -1, -1}};
+    s.Extra = "xyz";
     const TDecodedSheet d = DecodeSheet(s.Bytes());
     EXPECT_TRUE(d.IdentifierOk);
     EXPECT_TRUE(d.EndMarkerOk);
@@ -67,7 +67,7 @@ TEST(SheetDecoder, IdentifierAloneEmptiesTheReadingsButKeepsTheHeader) {
 
 TEST(SheetDecoder, RefusesMoreThanTheSizeLimit) {
     SheetBuilder s;
-    s.extra.assign(static_cast<size_t>(MaxSheetBytes), 'x');
+    s.Extra.assign(static_cast<size_t>(MaxSheetBytes), 'x');
     const TDecodedSheet d = DecodeSheet(s.Bytes());
     EXPECT_TRUE(d.TooLarge);
     EXPECT_FALSE(d.IdentifierOk);
@@ -77,10 +77,10 @@ TEST(SheetDecoder, NumbersThatCannotBeValuesAreNotTakenOver) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     SheetBuilder s;
-    s.records = {{nan, 5, -1}, {0.4, -7, inf}, {0.5, 2, nan}};
-    s.b = nan;
-    s.l = inf;
-    s.h = NoValue;
+    s.Records = {{nan, 5, -1}, {0.4, -7, inf}, {0.5, 2, nan}};
+    s.B = nan;
+    s.L = inf;
+    s.H = NoValue;
     TProtocol p;
     ApplySheet(p, DecodeSheet(s.Bytes()));
     ASSERT_EQ(p.Measures.Count(), 1);
@@ -94,7 +94,7 @@ TEST(SheetDecoder, NumbersThatCannotBeValuesAreNotTakenOver) {
 
 TEST(SheetDecoder, NewReadingsCarryNoDerivedValues) {
     SheetBuilder s;
-    s.records = {{0.3, -5, 12.5}};
+    s.Records = {{0.3, -5, 12.5}};
     TProtocol p;
     ApplySheet(p, DecodeSheet(s.Bytes()));
     ASSERT_EQ(p.Measures.Count(), 1);

@@ -22,8 +22,8 @@ TEST(SheetEncoder, LaysOutTheWireFormatByteForByte) {
     TProtocol p;
     FillSentTest(p);
     SheetBuilder expected;
-    expected.version = 242;
-    expected.records = {{0.1, 3, -1}, {0.3, 5, 20.5}};
+    expected.Version = 242;
+    expected.Records = {{0.1, 3, -1}, {0.3, 5, 20.5}};
     EXPECT_EQ(EncodeSheet(p), expected.Bytes());
 }
 

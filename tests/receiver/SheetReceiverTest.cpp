@@ -15,11 +15,11 @@ TEST_P(ReceiverTable, SheetOverTcpIsAppliedAsDecoded) {
     TProtocol protocol;
     FillOldTest(protocol);
     SheetApplyResult result = SheetApplyResult::Ignored;
-    QObject::connect(&receiver, &TSheetReceiver::sheetReceived,
+    QObject::connect(&Receiver, &TSheetReceiver::sheetReceived,
                      [&](const TReceivedSheet& s) { result = ApplySheet(protocol, s.Sheet); });
     SendAndClose(c.sheet.Bytes());
-    ASSERT_EQ(sheets.size(), 1u) << AllLines();
-    EXPECT_EQ(sheets[0].Bytes, ToBytes(c.sheet.Bytes()));
+    ASSERT_EQ(Sheets.size(), 1u) << AllLines();
+    EXPECT_EQ(Sheets[0].Bytes, ToBytes(c.sheet.Bytes()));
     ExpectOutcome(protocol, result, c.expected);
 
     const bool identifierOk = c.expected.result != SheetApplyResult::Ignored;
@@ -35,7 +35,7 @@ TEST_F(ReceiverFixture, LogsEveryStepWithATimeStamp) {
     Listen();
     SheetBuilder s;
     SendAndClose(s.Bytes());
-    receiver.close();
+    Receiver.close();
     const QString stamp = R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d )";
     const QStringList expected = {
         stamp + "Tryb odbiorcy uruchomiony$",
@@ -47,30 +47,30 @@ TEST_F(ReceiverFixture, LogsEveryStepWithATimeStamp) {
     };
     // Data may arrive in several pieces, each with its own line.
     QStringList distinct;
-    for (const QString& line : lines)
+    for (const QString& line : Lines)
         if (distinct.isEmpty() || line.mid(20) != distinct.last().mid(20))
             distinct.push_back(line);
     ASSERT_EQ(distinct.size(), expected.size()) << AllLines();
     for (qsizetype i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(QRegularExpression(expected[i]).match(distinct[i]).hasMatch())
             << distinct[i].toStdString();
-    EXPECT_FALSE(receiver.isListening());
+    EXPECT_FALSE(Receiver.isListening());
 }
 
 TEST_F(ReceiverFixture, ConnectionWithoutDataLogsOnlyConnectAndDisconnect) {
     Listen();
     SendAndClose("");
-    EXPECT_EQ(sheets.size(), 0u);
-    EXPECT_EQ(lines.size(), 3) << AllLines(); // listening, connected, disconnected
+    EXPECT_EQ(Sheets.size(), 0u);
+    EXPECT_EQ(Lines.size(), 3) << AllLines(); // listening, connected, disconnected
 }
 
 TEST_F(ReceiverFixture, InterleavedSendersKeepTheirOwnSheets) {
     Listen();
     SheetBuilder first, second;
-    first.number = "A-1";
-    first.records = {{0.1, 1, -1}, {0.2, 2, -1}};
-    second.number = "B-2";
-    second.records = {{0.5, 9, 3.5}};
+    first.Number = "A-1";
+    first.Records = {{0.1, 1, -1}, {0.2, 2, -1}};
+    second.Number = "B-2";
+    second.Records = {{0.5, 9, 3.5}};
     const std::string a = first.Bytes(), b = second.Bytes();
     auto clientA = Connect();
     auto clientB = Connect();
@@ -85,18 +85,18 @@ TEST_F(ReceiverFixture, InterleavedSendersKeepTheirOwnSheets) {
 
     clientB->disconnectFromHost();
     ASSERT_TRUE(
-        WaitUntil(&receiver, &TSheetReceiver::sheetReceived, [&] { return sheets.size() == 1; }));
+        WaitUntil(&Receiver, &TSheetReceiver::sheetReceived, [&] { return Sheets.size() == 1; }));
     clientA->disconnectFromHost();
     ASSERT_TRUE(
-        WaitUntil(&receiver, &TSheetReceiver::sheetReceived, [&] { return sheets.size() == 2; }));
+        WaitUntil(&Receiver, &TSheetReceiver::sheetReceived, [&] { return Sheets.size() == 2; }));
 
     // In the order the connections ended, each one intact.
-    EXPECT_EQ(sheets[0].Bytes, ToBytes(b));
-    EXPECT_EQ(sheets[1].Bytes, ToBytes(a));
-    EXPECT_TRUE(sheets[0].Sheet.EndMarkerOk);
-    EXPECT_TRUE(sheets[1].Sheet.EndMarkerOk);
-    EXPECT_EQ(sheets[0].Sheet.Header.TestNumber, "B-2");
-    EXPECT_EQ(sheets[1].Sheet.Header.TestNumber, "A-1");
+    EXPECT_EQ(Sheets[0].Bytes, ToBytes(b));
+    EXPECT_EQ(Sheets[1].Bytes, ToBytes(a));
+    EXPECT_TRUE(Sheets[0].Sheet.EndMarkerOk);
+    EXPECT_TRUE(Sheets[1].Sheet.EndMarkerOk);
+    EXPECT_EQ(Sheets[0].Sheet.Header.TestNumber, "B-2");
+    EXPECT_EQ(Sheets[1].Sheet.Header.TestNumber, "A-1");
     EXPECT_EQ(CountLines(" Wklejono dane do tabeli"), 2);
 }
 
@@ -108,13 +108,13 @@ TEST_F(ReceiverFixture, OversizedSenderIsDroppedAndNothingApplied) {
     QSignalSpy closed(client.get(), &QTcpSocket::disconnected);
     client->write(ToBytes(bytes));
     ASSERT_TRUE(closed.wait(20000)) << AllLines();
-    EXPECT_EQ(sheets.size(), 0u);
+    EXPECT_EQ(Sheets.size(), 0u);
     EXPECT_EQ(CountLines(QString::fromStdString(
                   ReceiverLogText(ReceiverEvent::SheetTooLarge, "127.0.0.1"))),
               1)
         << AllLines();
     EXPECT_EQ(CountLines("Wklejono"), 0);
-    EXPECT_EQ(receiver.connectionCount(), 0);
+    EXPECT_EQ(Receiver.connectionCount(), 0);
 }
 
 TEST_F(ReceiverFixture, SilentSenderGetsIdleSignalsFromHalfASecond) {
@@ -156,35 +156,35 @@ TEST_F(ReceiverFixture, NoIdleSignalWhileTheSenderKeepsWriting) {
 TEST_F(ReceiverFixture, ConnectionQuietTooLongIsClosedUnapplied) {
     TSheetReceiver::Limits limits;
     limits.silenceTimeoutMs = 800;
-    receiver.setLimits(limits);
+    Receiver.setLimits(limits);
     Listen();
     auto client = Connect();
     QSignalSpy closed(client.get(), &QTcpSocket::disconnected);
     client->write(ToBytes(SheetBuilder().Bytes())); // a whole sheet, but never closed
     ASSERT_TRUE(closed.wait(5000));
-    EXPECT_EQ(sheets.size(), 0u);
+    EXPECT_EQ(Sheets.size(), 0u);
     EXPECT_EQ(CountLines("Brak danych od urządzenia"), 1) << AllLines();
 }
 
 TEST_F(ReceiverFixture, ConnectionsBeyondTheLimitAreRefused) {
     TSheetReceiver::Limits limits;
     limits.maxConnections = 2;
-    receiver.setLimits(limits);
+    Receiver.setLimits(limits);
     Listen();
     auto one = Connect();
     auto two = Connect();
     auto three = std::make_unique<QTcpSocket>();
     QSignalSpy refused(three.get(), &QTcpSocket::disconnected);
-    three->connectToHost(QHostAddress::LocalHost, port);
+    three->connectToHost(QHostAddress::LocalHost, Port);
     ASSERT_TRUE(refused.wait(5000));
     EXPECT_EQ(CountLines("Zbyt wiele połączeń"), 1) << AllLines();
-    EXPECT_EQ(receiver.connectionCount(), 2);
+    EXPECT_EQ(Receiver.connectionCount(), 2);
 
     one->write(ToBytes(SheetBuilder().Bytes()));
     one->disconnectFromHost();
     ASSERT_TRUE(
-        WaitUntil(&receiver, &TSheetReceiver::sheetReceived, [&] { return sheets.size() == 1; }));
-    EXPECT_TRUE(sheets[0].Sheet.EndMarkerOk);
+        WaitUntil(&Receiver, &TSheetReceiver::sheetReceived, [&] { return Sheets.size() == 1; }));
+    EXPECT_TRUE(Sheets[0].Sheet.EndMarkerOk);
 }
 
 TEST_F(ReceiverFixture, BusyPortIsReportedNotFatal) {
@@ -193,7 +193,7 @@ TEST_F(ReceiverFixture, BusyPortIsReportedNotFatal) {
     QStringList secondLines;
     QObject::connect(&second, &TSheetReceiver::logLine,
                      [&](const QString& l) { secondLines.push_back(l); });
-    EXPECT_FALSE(second.listen(port, QHostAddress::LocalHost));
+    EXPECT_FALSE(second.listen(Port, QHostAddress::LocalHost));
     EXPECT_FALSE(second.isListening());
     ASSERT_EQ(secondLines.size(), 1);
     EXPECT_TRUE(secondLines[0].contains(" Wystąpił błąd: ")) << secondLines[0].toStdString();

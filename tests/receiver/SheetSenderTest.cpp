@@ -25,14 +25,14 @@ TEST_F(ReceiverFixture, SentTestArrivesFieldByField) {
     const QByteArray bytes = ToBytes(EncodeSheet(sent));
 
     TProtocol received;
-    QObject::connect(&receiver, &TSheetReceiver::sheetReceived,
+    QObject::connect(&Receiver, &TSheetReceiver::sheetReceived,
                      [&](const TReceivedSheet& s) { ApplySheet(received, s.Sheet); });
-    const TSendResult result = SendSheet("127.0.0.1", port, bytes);
+    const TSendResult result = SendSheet("127.0.0.1", Port, bytes);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.bytesSent, bytes.size());
     EXPECT_TRUE(result.idleSeen);
     ASSERT_TRUE(
-        WaitUntil(&receiver, &TSheetReceiver::sheetReceived, [&] { return sheets.size() == 1; }));
+        WaitUntil(&Receiver, &TSheetReceiver::sheetReceived, [&] { return Sheets.size() == 1; }));
 
     ASSERT_EQ(received.Measures.Count(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -64,12 +64,12 @@ TEST(SheetSender, NobodyListeningIsAnError) {
 TEST_F(ReceiverFixture, SenderLearnsItsSheetWasRefused) {
     TSheetReceiver::Limits limits;
     limits.maxSheetBytes = 1000;
-    receiver.setLimits(limits);
+    Receiver.setLimits(limits);
     Listen();
     QByteArray bytes(200000, 'x');
-    const TSendResult result = SendSheet("127.0.0.1", port, bytes, 5000);
+    const TSendResult result = SendSheet("127.0.0.1", Port, bytes, 5000);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.closedByReceiver);
     EXPECT_FALSE(result.idleSeen);
-    EXPECT_EQ(sheets.size(), 0u);
+    EXPECT_EQ(Sheets.size(), 0u);
 }

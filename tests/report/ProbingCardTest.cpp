@@ -17,19 +17,19 @@ constexpr double Top = 87;
 
 class ProbingCardTest : public testing::Test {
 protected:
-    TProtocol t;
-    TVrPages pages;
+    TProtocol Protocol;
+    TVrPages Pages;
 
     TGeoProfileItem* AddLayer(double start, const char* name,
                               SoilCategory category = SoilCategory::NonCohesive) {
-        TestDocument doc(t);
+        TestDocument doc(Protocol);
         doc.Layer({.start = start, .name = name, .color = 0xC0FFFF, .category = category});
         return doc.LastLayer();
     }
     // An evaluated reading as the verification leaves it.
     TMeasure* Reading(double depth, int nkor, double id = 0.5, double is = 0.95,
                       const char* state = "średnio zagęszczony") {
-        TMeasure* m = TestDocument(t).Reading(depth, nkor).LastReading();
+        TMeasure* m = TestDocument(Protocol).Reading(depth, nkor).LastReading();
         m->NKor = nkor;
         m->ID = id;
         m->IS = is;
@@ -38,9 +38,9 @@ protected:
     }
     std::vector<TProbeOp> Card(double startDepth = 0, int metres = 5, int number = 1,
                                int count = 1) {
-        pages.Clear();
-        TVrPage* page = pages.NewPage();
-        DrawProbingCard(*page, t, TextLanguage::Polish(), number, 0, Top, count, startDepth,
+        Pages.Clear();
+        TVrPage* page = Pages.NewPage();
+        DrawProbingCard(*page, Protocol, TextLanguage::Polish(), number, 0, Top, count, startDepth,
                         metres);
         return ProbePage(*page);
     }
@@ -74,8 +74,8 @@ TEST_F(ProbingCardTest, DefaultPortraitCaptionsAndPageNumber) {
 }
 
 TEST_F(ProbingCardTest, LandscapePageNumberStaysOnThePaperClearOfTheIdentificationLine) {
-    t.Sheet.SetVaneKind(VaneTestKind::FVT);
-    t.Sheet.Portrait = false;
+    Protocol.Sheet.SetVaneKind(VaneTestKind::FVT);
+    Protocol.Sheet.Portrait = false;
     const auto number = TextsEqual(Card(), "Strona 1 / 1");
     ASSERT_EQ(number.size(), 1u);
     // Centred on the 297 x 210 paper, 5 mm from its bottom.
@@ -85,13 +85,13 @@ TEST_F(ProbingCardTest, LandscapePageNumberStaysOnThePaperClearOfTheIdentificati
 }
 
 TEST_F(ProbingCardTest, LongBlowCaptionWhenTheDiagramIsWide) {
-    t.Sheet.PrintProfile = t.Sheet.PrintIdChart = t.Sheet.PrintIsIndex = false;
-    t.Sheet.CorrectMode = CorrectionMode::None;
+    Protocol.Sheet.PrintProfile = Protocol.Sheet.PrintIdChart = Protocol.Sheet.PrintIsIndex = false;
+    Protocol.Sheet.CorrectMode = CorrectionMode::None;
     EXPECT_TRUE(HasText(Card(), "Ilość uderzeń co 10cm poł. sondy"));
 }
 
 TEST_F(ProbingCardTest, WideIsColumnCarriesTheLongCaption) {
-    t.Sheet.PrintIdChart = false;
+    Protocol.Sheet.PrintIdChart = false;
     const auto ops = Card();
     EXPECT_TRUE(HasText(ops, "Wskaźnik"));
     EXPECT_TRUE(HasText(ops, "zagęszczenia I_S"));
@@ -99,7 +99,7 @@ TEST_F(ProbingCardTest, WideIsColumnCarriesTheLongCaption) {
 }
 
 TEST_F(ProbingCardTest, DpshbRowsAreSixMillimetres) {
-    t.SetProbeType(ProbeKind::DPSHB);
+    Protocol.SetProbeType(ProbeKind::DPSHB);
     for (int r = 1; r <= 10; ++r)
         Reading(r * 0.2, 10 + r);
     const auto ops = Card(0, 2);
@@ -138,21 +138,21 @@ TEST_F(ProbingCardTest, MetreLabelsOfAPageStartingAtSixMetres) {
 }
 
 TEST_F(ProbingCardTest, ProfileCaptionSplitsWhenWaterIsNearTheTop) {
-    t.Profile.Water1 = 5.3;
-    t.Profile.Water2 = 9.0;
+    Protocol.Profile.Water1 = 5.3;
+    Protocol.Profile.Water2 = 9.0;
     auto ops = Card(5, 6);
     EXPECT_TRUE(HasText(ops, "litolog."));
     EXPECT_TRUE(HasText(ops, "Poz."));
     EXPECT_FALSE(HasText(ops, "litologiczny"));
 
-    t.Profile.Water1 = 5.5;
+    Protocol.Profile.Water1 = 5.5;
     ops = Card(5, 6);
     EXPECT_TRUE(HasText(ops, "litologiczny"));
     const auto level = TextsEqual(ops, "poziom");
     ASSERT_EQ(level.size(), 1u);
     EXPECT_EQ(level[0].FontColor, VrRgb(0, 0, 255));
 
-    t.Profile.Water2 = NoValue; // an absent level does not lie below
+    Protocol.Profile.Water2 = NoValue; // an absent level does not lie below
     EXPECT_TRUE(HasText(Card(5, 6), "litolog."));
 }
 
@@ -177,11 +177,11 @@ TEST_F(ProbingCardTest, BlowCountAboveSixtyIsClampedButPrinted) {
 }
 
 TEST_F(ProbingCardTest, CohesiveLayerSkipsDensityButKeepsVaneValues) {
-    t.Sheet.SetVaneKind(VaneTestKind::FVT);
-    t.Sheet.Portrait = false;
+    Protocol.Sheet.SetVaneKind(VaneTestKind::FVT);
+    Protocol.Sheet.Portrait = false;
     AddLayer(0, "G[pz]", SoilCategory::Cohesive)->ForVane = true;
-    t.Profile.End = 5;
-    t.Profile.Normalize();
+    Protocol.Profile.End = 5;
+    Protocol.Profile.Normalize();
     TMeasure* m = Reading(0.5, 8, 0.41, 0.93);
     m->TauRes = 0.031;
     m->TauPeak = 0.072;
@@ -229,8 +229,8 @@ TEST_F(ProbingCardTest, IdLineBreaksAtAMissingValue) {
 TEST_F(ProbingCardTest, LayerOverTwoPagesIsClippedToEach) {
     AddLayer(0, "P[d]");
     AddLayer(3.5, "P[s]");
-    t.Profile.End = 9;
-    t.Profile.Normalize();
+    Protocol.Profile.End = 9;
+    Protocol.Profile.Normalize();
     auto colourFills = [](const std::vector<TProbeOp>& ops) {
         return Where(OpsOfKind(ops, TVrPE_FillRect::KindCode),
                      [](const TProbeOp& o) { return o.BrushColor == 0xC0FFFF && o.X1 == 8; });
@@ -247,14 +247,14 @@ TEST_F(ProbingCardTest, LayerOverTwoPagesIsClippedToEach) {
 }
 
 TEST_F(ProbingCardTest, WaterJustBelowThePageTopHasNoTriangle) {
-    t.Profile.Water1 = 5.05;
+    Protocol.Profile.Water1 = 5.05;
     auto ops = Card(5, 6);
     const auto value = TextsEqual(ops, "5,05");
     ASSERT_EQ(value.size(), 1u);
     EXPECT_DOUBLE_EQ(value[0].Y1, Top + 1.5);
     EXPECT_EQ(OpsOfKind(ops, TVrPE_PolyLine::KindCode).size(), 2u); // the frame's corners only
 
-    t.Profile.Water1 = 5.6;
+    Protocol.Profile.Water1 = 5.6;
     ops = Card(5, 6);
     const auto polys = OpsOfKind(ops, TVrPE_PolyLine::KindCode);
     ASSERT_EQ(polys.size(), 3u);
@@ -271,8 +271,8 @@ TEST_F(ProbingCardTest, TopsoilHasNoLayerMeans) {
     TGeoProfileItem* sand = AddLayer(1, "P[d]");
     sand->IDAvg = 0.47;
     sand->ISAvg = 0.94;
-    t.Profile.End = 5;
-    t.Profile.Normalize();
+    Protocol.Profile.End = 5;
+    Protocol.Profile.Normalize();
     const auto ops = Card();
     EXPECT_FALSE(HasText(ops, "0,21"));
     EXPECT_FALSE(HasText(ops, "0,88"));
@@ -285,7 +285,7 @@ TEST_F(ProbingCardTest, TopsoilHasNoLayerMeans) {
 }
 
 TEST_F(ProbingCardTest, WrenchReadingWithHalo) {
-    t.AddReading(1.0, 12, 18.5);
+    Protocol.AddReading(1.0, 12, 18.5);
     const auto ops = Card();
     const auto values = TextsEqual(ops, "18,5");
     ASSERT_EQ(values.size(), 5u);

@@ -56,14 +56,14 @@ TEST(SoilSymbolText, BuildsSubscriptsAndPi) {
 }
 
 struct LayerFixture : ::testing::Test {
-    TVrPages pages;
-    TVrPage* page = pages.NewPage();
+    TVrPages Pages;
+    TVrPage* Page = Pages.NewPage();
 
     // The anchors (y) of the recorded formatted texts, and their first letters.
     std::vector<double> LineYs() const {
         std::vector<double> ys;
-        for (int i = 0; i < page->Count(); ++i)
-            if (auto* e = dynamic_cast<TVrPE_TextOutF*>(page->Element(i)))
+        for (int i = 0; i < Page->Count(); ++i)
+            if (auto* e = dynamic_cast<TVrPE_TextOutF*>(Page->Element(i)))
                 ys.push_back(e->Y);
         return ys;
     }
@@ -71,9 +71,9 @@ struct LayerFixture : ::testing::Test {
 
 TEST_F(LayerFixture, LinesAreCentredFourMillimetresApart) {
     TGeoProfileItem layer(0, "P[d]#G[pz]#Gp", 0);
-    DrawLayerSymbol(layer, *page, 20, 100, 50);
+    DrawLayerSymbol(layer, *Page, 20, 100, 50);
     EXPECT_EQ(LineYs(), (std::vector<double>{96, 100, 104}));
-    auto* first = dynamic_cast<TVrPE_TextOutF*>(page->Element(0));
+    auto* first = dynamic_cast<TVrPE_TextOutF*>(Page->Element(0));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->X, 50);
     EXPECT_EQ(Items(first->Text), "H4 'P' I2 H3.3 'd' I1 H4");
@@ -95,25 +95,25 @@ TEST_F(LayerFixture, TheBandLimitsTheLines) {
         {"", 20, 1},                             // an empty name records one empty line
     };
     for (const Case& c : cases) {
-        page->Clear();
+        Page->Clear();
         TGeoProfileItem layer(0, c.name, 0);
-        DrawLayerSymbol(layer, *page, c.band, 100, 0);
+        DrawLayerSymbol(layer, *Page, c.band, 100, 0);
         EXPECT_EQ(LineYs().size(), c.lines) << c.name << " in " << c.band << " mm";
     }
     // Ten lines around y 100: from 82 to 118.
     EXPECT_EQ(LineYs().size(), 1u);
-    page->Clear();
+    Page->Clear();
     TGeoProfileItem twelve(0, "1#2#3#4#5#6#7#8#9#10#11#12", 0);
-    DrawLayerSymbol(twelve, *page, 200, 100, 0);
+    DrawLayerSymbol(twelve, *Page, 200, 100, 0);
     EXPECT_EQ(LineYs().front(), 82);
     EXPECT_EQ(LineYs().back(), 118);
 }
 
 TEST_F(LayerFixture, NegativeOrHugeBandsDoNotBreak) {
     TGeoProfileItem layer(0, "A#B", 0);
-    DrawLayerSymbol(layer, *page, -50, 100, 0);
+    DrawLayerSymbol(layer, *Page, -50, 100, 0);
     EXPECT_EQ(LineYs(), std::vector<double>{});
-    DrawLayerSymbol(layer, *page, 1e300, 100, 0);
+    DrawLayerSymbol(layer, *Page, 1e300, 100, 0);
     EXPECT_EQ(LineYs().size(), 2u);
 }
 

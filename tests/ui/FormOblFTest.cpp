@@ -46,12 +46,12 @@ QString RunTool(const QString& tool, const QStringList& args) {
 
 // "Pages: 3" and "Page size: 595.276 x 841.89 pts (A4)" of pdfinfo.
 struct PdfInfo {
-    int pages = -1;
-    QSizeF pageSizePt;
+    int Pages = -1;
+    QSizeF PageSizePt;
     // The paper in whole millimetres (a point is 1/72 inch).
     QSize PageSizeMm() const {
-        return QSize(qRound(pageSizePt.width() * 25.4 / 72),
-                     qRound(pageSizePt.height() * 25.4 / 72));
+        return QSize(qRound(PageSizePt.width() * 25.4 / 72),
+                     qRound(PageSizePt.height() * 25.4 / 72));
     }
 };
 PdfInfo ReadPdfInfo(const QString& path) {
@@ -59,10 +59,10 @@ PdfInfo ReadPdfInfo(const QString& path) {
     const QString text = RunTool("pdfinfo", {path});
     const auto pages = QRegularExpression("Pages: +(\\d+)").match(text);
     if (pages.hasMatch())
-        info.pages = pages.captured(1).toInt();
+        info.Pages = pages.captured(1).toInt();
     const auto size = QRegularExpression("Page size: +([\\d.]+) x ([\\d.]+) pts").match(text);
     if (size.hasMatch())
-        info.pageSizePt = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+        info.PageSizePt = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
     return info;
 }
 
@@ -287,10 +287,10 @@ TEST_F(FormOblFTest, PrintsEveryPageOrTheCurrentOneAtPhysicalScale) {
     if (!HavePoppler())
         GTEST_SKIP() << "poppler-utils not installed";
     const PdfInfo allInfo = ReadPdfInfo(all);
-    EXPECT_EQ(allInfo.pages, 3);
+    EXPECT_EQ(allInfo.Pages, 3);
     EXPECT_EQ(allInfo.PageSizeMm(), QSize(210, 297));
     const PdfInfo currentInfo = ReadPdfInfo(current);
-    EXPECT_EQ(currentInfo.pages, 1);
+    EXPECT_EQ(currentInfo.Pages, 1);
     EXPECT_TRUE(RunTool("pdftotext", {current, "-"}).contains("2 / 3"));
 }
 
@@ -371,7 +371,7 @@ TEST_F(FormOblFTest, PdfFromTheWindowIsTheDocumentOfTheCommandLineTool) {
         GTEST_SKIP() << "poppler-utils not installed";
     EXPECT_EQ(RunTool("pdftotext", {"-layout", chosen, "-"}),
               RunTool("pdftotext", {"-layout", tool, "-"}));
-    EXPECT_EQ(ReadPdfInfo(chosen).pages, 3);
+    EXPECT_EQ(ReadPdfInfo(chosen).Pages, 3);
 }
 
 TEST_F(FormOblFTest, PdfThatCannotBeWrittenSaysWhyAndNamesNoFile) {
