@@ -2,69 +2,27 @@
 // misplaced, values that are not values, colours that change with an
 // unrelated option. Each case is the smallest test document showing it.
 
-#include "PageProbe.h"
+#include "CardFixture.h"
 
-#include "i18n/TextLanguage.h"
-#include "model/Protocol.h"
-#include "pages/Pages.h"
-#include "report/ProbingCard.h"
 #include "report/RemarksBlock.h"
 #include "report/Report.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
 namespace {
 
-constexpr double Top = 87;
-
-std::vector<TProbeOp> Where(const std::vector<TProbeOp>& ops, auto pred) {
-    std::vector<TProbeOp> out;
-    std::copy_if(ops.begin(), ops.end(), std::back_inserter(out), pred);
-    return out;
-}
-
-class CardFaultsTest : public testing::Test {
-protected:
-    TProtocol t;
-    TVrPages pages;
-
-    TGeoProfileItem* AddLayer(double start, const char* name,
-                              SoilCategory category = SoilCategory::NonCohesive) {
-        auto layer = std::make_unique<TGeoProfileItem>(start, name, 0xC0FFFF);
-        layer->Category = category;
-        return t.Profile.AddLayer(std::move(layer));
-    }
-    TMeasure* Reading(double depth, int nkor, double id = 0.5, double is = 0.95,
-                      const char* state = "średnio zagęszczony") {
-        TMeasure* m = t.AddReading(depth, nkor, NoValue);
-        m->NKor = nkor;
-        m->ID = id;
-        m->IS = is;
-        m->State = state;
-        return m;
-    }
-    std::vector<TProbeOp> Card(double startDepth = 0, int metres = 5,
-                               const TextLanguage& lang = TextLanguage::Polish()) {
-        pages.Clear();
-        TVrPage* page = pages.NewPage();
-        DrawProbingCard(*page, t, lang, 1, 0, Top, 1, startDepth, metres);
-        return ProbePage(*page);
-    }
-};
+class CardFaultsTest : public CardFixture {};
 
 TEST_F(CardFaultsTest, VaneLegendSpellsStructureRightInBothLanguages) {
-    t.Sheet.Portrait = false;
+    Protocol.Sheet.Portrait = false;
     struct Case {
         TextLanguage lang;
         const char* text;
     };
-    for (const Case& k : {Case{TextLanguage::Polish(), "Wytrzymałość na ścinanie bez naruszenia struktury"},
-                          Case{TextLanguage::English(), "Undisturbed shear strength"}}) {
-        pages.Clear();
-        TVrPage* page = pages.NewPage();
-        DrawRemarksBlock(*page, t, k.lang, 0, 160, false);
+    for (const Case& k :
+         {Case{TextLanguage::Polish(), "Wytrzymałość na ścinanie bez naruszenia struktury"},
+          Case{TextLanguage::English(), "Undisturbed shear strength"}}) {
+        Pages.Clear();
+        TVrPage* page = Pages.NewPage();
+        DrawRemarksBlock(*page, Protocol, k.lang, 0, 160, false);
         EXPECT_TRUE(HasText(ProbePage(*page), k.text)) << k.text;
     }
 }
@@ -75,7 +33,7 @@ TEST_F(CardFaultsTest, StepAndIdLinesAreRedWithOrWithoutTheStepChart) {
     Reading(0.1, 5, 0.30);
     Reading(0.2, 6, 0.35);
     for (bool step : {true, false}) {
-        t.Sheet.StepChart = step;
+        Protocol.Sheet.StepChart = step;
         const auto ops = Card();
         const auto idLine = Where(OpsOfKind(ops, TVrPE_LineTo::KindCode),
                                   [](const TProbeOp& o) { return o.X1 > 126 && o.X1 < 156; });
@@ -92,7 +50,6 @@ TEST_F(CardFaultsTest, StepAndIdLinesAreRedWithOrWithoutTheStepChart) {
     }
 }
 
-
 // A reading holding only a torque has no blow count; a 0-blow reading is a
 // real count. Neither is evaluated, so neither carries a density index, even
 // when an import left 0 in it.
@@ -105,7 +62,7 @@ TEST_F(CardFaultsTest, ReadingsWithoutACountOrWithoutBlows) {
     };
     const Case cases[] = {{"torque only", -1, false, true}, {"no blows", 0, true, false}};
     for (const Case& k : cases) {
-        t.Measures.Clear();
+        Protocol.Measures.Clear();
         Reading(0.2, 6, 0.35);
         TMeasure* m = Reading(0.3, k.blows, 0.0, 0.0, "");
         m->Torque = 12;
@@ -124,9 +81,8 @@ TEST_F(CardFaultsTest, ReadingsWithoutACountOrWithoutBlows) {
         const auto stepMoves = Where(OpsOfKind(ops, TVrPE_MoveTo::KindCode),
                                      [](const TProbeOp& o) { return o.X1 >= 49 && o.X1 <= 94; });
         EXPECT_EQ(stepMoves.size(), k.stepLineBreaks ? 2u : 1u) << k.name;
-        const auto atZero = Where(OpsOfKind(ops, TVrPE_LineTo::KindCode), [](const TProbeOp& o) {
-            return o.X1 == 49 && o.Y1 == Top + 9;
-        });
+        const auto atZero = Where(OpsOfKind(ops, TVrPE_LineTo::KindCode),
+                                  [](const TProbeOp& o) { return o.X1 == 49 && o.Y1 == Top + 9; });
         EXPECT_EQ(atZero.size(), k.stepLineBreaks ? 0u : 1u) << k.name;
         const auto bars = Where(OpsOfKind(ops, TVrPE_FillRect::KindCode), [](const TProbeOp& o) {
             return o.BrushColor == VrRgb(120, 100, 60) && o.Y2 == Top + 9;
@@ -134,7 +90,6 @@ TEST_F(CardFaultsTest, ReadingsWithoutACountOrWithoutBlows) {
         EXPECT_EQ(bars.size(), k.stepLineBreaks ? 0u : 1u) << k.name;
     }
 }
-
 
 // The explanation of a reading without a state runs into the I_D diagram: it
 // must come after the diagram's bands and line, on a white ground.
@@ -160,20 +115,19 @@ TEST_F(CardFaultsTest, CalculationErrorIsDrawnOverTheIdDiagram) {
     EXPECT_DOUBLE_EQ(ops[error].X1, 126);
 }
 
-
 // Layer means are plain text in every combination of the profile, the bars
 // and the I_D diagram: no box of a brush left behind by an earlier item.
 TEST_F(CardFaultsTest, LayerMeansHaveNoBackgroundBox) {
     TGeoProfileItem* layer = AddLayer(0, "P[s]");
     layer->IDAvg = 0.55;
     layer->ISAvg = 0.96;
-    t.Profile.End = 5;
-    t.Profile.Normalize();
+    Protocol.Profile.End = 5;
+    Protocol.Profile.Normalize();
     Reading(0.3, 8);
     for (int mask = 0; mask < 8; ++mask) {
-        t.Sheet.PrintProfile = mask & 1;
-        t.Sheet.ColumnChart = mask & 2;
-        t.Sheet.PrintIdChart = mask & 4;
+        Protocol.Sheet.PrintProfile = mask & 1;
+        Protocol.Sheet.ColumnChart = mask & 2;
+        Protocol.Sheet.PrintIdChart = mask & 4;
         const auto ops = Card();
         for (const char* text : {"0,55", "0,96"}) {
             const auto mean = TextsEqual(ops, text);
@@ -182,7 +136,6 @@ TEST_F(CardFaultsTest, LayerMeansHaveNoBackgroundBox) {
         }
     }
 }
-
 
 // The page number is never covered by a filled box drawn after it: not by the
 // stamp boxes of the client's footer, in either orientation, with or without
@@ -193,19 +146,22 @@ TEST_F(CardFaultsTest, PageNumberIsNotCoveredByTheStampBoxes) {
         bool footerByClient;
         bool headerOnEveryPage;
     };
-    const Case cases[] = {{true, true, true},   {true, true, false}, {true, false, true},
-                          {false, true, true},  {false, false, true}};
+    const Case cases[] = {{true, true, true},
+                          {true, true, false},
+                          {true, false, true},
+                          {false, true, true},
+                          {false, false, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.portrait << k.footerByClient << k.headerOnEveryPage);
-        t.Measures.Clear();
-        t.Sheet.SetVaneKind(k.portrait ? VaneTestKind::None : VaneTestKind::FVT);
-        t.Sheet.HeaderOnEveryPage = k.headerOnEveryPage;
+        Protocol.Measures.Clear();
+        Protocol.Sheet.SetVaneKind(k.portrait ? VaneTestKind::None : VaneTestKind::FVT);
+        Protocol.Sheet.HeaderOnEveryPage = k.headerOnEveryPage;
         for (int cm = 10; cm <= 700; cm += 10)
             Reading(cm / 100.0, 5);
-        t.MaxDepth = 7;
-        BuildReport(t, pages, TextLanguage::Polish(), k.footerByClient);
-        ASSERT_GE(pages.Count(), 2);
-        const auto ops = ProbePage(*pages.Page(0));
+        Protocol.MaxDepth = 7;
+        BuildReport(Protocol, Pages, TextLanguage::Polish(), k.footerByClient);
+        ASSERT_GE(Pages.Count(), 2);
+        const auto ops = ProbePage(*Pages.Page(0));
         size_t number = ops.size();
         for (size_t i = 0; i < ops.size(); ++i)
             if (ops[i].Text.rfind("Strona ", 0) == 0)
@@ -228,7 +184,6 @@ TEST_F(CardFaultsTest, PageNumberIsNotCoveredByTheStampBoxes) {
     }
 }
 
-
 // A layer starting exactly at a page's bottom depth: its symbol and means
 // belong to the page below, where the layer is.
 TEST_F(CardFaultsTest, LayerStartingAtThePageBottomIsDrawnOnTheNextPage) {
@@ -236,8 +191,8 @@ TEST_F(CardFaultsTest, LayerStartingAtThePageBottomIsDrawnOnTheNextPage) {
     upper->IDAvg = 0.41;
     TGeoProfileItem* lower = AddLayer(5, "Ż");
     lower->IDAvg = 0.77;
-    t.Profile.End = 10;
-    t.Profile.Normalize();
+    Protocol.Profile.End = 10;
+    Protocol.Profile.Normalize();
     struct Case {
         double start;
         bool upperMean, lowerMean;
@@ -259,14 +214,13 @@ TEST_F(CardFaultsTest, LayerStartingAtThePageBottomIsDrawnOnTheNextPage) {
     }
 }
 
-
 // A water level on the boundary of two pages: one line and value, on the
 // lower page, below the line and inside the card; the second level's open
 // mark is drawn at a page's top like anywhere else.
 TEST_F(CardFaultsTest, WaterLevelOnAPageBoundaryIsDrawnOnceInsideTheCard) {
-    t.Profile.Water1 = 5;
-    t.Profile.Water2 = 5;
-    t.MaxDepth = 9; // the report goes on below the first card
+    Protocol.Profile.Water1 = 5;
+    Protocol.Profile.Water2 = 5;
+    Protocol.MaxDepth = 9; // the report goes on below the first card
     struct Case {
         double start;
         int lines;
@@ -280,13 +234,12 @@ TEST_F(CardFaultsTest, WaterLevelOnAPageBoundaryIsDrawnOnceInsideTheCard) {
             EXPECT_LT(v.Y1 + 3, Top + 150) << k.start;
         }
         // Water2's open mark at the top of the lower page.
-        const auto marks = Where(OpsOfKind(ops, TVrPE_LineTo::KindCode), [](const TProbeOp& o) {
-            return o.PenColor == VrRgb(0, 0, 255);
-        });
+        const auto marks = Where(OpsOfKind(ops, TVrPE_LineTo::KindCode),
+                                 [](const TProbeOp& o) { return o.PenColor == VrRgb(0, 0, 255); });
         EXPECT_EQ(marks.size(), k.lines ? 3u : 0u) << k.start;
     }
     // On the last page the level at its bottom rule keeps its value on the card.
-    t.MaxDepth = 5;
+    Protocol.MaxDepth = 5;
     const auto values = TextsEqual(Card(0, 5), "5,00");
     ASSERT_EQ(values.size(), 2u);
     for (const TProbeOp& v : values) {
@@ -295,12 +248,11 @@ TEST_F(CardFaultsTest, WaterLevelOnAPageBoundaryIsDrawnOnceInsideTheCard) {
     }
 }
 
-
 // The user's coefficient description is kept to the room before the wrench
 // legend on its line.
 TEST_F(CardFaultsTest, CoefficientDescriptionEndsBeforeTheWrenchLegend) {
-    t.Sheet.CorrectMode = CorrectionMode::User;
-    t.Sheet.UserCorr.Description = std::string(300, 'x');
+    Protocol.Sheet.CorrectMode = CorrectionMode::User;
+    Protocol.Sheet.UserCorr.Description = std::string(300, 'x');
     const auto ops = Card();
     const auto wrapped = Where(OpsOfKind(ops, TVrPE_TextOutWrapped::KindCode),
                                [](const TProbeOp& o) { return o.Text.rfind("Opis wsp.", 0) == 0; });

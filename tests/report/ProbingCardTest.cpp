@@ -1,56 +1,10 @@
-#include "PageProbe.h"
-#include "TestDocument.h"
+#include "CardFixture.h"
 
-#include "i18n/TextLanguage.h"
-#include "model/Protocol.h"
-#include "pages/Pages.h"
-#include "report/ProbingCard.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double Top = 87;
-
-class ProbingCardTest : public testing::Test {
-protected:
-    TProtocol Protocol;
-    TVrPages Pages;
-
-    TGeoProfileItem* AddLayer(double start, const char* name,
-                              SoilCategory category = SoilCategory::NonCohesive) {
-        TestDocument doc(Protocol);
-        doc.Layer({.start = start, .name = name, .color = 0xC0FFFF, .category = category});
-        return doc.LastLayer();
-    }
-    // An evaluated reading as the verification leaves it.
-    TMeasure* Reading(double depth, int nkor, double id = 0.5, double is = 0.95,
-                      const char* state = "średnio zagęszczony") {
-        TMeasure* m = TestDocument(Protocol).Reading(depth, nkor).LastReading();
-        m->NKor = nkor;
-        m->ID = id;
-        m->IS = is;
-        m->State = state;
-        return m;
-    }
-    std::vector<TProbeOp> Card(double startDepth = 0, int metres = 5, int number = 1,
-                               int count = 1) {
-        Pages.Clear();
-        TVrPage* page = Pages.NewPage();
-        DrawProbingCard(*page, Protocol, TextLanguage::Polish(), number, 0, Top, count, startDepth,
-                        metres);
-        return ProbePage(*page);
-    }
-};
-
-std::vector<TProbeOp> Where(const std::vector<TProbeOp>& ops, auto pred) {
-    std::vector<TProbeOp> out;
-    std::copy_if(ops.begin(), ops.end(), std::back_inserter(out), pred);
-    return out;
-}
+class ProbingCardTest : public CardFixture {};
 
 TEST_F(ProbingCardTest, DefaultPortraitCaptionsAndPageNumber) {
     const auto ops = Card(0, 5, 2, 3);
