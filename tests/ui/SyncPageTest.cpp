@@ -1,7 +1,7 @@
 // The "Synchronizacja" tab over real TCP on 127.0.0.1: sheets sent the way
 // the field application sends them land in the window's current test.
 #include "ui/SyncPage.h"
-#include "ReportSamples.h"
+#include "SampleDocuments.h"
 #include "UiTestSupport.h"
 #include "files/SettingsFile.h"
 #include "i18n/Localization.h"
