@@ -38,7 +38,7 @@ namespace {
 // yet) get a short grace to finish. A second signal ends the grace.
 class StopRequests {
 public:
-    explicit StopRequests(TSheetReceiver& receiver) : receiver_(receiver) {
+    explicit StopRequests(SheetReceiver& receiver) : receiver_(receiver) {
         if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0)
             return;
         writeEnd_ = pipe_[1];
@@ -49,7 +49,7 @@ public:
         ::sigaction(SIGTERM, &action, nullptr);
         notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Stop(); });
-        QObject::connect(&receiver_, &TSheetReceiver::connectionCountChanged, [this](int count) {
+        QObject::connect(&receiver_, &SheetReceiver::connectionCountChanged, [this](int count) {
             if (stopping_ && count == 0)
                 QCoreApplication::exit(ExitOk);
         });
@@ -93,7 +93,7 @@ private:
     }
 
     static inline volatile sig_atomic_t writeEnd_ = -1;
-    TSheetReceiver& receiver_;
+    SheetReceiver& receiver_;
     int pipe_[2] = {-1, -1};
     bool stopping_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
@@ -138,11 +138,11 @@ int RunReceive(Arguments& args) {
 
     QtArguments qtArguments;
     QCoreApplication app(qtArguments.argc, qtArguments.argv);
-    TSheetReceiver receiver;
-    QObject::connect(&receiver, &TSheetReceiver::logLine,
+    SheetReceiver receiver;
+    QObject::connect(&receiver, &SheetReceiver::logLine,
                      [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     int exitCode = ExitOk;
-    QObject::connect(&receiver, &TSheetReceiver::sheetReceived, [&](const TReceivedSheet& got) {
+    QObject::connect(&receiver, &SheetReceiver::sheetReceived, [&](const ReceivedSheet& got) {
         if (!got.Sheet.IdentifierOk || !got.Sheet.EndMarkerOk) {
             std::fprintf(stderr, "sheet from %s not saved: %s\n", qPrintable(got.Peer),
                          got.Sheet.IdentifierOk ? "wrong or missing end marker"
@@ -205,7 +205,7 @@ int RunSend(Arguments& args) {
 
     QtArguments qtArguments;
     QCoreApplication app(qtArguments.argc, qtArguments.argv);
-    TSendResult result = SendSheet(QString::fromStdString(*host), port,
+    SendResult result = SendSheet(QString::fromStdString(*host), port,
                                    QByteArray(sheet.data(), qsizetype(sheet.size())));
     if (!result.ok) {
         std::fprintf(stderr, "quistra send: %s:%u: %s\n", host->c_str(), port,

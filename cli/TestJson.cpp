@@ -58,7 +58,7 @@ void WriteSheet(JsonWriter& json, const TSheetOptions& s) {
         .Value("SupportFlag7", s.SupportFlag7);
 }
 
-void WriteVane(JsonWriter& json, std::string_view key, const TVaneParams& v) {
+void WriteVane(JsonWriter& json, std::string_view key, const VaneParams& v) {
     json.BeginObject(key)
         .Value("VaneType", int(v.VaneType))
         .Number("D", v.D)

@@ -11,7 +11,7 @@ static void TranslateEveryEnglishKey(benchmark::State& state) {
     SetLanguage("EN");
     const auto& rows = EnglishTable().Rows();
     for (auto _ : state)
-        for (const TTranslationRow& row : rows)
+        for (const TranslationRow& row : rows)
             benchmark::DoNotOptimize(Translate(row.Key));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rows.size()));
 }
@@ -19,7 +19,7 @@ BENCHMARK(TranslateEveryEnglishKey);
 
 static void LoadEnglishTable(benchmark::State& state) {
     for (auto _ : state) {
-        TTranslationTable table(TMissingKey::MarkMissing);
+        TranslationTable table(MissingKey::MarkMissing);
         table.Load(EmbeddedLangEn());
         benchmark::DoNotOptimize(table.Rows().data());
     }

@@ -21,7 +21,7 @@ void Require(bool condition) {
 static bool ReadTestBody(TEngine& engine, std::string_view bytes) {
     TAppData data;
     LoadImage(data, bytes);
-    TFieldIo io(data);
+    FieldIo io(data);
     if (!data.BeginRead(TestFileIdentifier) || !io.TransferVersion())
         return false;
     TransferTestBody(io, engine);

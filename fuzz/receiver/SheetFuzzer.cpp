@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const TDecodedSheet sheet = DecodeSheet(bytes);
+    const DecodedSheet sheet = DecodeSheet(bytes);
     if (sheet.EndMarkerOk && (!sheet.IdentifierOk || sheet.Truncated))
         std::abort();
     if (sheet.Records.size() > sheet.RecordCount)

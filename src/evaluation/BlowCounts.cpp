@@ -53,7 +53,7 @@ int CorrectTop(const TSheetOptions& sheet, int n, int depthCm) {
 // down to 2 m below Y, then down to 3 m below Z. Whole centimetres on both
 // sides, so the band edges are exact.
 int CorrectForWater(const TProtocol& test, int nKor, int depthCm) {
-    const TWaterCorrection& water = test.Sheet.WaterCorr;
+    const WaterCorrection& water = test.Sheet.WaterCorr;
     if (!water.Apply || !HasValue(test.Profile.Water1))
         return nKor;
     const int waterCm = WaterLevelCm(test.Profile.Water1);

@@ -4,49 +4,49 @@
 
 #include <cmath>
 
-void TFieldIo::EndDataAfterFailedRead() {
+void FieldIo::EndDataAfterFailedRead() {
     if (data_.Reading() && data_.ReadPastEnd())
         data_.Stream.SetPosition(data_.Stream.Size());
 }
 
-void TFieldIo::Bool(bool& value) {
+void FieldIo::Bool(bool& value) {
     data_.TransferBool(value);
     EndDataAfterFailedRead();
 }
 
-void TFieldIo::Bools(std::initializer_list<bool*> values) {
+void FieldIo::Bools(std::initializer_list<bool*> values) {
     for (bool* value : values)
         Bool(*value);
 }
 
-void TFieldIo::Byte(uint8_t& value) {
+void FieldIo::Byte(uint8_t& value) {
     data_.TransferByte(value);
     EndDataAfterFailedRead();
 }
 
-void TFieldIo::WidenedByte(uint8_t& value) {
+void FieldIo::WidenedByte(uint8_t& value) {
     int16_t wide = value;
     Int16(wide);
     // A failed read leaves wide as it was, so this assignment keeps the value.
     value = static_cast<uint8_t>(wide & 0xFF);
 }
 
-void TFieldIo::Int16(int16_t& value) {
+void FieldIo::Int16(int16_t& value) {
     data_.TransferInt16(value);
     EndDataAfterFailedRead();
 }
 
-void TFieldIo::Int32(int32_t& value) {
+void FieldIo::Int32(int32_t& value) {
     data_.TransferInt32(value);
     EndDataAfterFailedRead();
 }
 
-void TFieldIo::UInt32(uint32_t& value) {
+void FieldIo::UInt32(uint32_t& value) {
     data_.TransferUInt32(value);
     EndDataAfterFailedRead();
 }
 
-void TFieldIo::Double(double& value) {
+void FieldIo::Double(double& value) {
     data_.TransferDouble(value);
     EndDataAfterFailedRead();
     // A damaged or hostile file can hold NaN or an infinity: no depth,
@@ -56,12 +56,12 @@ void TFieldIo::Double(double& value) {
         value = NoValue;
 }
 
-void TFieldIo::Doubles(std::initializer_list<double*> values) {
+void FieldIo::Doubles(std::initializer_list<double*> values) {
     for (double* value : values)
         Double(*value);
 }
 
-void TFieldIo::String(std::string& text) {
+void FieldIo::String(std::string& text) {
     if (!data_.Reading()) {
         data_.TransferString(text);
         return;
@@ -77,12 +77,12 @@ void TFieldIo::String(std::string& text) {
         text = std::move(read);
 }
 
-void TFieldIo::Strings(std::initializer_list<std::string*> texts) {
+void FieldIo::Strings(std::initializer_list<std::string*> texts) {
     for (std::string* text : texts)
         String(*text);
 }
 
-bool TFieldIo::TransferVersion() {
+bool FieldIo::TransferVersion() {
     if (data_.Reading())
         data_.Version = 0; // a file cut before its version is refused
     else

@@ -3,7 +3,7 @@
 #include "container/AppData.h"
 #include "files/FileOperationResult.h"
 #include "model/Engine.h"
-#include "model/VrList.h"
+#include "base/VrList.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -22,9 +22,9 @@ inline constexpr uint32_t CurrentFileVersion = 242;
 // read, so a later, smaller field would otherwise be read from the bytes of
 // the cut one; here a cut or damaged file yields the fields before the cut
 // and every later field keeps the value it had.
-class TFieldIo {
+class FieldIo {
 public:
-    explicit TFieldIo(TAppData& data) : data_(data) {}
+    explicit FieldIo(TAppData& data) : data_(data) {}
 
     bool Reading() const { return data_.Reading(); }
     bool Writing() const { return data_.Writing(); }
@@ -82,7 +82,7 @@ private:
 // stops at the end of the data, and an element cut off by the end is dropped
 // rather than completed with invented values.
 template <typename T, typename MakeElement, typename TransferElement>
-void TransferList(TFieldIo& io, TVrList<T>& list, MakeElement makeElement,
+void TransferList(FieldIo& io, TVrList<T>& list, MakeElement makeElement,
                   TransferElement transferElement) {
     int32_t count = list.Count();
     io.Int32(count);

@@ -7,7 +7,7 @@ namespace {
 // Colour of a layer before its stored colour is read: white.
 constexpr int32_t DefaultLayerColor = 0x00FFFFFF;
 
-void TransferLayer(TFieldIo& io, TGeoProfileItem& layer) {
+void TransferLayer(FieldIo& io, TGeoProfileItem& layer) {
     const uint32_t version = io.Version();
     io.Double(layer.Start);
     if (version >= 2)
@@ -27,7 +27,7 @@ void TransferLayer(TFieldIo& io, TGeoProfileItem& layer) {
 }
 
 FileOperationResult ReadProfileFile(TGeoProfile& profile, TAppData& data) {
-    TFieldIo io(data);
+    FieldIo io(data);
     FileOperationResult result;
     if (!data.BeginRead(ProfileFileIdentifier)) {
         result.error = RefusalReason(data, "profile");
@@ -44,7 +44,7 @@ FileOperationResult ReadProfileFile(TGeoProfile& profile, TAppData& data) {
 }
 
 void WriteProfileFile(TGeoProfile& profile, TAppData& data) {
-    TFieldIo io(data);
+    FieldIo io(data);
     data.BeginWrite(ProfileFileIdentifier);
     io.TransferVersion();
     TransferProfileBlock(io, profile);
@@ -52,7 +52,7 @@ void WriteProfileFile(TGeoProfile& profile, TAppData& data) {
 
 } // namespace
 
-void TransferProfileBlock(TFieldIo& io, TGeoProfile& profile) {
+void TransferProfileBlock(FieldIo& io, TGeoProfile& profile) {
     if (io.Reading()) {
         if (!io.Ok())
             return;

@@ -14,7 +14,7 @@ inline constexpr std::string_view ProfileFileIdentifier =
 // levels, end depth, the layer count and the layers. Reading clears the
 // layers, refills them and normalizes; a layer cut off by the end of the data
 // is dropped, and a count larger than the data can hold stops at the end.
-void TransferProfileBlock(TFieldIo& io, TGeoProfile& profile);
+void TransferProfileBlock(FieldIo& io, TGeoProfile& profile);
 
 // Profile files (*.pg): the profile block on its own.
 FileOperationResult SaveProfile(TGeoProfile& profile, const std::string& path);

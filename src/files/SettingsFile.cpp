@@ -15,7 +15,7 @@ void CopyEvaluationDefaultsIntoTest(const TEngine& engine, TSheetOptions& sheet)
 // An unreadable or foreign file keeps the built-in defaults and counts as
 // success; only a newer version is reported.
 bool ReadSettings(TEngine& engine, TAppData& data) {
-    TFieldIo io(data);
+    FieldIo io(data);
     bool result = true;
     if (data.BeginRead(SettingsFileIdentifier)) {
         io.TransferVersion();
@@ -29,7 +29,7 @@ bool ReadSettings(TEngine& engine, TAppData& data) {
 }
 
 void WriteSettings(TEngine& engine, TAppData& data) {
-    TFieldIo io(data);
+    FieldIo io(data);
     data.BeginWrite(SettingsFileIdentifier);
     io.TransferVersion();
     TransferSettingsBody(io, engine);
@@ -41,7 +41,7 @@ std::string SettingsPath(const TEngine& engine) {
     return engine.SettingsDir + std::string(SettingsFileName);
 }
 
-void TransferSettingsBody(TFieldIo& io, TEngine& engine) {
+void TransferSettingsBody(FieldIo& io, TEngine& engine) {
     const uint32_t version = io.Version();
     // The data directory is derived from the executable's place at every
     // start; the stored one is only kept for older versions of the program.
@@ -64,7 +64,7 @@ void TransferSettingsBody(TFieldIo& io, TEngine& engine) {
     if (version >= 6)
         io.String(engine.SkinName);
     if (version >= 7) {
-        TWaterCorrection& water = engine.DefaultWaterCorr;
+        WaterCorrection& water = engine.DefaultWaterCorr;
         io.Bool(water.Apply);
         io.Doubles({&water.X, &water.Y, &water.Z});
         if (io.Reading())

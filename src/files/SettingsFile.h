@@ -18,7 +18,7 @@ std::string SettingsPath(const TEngine& engine);
 // The body after the version: application options, the evaluation defaults,
 // the colour scheme name and the receiver options. Reading copies the
 // evaluation defaults into the current test as well.
-void TransferSettingsBody(TFieldIo& io, TEngine& engine);
+void TransferSettingsBody(FieldIo& io, TEngine& engine);
 
 // Loads the settings file into the engine (and the evaluation defaults into
 // its current test); false when there is no readable settings file, and

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct TTableRow {
+struct TableRow {
     double depth;
     int n;
 };
@@ -40,7 +40,7 @@ std::optional<double> ParseDepth(const std::string& text) {
 
 TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines) {
     TableImportResult result;
-    std::vector<TTableRow> rows;
+    std::vector<TableRow> rows;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = TrimPadding(lines[i]);
         if (line.empty())
@@ -68,7 +68,7 @@ TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& l
     if (rows.empty())
         return result;
     test.Measures.Clear();
-    for (const TTableRow& row : rows)
+    for (const TableRow& row : rows)
         test.AddReading(row.depth, row.n, NoValue);
     result.ok = true;
     return result;

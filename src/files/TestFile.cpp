@@ -9,7 +9,7 @@
 
 namespace {
 
-void TransferSheetBlock(TFieldIo& io, TSheetOptions& sheet) {
+void TransferSheetBlock(FieldIo& io, TSheetOptions& sheet) {
     const uint32_t version = io.Version();
     // The vane-report flags and Portrait are not stored.
     io.Bools({&sheet.PrintHeader, &sheet.HeaderOnEveryPage, &sheet.SmallerHeaderOnNextPages,
@@ -38,7 +38,7 @@ void TransferSheetBlock(TFieldIo& io, TSheetOptions& sheet) {
         io.String(user.Description);
     }
     if (version >= 7) {
-        TWaterCorrection& water = sheet.WaterCorr;
+        WaterCorrection& water = sheet.WaterCorr;
         io.Bool(water.Apply);
         io.Doubles({&water.X, &water.Y, &water.Z});
     }
@@ -52,7 +52,7 @@ void TransferSheetBlock(TFieldIo& io, TSheetOptions& sheet) {
     }
 }
 
-void TransferReading(TFieldIo& io, TMeasure& reading) {
+void TransferReading(FieldIo& io, TMeasure& reading) {
     io.Double(reading.Depth);
     io.Int32(reading.N);
     io.Double(reading.Torque);
@@ -60,7 +60,7 @@ void TransferReading(TFieldIo& io, TMeasure& reading) {
         io.Doubles({&reading.MMax, &reading.MRMax, &reading.Speed, &reading.TimeToShear});
 }
 
-void TransferReadingsBlock(TFieldIo& io, TProtocol& test) {
+void TransferReadingsBlock(FieldIo& io, TProtocol& test) {
     if (io.Reading()) {
         if (!io.Ok())
             return;
@@ -71,12 +71,12 @@ void TransferReadingsBlock(TFieldIo& io, TProtocol& test) {
         io, test.Measures, [] { return std::make_unique<TMeasure>(0.0, 0, 0.0); }, TransferReading);
 }
 
-void TransferVane(TFieldIo& io, TVaneParams& vane) {
+void TransferVane(FieldIo& io, VaneParams& vane) {
     io.Byte(vane.VaneType);
     io.Doubles({&vane.D, &vane.H});
 }
 
-void TransferWrench(TFieldIo& io, const VaneEquipment& wrench) {
+void TransferWrench(FieldIo& io, const VaneEquipment& wrench) {
     io.Strings({&wrench.WrenchNumber, &wrench.WrenchRange, &wrench.WrenchAccuracy});
     io.Bool(wrench.WrenchAxis);
     io.Double(wrench.WrenchCoef);
@@ -103,7 +103,7 @@ void TransferWrench(TFieldIo& io, const VaneEquipment& wrench) {
 
 FileOperationResult ReadTest(TEngine& engine, TAppData& data, const std::string& path) {
     FileOperationResult result;
-    TFieldIo io(data);
+    FieldIo io(data);
     if (!data.BeginRead(TestFileIdentifier)) {
         result.error = RefusalReason(data, "test");
     } else if (!io.TransferVersion()) {
@@ -125,7 +125,7 @@ FileOperationResult ReadTest(TEngine& engine, TAppData& data, const std::string&
 }
 
 void WriteTest(TEngine& engine, TAppData& data) {
-    TFieldIo io(data);
+    FieldIo io(data);
     data.BeginWrite(TestFileIdentifier);
     io.TransferVersion();
     TransferTestBody(io, engine);
@@ -133,7 +133,7 @@ void WriteTest(TEngine& engine, TAppData& data) {
 
 } // namespace
 
-void TransferTestBody(TFieldIo& io, TEngine& engine) {
+void TransferTestBody(FieldIo& io, TEngine& engine) {
     TProtocol& test = *engine.Protocol;
     const uint32_t version = io.Version();
     io.Strings({&test.Locality, &test.HeaderDate, &test.Remarks, &test.Contractor, &test.Client,

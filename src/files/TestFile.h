@@ -13,7 +13,7 @@ inline constexpr std::string_view TestFileIdentifier = "Brennholt.Formats.Ardelv
 // options kept with every test. One routine for both directions; reading
 // fills the engine's current test in place and leaves every field the stored
 // version lacks as it was.
-void TransferTestBody(TFieldIo& io, TEngine& engine);
+void TransferTestBody(FieldIo& io, TEngine& engine);
 
 // Saves the engine's current test to a test file, atomically: a failed save
 // leaves the previous file as it was. On success the test is named after the

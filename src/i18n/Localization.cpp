@@ -7,15 +7,15 @@
 
 namespace {
 
-struct TLanguageState {
-    TLanguageState() {
+struct LanguageState {
+    LanguageState() {
         Polish.Load(EmbeddedLangPl());
         English.Load(EmbeddedLangEn());
     }
 
-    TTranslationTable Polish{TMissingKey::ShowKey};
-    TTranslationTable English{TMissingKey::MarkMissing};
-    const TTranslationTable* Active = &Polish;
+    TranslationTable Polish{MissingKey::ShowKey};
+    TranslationTable English{MissingKey::MarkMissing};
+    const TranslationTable* Active = &Polish;
     std::string Detected = "PL";
     std::string Current = "PL";
     int Mode = LanguageModePolish;
@@ -25,19 +25,19 @@ struct TLanguageState {
 // The tables are embedded and never change, so they are loaded once, on the
 // first use, whoever comes first (DetectLanguage at start-up, or a Translate
 // in a program or test that never chose a language).
-TLanguageState& State() {
-    static TLanguageState state;
+LanguageState& State() {
+    static LanguageState state;
     return state;
 }
 
-struct TFileNameMarker {
+struct FileNameMarker {
     std::string_view Marker;
     std::string_view Code;
 };
 
 // In this order; a later match overrides an earlier one, so "SONDA [EN]"
 // starts in English and "SONDA_PROBE" too.
-constexpr std::array<TFileNameMarker, 7> FileNameMarkers{{
+constexpr std::array<FileNameMarker, 7> FileNameMarkers{{
     {"INSTALLER", "EN"},
     {"DYNAMIC", "EN"},
     {"SONDA", "PL"},
@@ -50,11 +50,11 @@ constexpr std::array<TFileNameMarker, 7> FileNameMarkers{{
 // The Windows language identifiers of German, by the region of a locale
 // name: Germany (first, also for any other region), Switzerland, Austria,
 // Luxembourg, Liechtenstein.
-struct TGermanRegion {
+struct GermanRegion {
     std::string_view Region;
     int LanguageId;
 };
-constexpr std::array<TGermanRegion, 5> GermanRegions{{
+constexpr std::array<GermanRegion, 5> GermanRegions{{
     {"de", 1031},
     {"ch", 2055},
     {"at", 3079},
@@ -79,14 +79,14 @@ char AsciiLower(char c) {
 std::string LanguageFromFileName(std::string_view executableFileName) {
     std::string name = ToUpperPolish(FileNameWithoutDirectory(executableFileName));
     std::string code;
-    for (const TFileNameMarker& marker : FileNameMarkers)
+    for (const FileNameMarker& marker : FileNameMarkers)
         if (name.find(marker.Marker) != std::string::npos)
             code = marker.Code;
     return code;
 }
 
 std::string LanguageFromSystemId(int systemLanguageId) {
-    for (const TGermanRegion& german : GermanRegions)
+    for (const GermanRegion& german : GermanRegions)
         if (german.LanguageId == systemLanguageId)
             return "DE";
     if (systemLanguageId == FrenchLanguageId)
@@ -109,7 +109,7 @@ int LanguageIdFromLocaleName(std::string_view localeName) {
             region += AsciiLower(c);
 
     if (language == "de") {
-        for (const TGermanRegion& german : GermanRegions)
+        for (const GermanRegion& german : GermanRegions)
             if (region == german.Region)
                 return german.LanguageId;
         return GermanRegions[0].LanguageId;
@@ -130,7 +130,7 @@ std::string ChooseLanguage(std::string_view executableFileName, int systemLangua
 
 void DetectLanguage(std::string_view executableFileName, int systemLanguageId) {
     const std::string code = ChooseLanguage(executableFileName, systemLanguageId);
-    TLanguageState& state = State();
+    LanguageState& state = State();
     state.Detected = code;
     state.Current = code;
     // No table is active until SetLanguage picks one; with "DE" or "FR" none
@@ -141,7 +141,7 @@ void DetectLanguage(std::string_view executableFileName, int systemLanguageId) {
 }
 
 bool SetLanguage(std::string_view code) {
-    TLanguageState& state = State();
+    LanguageState& state = State();
     if (code == "PL") {
         state.Active = &state.Polish;
         state.Mode = LanguageModePolish;
@@ -171,14 +171,14 @@ void SetLanguageChangedHandler(std::function<void()> handler) {
     State().Changed = std::move(handler);
 }
 
-const TTranslationTable& PolishTable() {
+const TranslationTable& PolishTable() {
     return State().Polish;
 }
 
-const TTranslationTable& EnglishTable() {
+const TranslationTable& EnglishTable() {
     return State().English;
 }
 
-const TTranslationTable* ActiveTable() {
+const TranslationTable* ActiveTable() {
     return State().Active;
 }

@@ -53,6 +53,6 @@ void SetLanguageChangedHandler(std::function<void()> handler);
 
 // The two tables as loaded from the embedded resources, and the active one
 // (nullptr when none is active).
-const TTranslationTable& PolishTable();
-const TTranslationTable& EnglishTable();
-const TTranslationTable* ActiveTable();
+const TranslationTable& PolishTable();
+const TranslationTable& EnglishTable();
+const TranslationTable* ActiveTable();

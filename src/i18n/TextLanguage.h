@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-class TTranslationTable;
+class TranslationTable;
 
 // The language a text is composed in, as a value rather than as the
 // process-wide interface language: the translation table that maps the
@@ -36,11 +36,11 @@ public:
 
     bool IsEnglish() const { return english_; }
     // The table texts are looked up in; nullptr when untranslated.
-    const TTranslationTable* Table() const { return table_; }
+    const TranslationTable* Table() const { return table_; }
 
 private:
-    TextLanguage(const TTranslationTable* table, bool english) : table_(table), english_(english) {}
+    TextLanguage(const TranslationTable* table, bool english) : table_(table), english_(english) {}
 
-    const TTranslationTable* table_;
+    const TranslationTable* table_;
     bool english_;
 };

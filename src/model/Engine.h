@@ -40,7 +40,7 @@ public:
     double DefaultParA = NoValue;
     double DefaultParB = NoValue;
     T050Param DefaultUserCorr;
-    TWaterCorrection DefaultWaterCorr;
+    WaterCorrection DefaultWaterCorr;
     // The colour scheme name restored from the settings file; the window
     // applies it.
     std::string SkinName;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Values.h"
-#include "model/VrList.h"
+#include "base/VrList.h"
 
 #include <cstdint>
 #include <string>

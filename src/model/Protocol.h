@@ -6,7 +6,7 @@
 #include "model/GeoProfile.h"
 #include "model/Measure.h"
 #include "model/SheetOptions.h"
-#include "model/VrList.h"
+#include "base/VrList.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@
 #include <type_traits>
 
 // The vane used for field vane tests or of the cone-vane probe.
-struct TVaneParams {
+struct VaneParams {
     uint8_t VaneType =
         1; // index into "[wybierz]", "FVT 40/80", "FVT 60/120", "FVT 80/160", "FVT 100/200", "INNY"
     double D = 40; // mm, vane diameter
@@ -36,7 +36,7 @@ enum class ProbeKind : uint8_t {
 // test's FVT or SLVT fields (const ones for a const test).
 template <bool Const> struct VaneEquipmentOf {
     template <typename T> using Ref = std::conditional_t<Const, const T&, T&>;
-    Ref<TVaneParams> Vane;
+    Ref<VaneParams> Vane;
     Ref<std::string> WrenchNumber;
     Ref<std::string> WrenchRange;
     Ref<std::string> WrenchAccuracy;
@@ -76,8 +76,8 @@ public:
     std::string HeaderDate;
     TSheetOptions Sheet;
     double MaxDepth = 0; // m, derived: deepest reading with at least one blow
-    TVaneParams VaneFVT;
-    TVaneParams VaneSLVT;
+    VaneParams VaneFVT;
+    VaneParams VaneSLVT;
     std::optional<DateTime> WrenchCalibrationFVT;
     std::string WrenchNumberFVT;
     std::string WrenchRangeFVT;

@@ -20,7 +20,7 @@ public:
 };
 
 // Correction of blow counts near the water table.
-struct TWaterCorrection {
+struct WaterCorrection {
     double X = 1.5; // up to 1 m above the water table
     double Y = 1.5; // up to 2 m below
     double Z = 1.5; // up to 3 m below
@@ -80,7 +80,7 @@ public:
     double ParA = NoValue; // I_D = A * log10(N) + B
     double ParB = NoValue;
     T050Param UserCorr;
-    TWaterCorrection WaterCorr;
+    WaterCorrection WaterCorr;
     VaneTestKind VaneKind = VaneTestKind::None;
     uint8_t SheetSpare = 0;
 

@@ -1,6 +1,6 @@
 #include "model/VaneTypes.h"
 
-void SetVaneType(TVaneParams& vane, int index) {
+void SetVaneType(VaneParams& vane, int index) {
     vane.VaneType = static_cast<uint8_t>(index);
     // mm; indexed by VaneTypeFVT40 .. VaneTypeFVT100.
     static constexpr double HeightsMm[] = {80, 120, 160, 200};

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Index of a vane in the list "[wybierz]", "FVT 40/80", "FVT 60/120",
-// "FVT 80/160", "FVT 100/200", "INNY" (VaneType of TVaneParams).
+// "FVT 80/160", "FVT 100/200", "INNY" (VaneType of VaneParams).
 enum VaneTypeIndex : uint8_t {
     VaneTypeNone = 0, // "[wybierz]"
     VaneTypeFVT40 = 1,
@@ -20,4 +20,4 @@ inline constexpr int VaneTypeCount = 6;
 // 120, 160 or 200 mm and the diameter half of it (the "D/H" of its name).
 // "[wybierz]" and "INNY" keep the sizes the vane has, so switching to "INNY"
 // starts from the last standard vane until other sizes are typed.
-void SetVaneType(TVaneParams& vane, int index);
+void SetVaneType(VaneParams& vane, int index);

@@ -41,7 +41,7 @@ namespace {
 
 // The running state of one pass over the items. Heights are cell heights in
 // device pixels; y is the top of the next run's cell.
-struct TLineState {
+struct LineState {
     int h0 = 0;
     int current = 0;
     uint8_t previousMode = fiNormal;
@@ -50,8 +50,8 @@ struct TLineState {
 
 // The font, size and index changes, identical in the measuring and the
 // drawing pass. Returns true when the item changed the surface font.
-bool ApplyChange(const TFmtTextItem& item, TVrSurface& surface, const TVrKalibrator& mapper,
-                 TLineState& s) {
+bool ApplyChange(const TFmtTextItem& item, DrawingSurface& surface, const TVrKalibrator& mapper,
+                 LineState& s) {
     switch (item.Kind()) {
     case TFT_Name::KindCode:
         surface.SetFontName(static_cast<const TFT_Name&>(item).Name);
@@ -96,21 +96,21 @@ bool ApplyChange(const TFmtTextItem& item, TVrSurface& surface, const TVrKalibra
     }
 }
 
-void RestoreFont(TVrSurface& surface, const TVrFontState& saved, int rotationTenths) {
+void RestoreFont(DrawingSurface& surface, const FontState& saved, int rotationTenths) {
     surface.SetFont(saved);
     surface.SetFontRotation(rotationTenths);
 }
 
 } // namespace
 
-void TVrPE_TextOutF::Draw(TVrSurface& surface, const TVrKalibrator& mapper) {
+void TVrPE_TextOutF::Draw(DrawingSurface& surface, const TVrKalibrator& mapper) {
     double X = 0;
     double Y = 0;
     if (!mapper.MapPoint(this->X, this->Y, X, Y))
         return;
     const TVrPage& page = *Page();
     const double X0 = X;
-    const TVrFontState saved = surface.Font();
+    const FontState saved = surface.Font();
     const double a = page.Font.Rotate;
     const double r = a * std::numbers::pi / 180;
     // Quarter turns use exact values: cos(pi / 2) is 6e-17, not 0, which
@@ -122,7 +122,7 @@ void TVrPE_TextOutF::Draw(TVrSurface& surface, const TVrKalibrator& mapper) {
     const int rotationTenths = TruncPx(a * 10);
 
     // Measuring pass: advance along the rotated baseline direction.
-    TLineState s{saved.Height, saved.Height, fiNormal, Y};
+    LineState s{saved.Height, saved.Height, fiNormal, Y};
     double minX = X, maxX = X, minY = Y, maxY = Y;
     for (int i = 0; i < Text.Count(); ++i) {
         TFmtTextItem& item = *Text.Item(i);
@@ -131,7 +131,7 @@ void TVrPE_TextOutF::Draw(TVrSurface& surface, const TVrKalibrator& mapper) {
             continue;
         }
         auto& run = static_cast<TFT_Text&>(item);
-        const TVrPoint extent = surface.TextExtent(run.Text);
+        const PixelPoint extent = surface.TextExtent(run.Text);
         const double cx = extent.X;
         const double cy = extent.Y;
         run.X0 = X;
@@ -159,7 +159,7 @@ void TVrPE_TextOutF::Draw(TVrSurface& surface, const TVrKalibrator& mapper) {
     // only; any other angle starts at the anchor point (the measuring pass
     // moved X along the line; Y is still the anchor's).
     X = X0;
-    const TJustify j = page.Justify;
+    const JustifyFlags j = page.Justify;
     if (a == 0) {
         if (j & jtCenter)
             X -= W * 0.5;
@@ -183,7 +183,7 @@ void TVrPE_TextOutF::Draw(TVrSurface& surface, const TVrKalibrator& mapper) {
 
     // Drawing pass: the same changes, the advances measured above. A font
     // change drops the rotation on the surface, so it is set again.
-    s = TLineState{saved.Height, saved.Height, fiNormal, Y};
+    s = LineState{saved.Height, saved.Height, fiNormal, Y};
     for (int i = 0; i < Text.Count(); ++i) {
         TFmtTextItem& item = *Text.Item(i);
         if (item.Kind() != TFT_Text::KindCode) {

@@ -108,5 +108,5 @@ public:
         : TVrPageElement(page, KindCode), Text(text), X(x), Y(y) {}
     TFmtText Text;
     double X, Y;
-    void Draw(TVrSurface& surface, const TVrKalibrator& mapper) override;
+    void Draw(DrawingSurface& surface, const TVrKalibrator& mapper) override;
 };

@@ -36,7 +36,7 @@ bool TVrKalibrator::MapPoint(double x, double y, double& X, double& Y) const {
     return true;
 }
 
-bool TVrKalibrator::MapPointInt(double x, double y, TVrPoint& p) const {
+bool TVrKalibrator::MapPointInt(double x, double y, PixelPoint& p) const {
     double X = 0;
     double Y = 0;
     if (!MapPoint(x, y, X, Y))

@@ -27,7 +27,7 @@ public:
     // False when not prepared.
     bool MapPoint(double x, double y, double& X, double& Y) const;
     // Truncated toward zero, not rounded.
-    bool MapPointInt(double x, double y, TVrPoint& p) const;
+    bool MapPointInt(double x, double y, PixelPoint& p) const;
     // 0 when not prepared.
     double ScaleX(double length) const { return valid_ ? length * kx_ : 0; }
     double ScaleY(double length) const { return valid_ ? length * ky_ : 0; }

@@ -14,7 +14,7 @@ void TVrFont::SetName(const std::string& name) {
     Name = name;
     RecordOn<TVrPE_Font_Name>(page_, name);
 }
-void TVrFont::SetStyle(TVrFontStyle style) {
+void TVrFont::SetStyle(FontStyleFlags style) {
     Style = style;
     RecordOn<TVrPE_Font_Style>(page_, style);
 }
@@ -26,7 +26,7 @@ void TVrFont::SetHeight(double heightMm) {
     Height = heightMm;
     RecordOn<TVrPE_Font_Height>(page_, heightMm);
 }
-void TVrFont::SetColor(TVrColor color) {
+void TVrFont::SetColor(ColorRef color) {
     Color = color;
     RecordOn<TVrPE_Font_Color>(page_, color);
 }
@@ -35,7 +35,7 @@ void TVrFont::SetRotate(double degrees) {
     RecordOn<TVrPE_Font_Rotate>(page_, degrees);
 }
 
-void TVrPen::SetColor(TVrColor color) {
+void TVrPen::SetColor(ColorRef color) {
     Color = color;
     RecordOn<TVrPE_Pen_Color>(page_, color);
 }
@@ -48,7 +48,7 @@ void TVrPen::SetWidth(double widthMm) {
     RecordOn<TVrPE_Pen_Width>(page_, widthMm);
 }
 
-void TVrBrush::SetColor(TVrColor color) {
+void TVrBrush::SetColor(ColorRef color) {
     Color = color;
     RecordOn<TVrPE_Brush_Color>(page_, color);
 }
@@ -88,13 +88,13 @@ void TVrPage::MoveTo(double x, double y) {
 void TVrPage::LineTo(double x, double y) {
     RecordOn<TVrPE_LineTo>(*this, x, y);
 }
-void TVrPage::PolyLine(const TVrPointMm* points, int count) {
+void TVrPage::PolyLine(const PointMm* points, int count) {
     RecordOn<TVrPE_PolyLine>(*this, points, count, true);
 }
-void TVrPage::PolyLine(std::initializer_list<TVrPointMm> points) {
+void TVrPage::PolyLine(std::initializer_list<PointMm> points) {
     PolyLine(points.begin(), static_cast<int>(points.size()));
 }
-void TVrPage::DrawBitmap(const TVrPicture& picture, double x1, double y1, double x2, double y2) {
+void TVrPage::DrawBitmap(const NamedPicture& picture, double x1, double y1, double x2, double y2) {
     RecordOn<TVrPE_DrawBitmap>(*this, picture, x1, y1, x2, y2);
 }
 void TVrPage::RoundRect(double x1, double y1, double x2, double y2, double ellipseWidth,
@@ -105,7 +105,7 @@ void TVrPage::TextOutWrapped(const std::string& text, double boxWidth, double bo
                              double y) {
     RecordOn<TVrPE_TextOutWrapped>(*this, text, boxWidth, boxHeight, x, y);
 }
-void TVrPage::SetTextJustify(TJustify justify) {
+void TVrPage::SetTextJustify(JustifyFlags justify) {
     RecordOn<TVrPE_TextJustify>(*this, justify);
 }
 
@@ -118,7 +118,7 @@ void TVrPage::Draw() {
         Draw(*owner_->Target(), owner_->Kalibrator());
 }
 
-void TVrPage::Draw(TVrSurface& surface, const TVrKalibrator& mapper) {
+void TVrPage::Draw(DrawingSurface& surface, const TVrKalibrator& mapper) {
     Justify = jtDefault;
     Font.Rotate = 0;
     for (TVrPageElement& element : elements_)

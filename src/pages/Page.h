@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/VrList.h"
+#include "base/VrList.h"
 #include "pages/Kalibrator.h"
 #include "pages/Surface.h"
 
@@ -12,7 +12,7 @@ class TVrPages;
 class TFmtText;
 
 // A point of a polyline, page millimetres.
-struct TVrPointMm {
+struct PointMm {
     double X = 0;
     double Y = 0;
 };
@@ -30,7 +30,7 @@ public:
     TVrPage* Page() const { return page_; }
     // Replays the operation onto the surface, mapping millimetres through
     // the mapper; attribute elements also store their value in the page.
-    virtual void Draw(TVrSurface& surface, const TVrKalibrator& mapper) = 0;
+    virtual void Draw(DrawingSurface& surface, const TVrKalibrator& mapper) = 0;
 
 private:
     TVrPage* page_;
@@ -43,17 +43,17 @@ class TVrFont {
 public:
     explicit TVrFont(TVrPage& page) : page_(page) {}
     std::string Name;
-    TVrFontStyle Style = 0;
+    FontStyleFlags Style = 0;
     double Width = 0;  // mm, average character width
     double Height = 0; // mm, character cell height
-    TVrColor Color = 0;
+    ColorRef Color = 0;
     double Rotate = 0; // degrees, counter-clockwise
 
     void SetName(const std::string& name);
-    void SetStyle(TVrFontStyle style);
+    void SetStyle(FontStyleFlags style);
     void SetWidth(double widthMm);
     void SetHeight(double heightMm);
-    void SetColor(TVrColor color);
+    void SetColor(ColorRef color);
     void SetRotate(double degrees);
 
 private:
@@ -63,11 +63,11 @@ private:
 class TVrPen {
 public:
     explicit TVrPen(TVrPage& page) : page_(page) {}
-    TVrColor Color = 0;
+    ColorRef Color = 0;
     uint8_t Style = psSolid;
     double Width = 0; // mm
 
-    void SetColor(TVrColor color);
+    void SetColor(ColorRef color);
     void SetStyle(uint8_t style);
     void SetWidth(double widthMm);
 
@@ -78,10 +78,10 @@ private:
 class TVrBrush {
 public:
     explicit TVrBrush(TVrPage& page) : page_(page) {}
-    TVrColor Color = 0;
+    ColorRef Color = 0;
     uint8_t Style = bsSolid;
 
-    void SetColor(TVrColor color);
+    void SetColor(ColorRef color);
     void SetStyle(uint8_t style);
 
 private:
@@ -101,7 +101,7 @@ public:
     TVrFont Font{*this};
     TVrPen Pen{*this};
     TVrBrush Brush{*this};
-    TJustify Justify = jtDefault; // in force while the page is drawn
+    JustifyFlags Justify = jtDefault; // in force while the page is drawn
     // How formatted text measures itself; the report sets it false.
     bool MeasureByBox = true;
 
@@ -120,16 +120,16 @@ public:
     void LineTo(double x, double y);
     // Copies count points and draws them as a closed, filled polygon; a
     // count of 0 or less records an element that draws nothing.
-    void PolyLine(const TVrPointMm* points, int count);
-    void PolyLine(std::initializer_list<TVrPointMm> points);
+    void PolyLine(const PointMm* points, int count);
+    void PolyLine(std::initializer_list<PointMm> points);
     // The picture is referenced, not copied.
-    void DrawBitmap(const TVrPicture& picture, double x1, double y1, double x2, double y2);
+    void DrawBitmap(const NamedPicture& picture, double x1, double y1, double x2, double y2);
     void RoundRect(double x1, double y1, double x2, double y2, double ellipseWidth,
                    double ellipseHeight);
     // Note the order: the box size comes before the anchor point.
     void TextOutWrapped(const std::string& text, double boxWidth, double boxHeight, double x,
                         double y);
-    void SetTextJustify(TJustify justify);
+    void SetTextJustify(JustifyFlags justify);
 
     // Appends an element built by the caller (used by the setters above).
     void Record(std::unique_ptr<TVrPageElement> element);
@@ -140,7 +140,7 @@ public:
     void Draw();
     // Replays onto the given surface: justification and rotation start
     // from {jtTop, jtLeft} and 0 each time, so a page draws the same twice.
-    void Draw(TVrSurface& surface, const TVrKalibrator& mapper);
+    void Draw(DrawingSurface& surface, const TVrKalibrator& mapper);
 
 private:
     TVrPages* owner_;

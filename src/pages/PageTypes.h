@@ -5,18 +5,18 @@
 // Small value types shared by the page engine and its drawing surfaces.
 
 // A colour laid out 0x00BBGGRR: red in the low byte (white 0xFFFFFF, black 0).
-using TVrColor = uint32_t;
+using ColorRef = uint32_t;
 
-constexpr TVrColor VrRgb(int red, int green, int blue) {
-    return TVrColor(red & 0xFF) | TVrColor(green & 0xFF) << 8 | TVrColor(blue & 0xFF) << 16;
+constexpr ColorRef VrRgb(int red, int green, int blue) {
+    return ColorRef(red & 0xFF) | ColorRef(green & 0xFF) << 8 | ColorRef(blue & 0xFF) << 16;
 }
-constexpr int VrRed(TVrColor c) {
+constexpr int VrRed(ColorRef c) {
     return int(c & 0xFF);
 }
-constexpr int VrGreen(TVrColor c) {
+constexpr int VrGreen(ColorRef c) {
     return int(c >> 8 & 0xFF);
 }
-constexpr int VrBlue(TVrColor c) {
+constexpr int VrBlue(ColorRef c) {
     return int(c >> 16 & 0xFF);
 }
 
@@ -33,41 +33,41 @@ struct TRange {
 enum TOrientation : uint8_t { orHorizontal = 0, orVertical = 1 };
 
 // A point or a rectangle in integer device pixels.
-struct TVrPoint {
+struct PixelPoint {
     int X = 0;
     int Y = 0;
-    bool operator==(const TVrPoint&) const = default;
+    bool operator==(const PixelPoint&) const = default;
 };
-struct TVrRect {
+struct PixelRect {
     int Left = 0;
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
-    bool operator==(const TVrRect&) const = default;
+    bool operator==(const PixelRect&) const = default;
 };
 
 // Text justification flags, one byte; the bit values are part of the
 // recorded pages' meaning and never change.
-using TJustify = uint8_t;
-constexpr TJustify jtTop = 1;
-constexpr TJustify jtMiddle = 2;
-constexpr TJustify jtBottom = 4;
-constexpr TJustify jtLeft = 8;
-constexpr TJustify jtCenter = 16;
-constexpr TJustify jtRight = 32;
-constexpr TJustify jtDefault = jtTop | jtLeft; // 9
+using JustifyFlags = uint8_t;
+constexpr JustifyFlags jtTop = 1;
+constexpr JustifyFlags jtMiddle = 2;
+constexpr JustifyFlags jtBottom = 4;
+constexpr JustifyFlags jtLeft = 8;
+constexpr JustifyFlags jtCenter = 16;
+constexpr JustifyFlags jtRight = 32;
+constexpr JustifyFlags jtDefault = jtTop | jtLeft; // 9
 
 // Font style set.
-using TVrFontStyle = uint8_t;
-constexpr TVrFontStyle fsBold = 1;
-constexpr TVrFontStyle fsItalic = 2;
-constexpr TVrFontStyle fsUnderline = 4;
-constexpr TVrFontStyle fsStrikeOut = 8;
+using FontStyleFlags = uint8_t;
+constexpr FontStyleFlags fsBold = 1;
+constexpr FontStyleFlags fsItalic = 2;
+constexpr FontStyleFlags fsUnderline = 4;
+constexpr FontStyleFlags fsStrikeOut = 8;
 
 // Pen styles (byte values as recorded).
-enum TVrPenStyle : uint8_t {
+enum PenStyleCode : uint8_t {
     psSolid = 0,
     psDash = 1,
     psDot = 2,
@@ -78,7 +78,7 @@ enum TVrPenStyle : uint8_t {
 };
 
 // Brush styles (byte values as recorded).
-enum TVrBrushStyle : uint8_t {
+enum BrushStyleCode : uint8_t {
     bsSolid = 0,
     bsClear = 1,
     bsHorizontal = 2,

@@ -2,16 +2,16 @@
 
 namespace {
 // Sets the target for the duration of one render or print.
-class TTargetScope {
+class TargetScope {
 public:
-    TTargetScope(TVrSurface*& slot, TVrSurface* surface) : slot_(slot), previous_(slot) {
+    TargetScope(DrawingSurface*& slot, DrawingSurface* surface) : slot_(slot), previous_(slot) {
         slot_ = surface;
     }
-    ~TTargetScope() { slot_ = previous_; }
+    ~TargetScope() { slot_ = previous_; }
 
 private:
-    TVrSurface*& slot_;
-    TVrSurface* previous_;
+    DrawingSurface*& slot_;
+    DrawingSurface* previous_;
 };
 } // namespace
 
@@ -80,12 +80,12 @@ void TVrPages::RenderPage(int index) {
         RenderPageOnto(index, *viewSurface_, ViewRange);
 }
 
-void TVrPages::RenderPageOnto(int index, TVrSurface& surface, const TRange& viewRange) {
+void TVrPages::RenderPageOnto(int index, DrawingSurface& surface, const TRange& viewRange) {
     TVrPage* page = Page(index);
     if (page == nullptr)
         return;
     PrepareKalibrator(viewRange, ViewMargins);
-    TTargetScope scope(target_, &surface);
+    TargetScope scope(target_, &surface);
     surface.SetBrushColor(BackgroundColor);
     surface.FillRect(0, 0, TruncPx(viewRange.X2), TruncPx(viewRange.Y2));
     // Brush style, pen style and font are not reset: they stay as the
@@ -95,7 +95,7 @@ void TVrPages::RenderPageOnto(int index, TVrSurface& surface, const TRange& view
     page->Draw(surface, kalibrator_);
 }
 
-PrintResult TVrPages::Print(TVrPrinter& printer, const int* indices, int count,
+PrintResult TVrPages::Print(PagePrinter& printer, const int* indices, int count,
                              bool noPageBreaks) {
     PrintSettings.Orientation = orientation_;
     PrintSettings.ReadFromPrinter(printer);
@@ -112,8 +112,8 @@ PrintResult TVrPages::Print(TVrPrinter& printer, const int* indices, int count,
     if (!printer.BeginDoc(PrintSettings.Title, result.error))
         return result;
     result.sheets = 1;
-    TVrSurface& surface = printer.Surface();
-    TTargetScope scope(target_, &surface);
+    DrawingSurface& surface = printer.Surface();
+    TargetScope scope(target_, &surface);
     for (int i = 0; i < count; ++i) {
         TVrPage* page = Page(indices[i]);
         if (page == nullptr)

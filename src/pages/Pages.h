@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/VrList.h"
+#include "base/VrList.h"
 #include "pages/Kalibrator.h"
 #include "pages/Page.h"
 #include "pages/PrintSettings.h"
@@ -21,7 +21,7 @@ public:
     TVrPages(const TVrPages&) = delete;
     TVrPages& operator=(const TVrPages&) = delete;
 
-    TVrColor BackgroundColor = 0xFFFFFF; // page fill on the screen surface
+    ColorRef BackgroundColor = 0xFFFFFF; // page fill on the screen surface
     TRange Range{0, 0, 210, 297};        // mm, the page rectangle (A4 portrait)
     TRange Margins;                      // mm; X1, Y1 shift the origin right/down
     TRange ViewRange;                    // px, the screen target rectangle
@@ -46,25 +46,25 @@ public:
     void SetOrientation(TOrientation value);
 
     // The viewer's surface, not owned.
-    void SetViewSurface(TVrSurface* surface) { viewSurface_ = surface; }
-    TVrSurface* ViewSurface() const { return viewSurface_; }
+    void SetViewSurface(DrawingSurface* surface) { viewSurface_ = surface; }
+    DrawingSurface* ViewSurface() const { return viewSurface_; }
     // Draws one page onto the viewer's surface with ViewRange and ViewMargins:
     // background fill, black thinnest pen, then the elements. An index
     // outside the page list draws nothing.
     void RenderPage(int index);
     // The same onto any surface, the page rectangle stretched over viewRange.
-    void RenderPageOnto(int index, TVrSurface& surface, const TRange& viewRange);
+    void RenderPageOnto(int index, DrawingSurface& surface, const TRange& viewRange);
 
     // Exchanges the settings with the printer (the page set's orientation is
     // written) and prints the listed pages: the page rectangle is stretched
     // over the whole sheet measured from the paper's corner, so one page
     // millimetre is one millimetre on paper. Indices outside the page list
     // are skipped; a null index array only exchanges the settings.
-    PrintResult Print(TVrPrinter& printer, const int* indices, int count, bool noPageBreaks);
+    PrintResult Print(PagePrinter& printer, const int* indices, int count, bool noPageBreaks);
 
     TVrKalibrator& Kalibrator() { return kalibrator_; }
     // The surface of the render or print in progress, else null.
-    TVrSurface* Target() const { return target_; }
+    DrawingSurface* Target() const { return target_; }
     // Calls the observer unless buffering.
     void Notify();
 
@@ -74,8 +74,8 @@ private:
 
     TVrList<TVrPage> pages_;
     TVrKalibrator kalibrator_;
-    TVrSurface* target_ = nullptr;
-    TVrSurface* viewSurface_ = nullptr;
+    DrawingSurface* target_ = nullptr;
+    DrawingSurface* viewSurface_ = nullptr;
     int activePage_ = -1;
     bool buffering_ = false;
     TOrientation orientation_ = orVertical;

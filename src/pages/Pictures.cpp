@@ -1,6 +1,6 @@
 #include "pages/Surface.h"
 
-const TVrPicture& WrenchPicture() {
-    static const TVrPicture wrench{"wrench"};
+const NamedPicture& WrenchPicture() {
+    static const NamedPicture wrench{"wrench"};
     return wrench;
 }

@@ -22,7 +22,7 @@ void PaperSizeMm(TPaperSize size, double& widthMm, double& heightMm) {
     }
 }
 
-void TPrintSettings::ReadFromPrinter(TVrPrinter& printer) {
+void TPrintSettings::ReadFromPrinter(PagePrinter& printer) {
     if (const auto job = printer.JobSettings()) {
         Copies = job->Copies;
         Color = job->ColorMode == 2;
@@ -45,7 +45,7 @@ void TPrintSettings::ReadFromPrinter(TVrPrinter& printer) {
     PrinterOffset = {double(printer.PhysicalOffsetX()), double(printer.PhysicalOffsetY()), W, H};
 }
 
-void TPrintSettings::WriteToPrinter(TVrPrinter& printer) const {
+void TPrintSettings::WriteToPrinter(PagePrinter& printer) const {
     auto job = printer.JobSettings();
     if (!job)
         return;

@@ -23,7 +23,7 @@ constexpr uint32_t jfCopies = 0x100;
 constexpr uint32_t jfColor = 0x800;
 
 // A printer's job settings record: codes as printers use them.
-struct TPrinterJobSettings {
+struct PrinterJobSettings {
     int Copies = 1;
     int ColorMode = 2;   // 1 monochrome, 2 colour
     int Orientation = 1; // 1 portrait, 2 landscape
@@ -34,14 +34,14 @@ struct TPrinterJobSettings {
 
 // The printer facility the engine prints through. Implementations: the Qt
 // printer and the PDF writer of the Qt back-end, a recording stub in tests.
-class TVrPrinter {
+class PagePrinter {
 public:
-    virtual ~TVrPrinter() = default;
+    virtual ~PagePrinter() = default;
     virtual std::string DeviceName() const = 0;
     // The current job settings; nothing when the printer offers none.
-    virtual std::optional<TPrinterJobSettings> JobSettings() const = 0;
+    virtual std::optional<PrinterJobSettings> JobSettings() const = 0;
     // Applies the fields named in settings.Fields.
-    virtual void SetJobSettings(const TPrinterJobSettings& settings) = 0;
+    virtual void SetJobSettings(const PrinterJobSettings& settings) = 0;
     // Pixels per inch.
     virtual int ResolutionX() const = 0;
     virtual int ResolutionY() const = 0;
@@ -54,7 +54,7 @@ public:
     // False with the reason when the job could not be completed.
     virtual bool EndDoc(std::string& error) = 0;
     // The surface of the running job.
-    virtual TVrSurface& Surface() = 0;
+    virtual DrawingSurface& Surface() = 0;
 };
 
 // A print job's outcome: whether it completed (or why not) and the sheets
@@ -86,8 +86,8 @@ public:
 
     // Takes copies, colour, orientation and paper from the printer (kept as
     // they were when it offers no job settings) and derives the geometry.
-    void ReadFromPrinter(TVrPrinter& printer);
+    void ReadFromPrinter(PagePrinter& printer);
     // Writes copies, colour, orientation and paper size; does nothing when
     // the printer offers no job settings.
-    void WriteToPrinter(TVrPrinter& printer) const;
+    void WriteToPrinter(PagePrinter& printer) const;
 };

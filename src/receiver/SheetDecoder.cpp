@@ -17,7 +17,7 @@ bool Measured(double value) {
 
 // A record becomes a reading when it carries a blow count or a torque; a
 // depth that is not a finite number cannot be placed on the depth grid.
-bool BecomesReading(const TSheetRecord& r) {
+bool BecomesReading(const SheetRecord& r) {
     return std::isfinite(r.DepthM) && (r.N >= 0 || Measured(r.TorqueNm));
 }
 
@@ -31,12 +31,12 @@ double FiniteOrNoValue(double value) {
     return std::isfinite(value) ? value : NoValue;
 }
 
-void ReadRecords(TAppData& data, TDecodedSheet& sheet) {
+void ReadRecords(TAppData& data, DecodedSheet& sheet) {
     // Reserve by what the message can hold, not by what the sender claims.
     const auto fit = static_cast<uint32_t>(data.Remaining() / SheetRecordBytes);
     sheet.Records.reserve(std::min(sheet.RecordCount, fit));
     for (uint32_t i = 0; i < sheet.RecordCount; ++i) {
-        TSheetRecord r;
+        SheetRecord r;
         data.TransferDouble(r.DepthM);
         data.TransferInt32(r.N);
         data.TransferDouble(r.TorqueNm);
@@ -46,7 +46,7 @@ void ReadRecords(TAppData& data, TDecodedSheet& sheet) {
     }
 }
 
-void ReadHeader(TAppData& data, TSheetHeader& header) {
+void ReadHeader(TAppData& data, SheetHeader& header) {
     data.ReadString(header.TestSite);
     data.ReadString(header.SiteDescription);
     data.ReadString(header.TestNumber);
@@ -60,7 +60,7 @@ void ReadHeader(TAppData& data, TSheetHeader& header) {
 
 } // namespace
 
-int TDecodedSheet::ReadingCount() const {
+int DecodedSheet::ReadingCount() const {
     return static_cast<int>(std::count_if(Records.begin(), Records.end(), BecomesReading));
 }
 
@@ -82,8 +82,8 @@ std::optional<DateTime> ParseSheetDate(std::string_view text) {
     return EncodeDateTime(parts);
 }
 
-TDecodedSheet DecodeSheet(std::string_view bytes) {
-    TDecodedSheet sheet;
+DecodedSheet DecodeSheet(std::string_view bytes) {
+    DecodedSheet sheet;
     if (bytes.size() > static_cast<size_t>(MaxSheetBytes)) {
         sheet.TooLarge = true;
         return sheet;
@@ -109,12 +109,12 @@ TDecodedSheet DecodeSheet(std::string_view bytes) {
     return sheet;
 }
 
-SheetApplyResult ApplySheet(TProtocol& protocol, const TDecodedSheet& sheet) {
+SheetApplyResult ApplySheet(TProtocol& protocol, const DecodedSheet& sheet) {
     if (!sheet.IdentifierOk || sheet.TooLarge)
         return SheetApplyResult::Ignored;
 
     protocol.Measures.Clear();
-    for (const TSheetRecord& r : sheet.Records) {
+    for (const SheetRecord& r : sheet.Records) {
         if (!BecomesReading(r))
             continue;
         // The new reading has NKor 0, ID 0, IS 0, every optional value absent,
@@ -125,7 +125,7 @@ SheetApplyResult ApplySheet(TProtocol& protocol, const TDecodedSheet& sheet) {
     if (!sheet.EndMarkerOk)
         return SheetApplyResult::ReadingsOnly;
 
-    const TSheetHeader& h = sheet.Header;
+    const SheetHeader& h = sheet.Header;
     protocol.TestNumber = h.TestNumber;
     protocol.OrderNumber = h.OrderNumber;
     if (h.TestDate)

@@ -12,14 +12,14 @@
 class TProtocol;
 
 // One record exactly as it came over the wire (negative = not measured).
-struct TSheetRecord {
+struct SheetRecord {
     double DepthM = 0;
     int32_t N = -1;
     double TorqueNm = -1;
 };
 
 // The header fields of a sheet, as text and numbers already converted to UTF-8.
-struct TSheetHeader {
+struct SheetHeader {
     std::string TestSite;
     std::string SiteDescription;
     std::string TestNumber;
@@ -34,15 +34,15 @@ struct TSheetHeader {
 };
 
 // What DecodeSheet found in a message. Nothing is applied yet.
-struct TDecodedSheet {
+struct DecodedSheet {
     bool IdentifierOk = false; // false: not a sheet, nothing else below is meaningful
     bool EndMarkerOk = false;  // false: wrong or missing marker, the header must not be used
     bool Truncated = false;    // the message ended before the end marker
     bool TooLarge = false;     // longer than MaxSheetBytes, not decoded at all
     uint32_t Version = 0;
     uint32_t RecordCount = 0;          // as declared by the sender
-    std::vector<TSheetRecord> Records; // the complete records that arrived, in order
-    TSheetHeader Header;
+    std::vector<SheetRecord> Records; // the complete records that arrived, in order
+    SheetHeader Header;
     size_t ExtraBytes = 0; // bytes after the end marker (ignored)
 
     // The records that become readings (those with a blow count or a torque).
@@ -52,7 +52,7 @@ struct TDecodedSheet {
 // Decodes one message. Never throws and never reads past the data: a record
 // count larger than the message holds stops at the end of the data (the end
 // marker is then missing), a cut string reads as empty.
-TDecodedSheet DecodeSheet(std::string_view bytes);
+DecodedSheet DecodeSheet(std::string_view bytes);
 
 // The date text of a sheet, "yyyy-mm-dd hh:mm:ss": split at the first blank,
 // the date part at "-" and the time part at ":"; a missing or non-numeric part
@@ -70,4 +70,4 @@ enum class SheetApplyResult {
 // replaced whenever the identifier is right, the header fields only with a
 // valid end marker, TestDate only when the date text parses. The caller marks
 // the engine modified unless the result is Ignored.
-SheetApplyResult ApplySheet(TProtocol& protocol, const TDecodedSheet& sheet);
+SheetApplyResult ApplySheet(TProtocol& protocol, const DecodedSheet& sheet);

@@ -14,25 +14,25 @@ QString PeerText(const QHostAddress& address) {
     return isV4 ? QHostAddress(v4).toString() : address.toString();
 }
 
-TSheetReceiver::TSheetReceiver(QObject* parent)
+SheetReceiver::SheetReceiver(QObject* parent)
     : QObject(parent), server_(new QTcpServer(this)), idleTimer_(new QTimer(this)) {
-    qRegisterMetaType<TReceivedSheet>();
+    qRegisterMetaType<ReceivedSheet>();
     idleTimer_->setInterval(limits_.idleIntervalMs);
-    connect(idleTimer_, &QTimer::timeout, this, &TSheetReceiver::idleTick);
-    connect(server_, &QTcpServer::newConnection, this, &TSheetReceiver::acceptConnections);
+    connect(idleTimer_, &QTimer::timeout, this, &SheetReceiver::idleTick);
+    connect(server_, &QTcpServer::newConnection, this, &SheetReceiver::acceptConnections);
     connect(server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError code) {
         log(ReceiverEvent::SocketError, QString::number(int(code)));
     });
 }
 
-TSheetReceiver::~TSheetReceiver() {
+SheetReceiver::~SheetReceiver() {
     // The sockets die with the server; they must not call back into a
     // half-destroyed receiver.
     for (auto& c : connections_)
         c->socket->disconnect(this);
 }
 
-bool TSheetReceiver::listen(quint16 port, const QHostAddress& bindAddress) {
+bool SheetReceiver::listen(quint16 port, const QHostAddress& bindAddress) {
     if (server_->isListening())
         server_->close();
     if (!server_->listen(bindAddress, port)) {
@@ -44,7 +44,7 @@ bool TSheetReceiver::listen(quint16 port, const QHostAddress& bindAddress) {
     return true;
 }
 
-void TSheetReceiver::close() {
+void SheetReceiver::close() {
     const bool wasListening = server_->isListening();
     server_->close();
     while (!connections_.empty())
@@ -55,7 +55,7 @@ void TSheetReceiver::close() {
     }
 }
 
-void TSheetReceiver::stopAccepting() {
+void SheetReceiver::stopAccepting() {
     if (!server_->isListening())
         return;
     server_->close();
@@ -63,25 +63,25 @@ void TSheetReceiver::stopAccepting() {
     emit listeningChanged(false);
 }
 
-bool TSheetReceiver::isListening() const {
+bool SheetReceiver::isListening() const {
     return server_->isListening();
 }
-quint16 TSheetReceiver::serverPort() const {
+quint16 SheetReceiver::serverPort() const {
     return server_->serverPort();
 }
-QString TSheetReceiver::errorString() const {
+QString SheetReceiver::errorString() const {
     return server_->errorString();
 }
-int TSheetReceiver::serverError() const {
+int SheetReceiver::serverError() const {
     return int(server_->serverError());
 }
 
-void TSheetReceiver::setLimits(const Limits& limits) {
+void SheetReceiver::setLimits(const Limits& limits) {
     limits_ = limits;
     idleTimer_->setInterval(limits_.idleIntervalMs);
 }
 
-void TSheetReceiver::acceptConnections() {
+void SheetReceiver::acceptConnections() {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
         const QString peer = PeerText(socket->peerAddress());
         if (connectionCount() >= limits_.maxConnections) {
@@ -108,7 +108,7 @@ void TSheetReceiver::acceptConnections() {
     }
 }
 
-void TSheetReceiver::readFrom(QTcpSocket* socket) {
+void SheetReceiver::readFrom(QTcpSocket* socket) {
     Connection* c = find(socket);
     if (!c)
         return;
@@ -124,7 +124,7 @@ void TSheetReceiver::readFrom(QTcpSocket* socket) {
     c->lastActivity.start();
 }
 
-void TSheetReceiver::finishConnection(QTcpSocket* socket) {
+void SheetReceiver::finishConnection(QTcpSocket* socket) {
     Connection* c = find(socket);
     if (!c)
         return;
@@ -141,7 +141,7 @@ void TSheetReceiver::finishConnection(QTcpSocket* socket) {
     const QByteArray bytes = c->buffer;
     forget(socket);
     if (!bytes.isEmpty()) {
-        TReceivedSheet received;
+        ReceivedSheet received;
         received.Bytes = bytes;
         received.Peer = peer;
         received.Sheet =
@@ -156,14 +156,14 @@ void TSheetReceiver::finishConnection(QTcpSocket* socket) {
     log(ReceiverEvent::ClientDisconnected, peer);
 }
 
-void TSheetReceiver::reportSocketError(QTcpSocket* socket, int code) {
+void SheetReceiver::reportSocketError(QTcpSocket* socket, int code) {
     // A sender closing its side is how every sheet ends, not an error.
     if (code == QAbstractSocket::RemoteHostClosedError || !find(socket))
         return;
     log(ReceiverEvent::SocketError, QString::number(code));
 }
 
-void TSheetReceiver::idleTick() {
+void SheetReceiver::idleTick() {
     std::vector<QTcpSocket*> silent;
     for (auto& c : connections_) {
         const qint64 quietMs = c->lastActivity.elapsed();
@@ -178,7 +178,7 @@ void TSheetReceiver::idleTick() {
         dropConnection(socket, ReceiverEvent::ConnectionSilent);
 }
 
-void TSheetReceiver::dropConnection(QTcpSocket* socket, ReceiverEvent event) {
+void SheetReceiver::dropConnection(QTcpSocket* socket, ReceiverEvent event) {
     Connection* c = find(socket);
     if (!c)
         return;
@@ -191,7 +191,7 @@ void TSheetReceiver::dropConnection(QTcpSocket* socket, ReceiverEvent event) {
     forget(socket);
 }
 
-void TSheetReceiver::forget(QTcpSocket* socket) {
+void SheetReceiver::forget(QTcpSocket* socket) {
     auto it = std::find_if(connections_.begin(), connections_.end(),
                            [socket](const auto& c) { return c->socket == socket; });
     if (it == connections_.end())
@@ -203,19 +203,19 @@ void TSheetReceiver::forget(QTcpSocket* socket) {
     emit connectionCountChanged(connectionCount());
 }
 
-TSheetReceiver::Connection* TSheetReceiver::find(QTcpSocket* socket) {
+SheetReceiver::Connection* SheetReceiver::find(QTcpSocket* socket) {
     for (auto& c : connections_)
         if (c->socket == socket)
             return c.get();
     return nullptr;
 }
 
-void TSheetReceiver::log(ReceiverEvent event, const QString& detail) {
+void SheetReceiver::log(ReceiverEvent event, const QString& detail) {
     const std::string line = ReceiverLogLine(NowDateTime(), event, detail.toStdString());
     emit logLine(QString::fromStdString(line));
 }
 
-void TSheetReceiver::updateTimer() {
+void SheetReceiver::updateTimer() {
     if (connections_.empty())
         idleTimer_->stop();
     else if (!idleTimer_->isActive())

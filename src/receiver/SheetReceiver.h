@@ -18,12 +18,12 @@ class QTcpSocket;
 class QTimer;
 
 // One sheet as it arrived on one connection, decoded but not applied.
-struct TReceivedSheet {
+struct ReceivedSheet {
     QByteArray Bytes;
-    TDecodedSheet Sheet;
+    DecodedSheet Sheet;
     QString Peer; // the sender's address
 };
-Q_DECLARE_METATYPE(TReceivedSheet)
+Q_DECLARE_METATYPE(ReceivedSheet)
 
 // The TCP receiver of sheets from the field application. Non-blocking, on the
 // thread that owns it; no widgets, so the window and the command-line tool
@@ -39,7 +39,7 @@ Q_DECLARE_METATYPE(TReceivedSheet)
 // its bytes arrived; one quiet for 60 s is closed without applying anything.
 // A sheet longer than 16 MiB, or a 17th simultaneous connection, is refused
 // with a log line, and nothing of it is applied.
-class TSheetReceiver : public QObject {
+class SheetReceiver : public QObject {
     Q_OBJECT
 public:
     struct Limits {
@@ -50,8 +50,8 @@ public:
         int silenceTimeoutMs = 60000; // quiet time after which a connection is closed
     };
 
-    explicit TSheetReceiver(QObject* parent = nullptr);
-    ~TSheetReceiver() override;
+    explicit SheetReceiver(QObject* parent = nullptr);
+    ~SheetReceiver() override;
 
     // Starts listening (port 0: any free port, see serverPort). False when the
     // port cannot be opened; errorString says why and a log line is written.
@@ -88,7 +88,7 @@ signals:
     // sheet.Sheet.IdentifierOk and EndMarkerOk before applying. The applied
     // line is logged after the handlers return, unless one of them called
     // markNotApplied.
-    void sheetReceived(const TReceivedSheet& sheet);
+    void sheetReceived(const ReceivedSheet& sheet);
     // The idle signal "A" was written to a connection.
     void idleSignalSent(const QString& peer);
 

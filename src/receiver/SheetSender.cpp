@@ -4,36 +4,36 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-TSheetSender::TSheetSender(QObject* parent) : QObject(parent), timeout_(new QTimer(this)) {
-    qRegisterMetaType<TSendResult>();
+SheetSender::SheetSender(QObject* parent) : QObject(parent), timeout_(new QTimer(this)) {
+    qRegisterMetaType<SendResult>();
     timeout_->setSingleShot(true);
     connect(timeout_, &QTimer::timeout, this,
             [this] { finish(false, QStringLiteral("no answer from the receiver in time")); });
 }
 
-bool TSheetSender::send(const QString& host, quint16 port, const QByteArray& sheet, int timeoutMs) {
+bool SheetSender::send(const QString& host, quint16 port, const QByteArray& sheet, int timeoutMs) {
     if (socket_)
         return false;
-    result_ = TSendResult{};
+    result_ = SendResult{};
     total_ = sheet.size();
     closing_ = false;
     socket_ = new QTcpSocket(this);
     QTcpSocket* socket = socket_;
     connect(socket, &QTcpSocket::connected, this, [socket, sheet] { socket->write(sheet); });
-    connect(socket, &QTcpSocket::bytesWritten, this, &TSheetSender::onBytesWritten);
-    connect(socket, &QTcpSocket::readyRead, this, &TSheetSender::onReadyRead);
-    connect(socket, &QTcpSocket::disconnected, this, &TSheetSender::onDisconnected);
-    connect(socket, &QTcpSocket::errorOccurred, this, &TSheetSender::onError);
+    connect(socket, &QTcpSocket::bytesWritten, this, &SheetSender::onBytesWritten);
+    connect(socket, &QTcpSocket::readyRead, this, &SheetSender::onReadyRead);
+    connect(socket, &QTcpSocket::disconnected, this, &SheetSender::onDisconnected);
+    connect(socket, &QTcpSocket::errorOccurred, this, &SheetSender::onError);
     timeout_->start(timeoutMs);
     socket->connectToHost(host, port);
     return true;
 }
 
-void TSheetSender::onBytesWritten(qint64 n) {
+void SheetSender::onBytesWritten(qint64 n) {
     result_.bytesSent += n;
 }
 
-void TSheetSender::onReadyRead() {
+void SheetSender::onReadyRead() {
     if (!socket_)
         return;
     const QByteArray answer = socket_->readAll();
@@ -46,11 +46,11 @@ void TSheetSender::onReadyRead() {
     }
 }
 
-void TSheetSender::onDisconnected() {
+void SheetSender::onDisconnected() {
     closed();
 }
 
-void TSheetSender::onError() {
+void SheetSender::onError() {
     if (!socket_)
         return;
     // The receiver closing (or resetting) the connection shows up as an error.
@@ -61,7 +61,7 @@ void TSheetSender::onError() {
     finish(false, socket_->errorString());
 }
 
-void TSheetSender::closed() {
+void SheetSender::closed() {
     if (!socket_)
         return;
     if (closing_) {
@@ -79,7 +79,7 @@ void TSheetSender::closed() {
             : QStringLiteral("the receiver closed the connection before the whole sheet was sent"));
 }
 
-void TSheetSender::finish(bool ok, const QString& error) {
+void SheetSender::finish(bool ok, const QString& error) {
     if (!socket_)
         return;
     timeout_->stop();
@@ -93,12 +93,12 @@ void TSheetSender::finish(bool ok, const QString& error) {
     emit finished(result_);
 }
 
-TSendResult SendSheet(const QString& host, quint16 port, const QByteArray& sheet, int timeoutMs) {
-    TSheetSender sender;
+SendResult SendSheet(const QString& host, quint16 port, const QByteArray& sheet, int timeoutMs) {
+    SheetSender sender;
     QEventLoop loop;
-    TSendResult result;
+    SendResult result;
     bool done = false;
-    QObject::connect(&sender, &TSheetSender::finished, &loop, [&](const TSendResult& r) {
+    QObject::connect(&sender, &SheetSender::finished, &loop, [&](const SendResult& r) {
         result = r;
         done = true;
         loop.quit();

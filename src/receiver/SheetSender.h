@@ -8,14 +8,14 @@ class QTcpSocket;
 class QTimer;
 
 // What became of one sheet sent.
-struct TSendResult {
+struct SendResult {
     bool ok = false;
     qint64 bytesSent = 0;          // bytes the connection accepted
     bool idleSeen = false;         // the receiver sent its idle signal "A"
     bool closedByReceiver = false; // the receiver closed the connection first: it refused the sheet
     QString error;                 // why it failed, in the socket layer's words
 };
-Q_DECLARE_METATYPE(TSendResult)
+Q_DECLARE_METATYPE(SendResult)
 
 // Sends one sheet the way the field application does, without blocking the
 // event loop: connect, write every byte, wait until the receiver signals idle
@@ -23,10 +23,10 @@ Q_DECLARE_METATYPE(TSendResult)
 // the connection, then close. The receiver decodes when the connection closes.
 // Only a sheet confirmed by the idle signal counts as sent (ok); a receiver
 // closing first has refused it.
-class TSheetSender : public QObject {
+class SheetSender : public QObject {
     Q_OBJECT
 public:
-    explicit TSheetSender(QObject* parent = nullptr);
+    explicit SheetSender(QObject* parent = nullptr);
 
     // Starts sending; finished() follows exactly once, at the latest after
     // timeoutMs. One sheet at a time: false while a send is still running.
@@ -34,7 +34,7 @@ public:
     bool isBusy() const { return socket_ != nullptr; }
 
 signals:
-    void finished(const TSendResult& result);
+    void finished(const SendResult& result);
 
 private:
     void onBytesWritten(qint64 n);
@@ -48,10 +48,10 @@ private:
     QTimer* timeout_ = nullptr;
     qint64 total_ = 0;
     bool closing_ = false; // we asked to close after the idle signal
-    TSendResult result_;
+    SendResult result_;
 };
 
 // Sends one sheet and returns when it is done, running a local event loop
 // meanwhile (the command-line tool's way; needs a QCoreApplication).
-TSendResult SendSheet(const QString& host, quint16 port, const QByteArray& sheet,
+SendResult SendSheet(const QString& host, quint16 port, const QByteArray& sheet,
                       int timeoutMs = 10000);

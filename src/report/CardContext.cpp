@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-TCardContext::TCardContext(TVrPage& page, const TProtocol& test, const TextLanguage& language,
+CardContext::CardContext(TVrPage& page, const TProtocol& test, const TextLanguage& language,
                            double left, double top, double startDepth, int metres)
     : Page(page), Test(test), Lang(language), L(ComputeCardLayout(test, left)), Top(top),
       StartDepth(startDepth), Metres(metres), End(startDepth + metres),
-      Bottom(top + TCardLayout::MmPerMetre * metres) {
+      Bottom(top + CardLayout::MmPerMetre * metres) {
     // Row j of metre i is the depth startDepth + i + j / R. The first line of
     // the card and the last line of every metre but the last are skipped, so
     // each reading depth in (startDepth, End] is visited exactly once. The
@@ -20,9 +20,9 @@ TCardContext::TCardContext(TVrPage& page, const TProtocol& test, const TextLangu
         for (int j = 0; j <= r; ++j) {
             if ((i == 0 && j == 0) || (j == r && i < metres - 1))
                 continue;
-            TCardRow row;
+            CardRow row;
             row.Z = startDepth + i + static_cast<double>(j) / r;
-            row.LineY = top + TCardLayout::MmPerMetre * i + pitch * j;
+            row.LineY = top + CardLayout::MmPerMetre * i + pitch * j;
             row.Included = test.FindIncludedReading(row.Z);
             row.Any = test.FindReading(row.Z);
             if (row.Included && row.Included->N >= 0)
@@ -37,6 +37,6 @@ TCardContext::TCardContext(TVrPage& page, const TProtocol& test, const TextLangu
     }
 }
 
-double TCardContext::ClampY(double y) const {
+double CardContext::ClampY(double y) const {
     return std::clamp(y, Top, Bottom);
 }

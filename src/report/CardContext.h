@@ -9,7 +9,7 @@
 class TVrPage;
 
 // One visited row of the reading grid with what the card draws from it.
-struct TCardRow {
+struct CardRow {
     double Z = 0;                       // m, depth of the reading (bottom of its interval)
     double LineY = 0;                   // mm, the row line; the reading is drawn above it
     const TMeasure* Included = nullptr; // FindIncludedReading
@@ -27,25 +27,25 @@ struct TCardRow {
 };
 
 // Everything one DrawProbingCard call shares between its steps.
-struct TCardContext {
+struct CardContext {
     TVrPage& Page;
     const TProtocol& Test;
     TextLanguage Lang; // every text of the card is translated into it
-    TCardLayout L;
+    CardLayout L;
     double Top = 0;        // mm, Y of startDepth
     double StartDepth = 0; // m
     int Metres = 0;
     double End = 0;    // m, startDepth + metres
     double Bottom = 0; // mm, Y of End
-    std::vector<TCardRow> Rows;
+    std::vector<CardRow> Rows;
 
-    TCardContext(TVrPage& page, const TProtocol& test, const TextLanguage& language, double left,
+    CardContext(TVrPage& page, const TProtocol& test, const TextLanguage& language, double left,
                  double top, double startDepth, int metres);
 
     // Y of a depth on this card (30 mm per metre).
-    double Y(double depthM) const { return Top + TCardLayout::MmPerMetre * (depthM - StartDepth); }
+    double Y(double depthM) const { return Top + CardLayout::MmPerMetre * (depthM - StartDepth); }
     // Y limited to the card.
     double ClampY(double y) const;
     // Row middle: half a row pitch above the row line.
-    double Middle(const TCardRow& row) const { return row.LineY - L.RowPitch / 2; }
+    double Middle(const CardRow& row) const { return row.LineY - L.RowPitch / 2; }
 };

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr TVrColor ClVaneResidual = VrRgb(120, 100, 255);
-constexpr TVrColor ClVanePeak = VrRgb(60, 180, 60);
-constexpr TVrColor ClBars = VrRgb(120, 100, 60);
+constexpr ColorRef ClVaneResidual = VrRgb(120, 100, 255);
+constexpr ColorRef ClVanePeak = VrRgb(60, 180, 60);
+constexpr ColorRef ClBars = VrRgb(120, 100, 60);
 
 // Prints a set value right-justified against a column's right edge.
 void ValueAt(TVrPage& p, bool show, double value, int decimals, double x, double y) {
@@ -21,13 +21,13 @@ void ValueAt(TVrPage& p, bool show, double value, int decimals, double x, double
 }
 
 // Item 1: I_D values (outside cohesive layers) and the vane results.
-void DrawIdAndVaneValues(TCardContext& c) {
+void DrawIdAndVaneValues(CardContext& c) {
     TVrPage& p = c.Page;
     const TSheetOptions& o = c.Test.Sheet;
-    const TCardLayout& l = c.L;
+    const CardLayout& l = c.L;
     p.Font.SetStyle(fsBold);
     p.SetTextJustify(jtBottom | jtRight);
-    for (const TCardRow& row : c.Rows) {
+    for (const CardRow& row : c.Rows) {
         if (!row.Cohesive && row.Evaluated) {
             const bool set = HasValue(row.Evaluated->ID);
             p.Font.SetColor(set ? ClGreen : ClRed);
@@ -51,12 +51,12 @@ void DrawIdAndVaneValues(TCardContext& c) {
 }
 
 // Item 2: I_S values.
-void DrawIsValues(TCardContext& c) {
+void DrawIsValues(CardContext& c) {
     TVrPage& p = c.Page;
     const TSheetOptions& o = c.Test.Sheet;
     p.Font.SetHeight(3.3);
     p.Font.SetStyle(0);
-    for (const TCardRow& row : c.Rows) {
+    for (const CardRow& row : c.Rows) {
         if (row.Cohesive || !row.Evaluated)
             continue;
         p.SetTextJustify(jtBottom | jtLeft);
@@ -75,12 +75,12 @@ void DrawIsValues(TCardContext& c) {
 // starts at the I_D values' right edge and so runs into the I_D diagram: it is
 // drawn after the diagram and its line, on a white ground, so that it can be
 // read over the bands.
-void DrawEvaluationErrors(TCardContext& c) {
+void DrawEvaluationErrors(CardContext& c) {
     if (!c.Test.Sheet.PrintDensityState)
         return;
     TVrPage& p = c.Page;
     bool any = false;
-    for (const TCardRow& row : c.Rows) {
+    for (const CardRow& row : c.Rows) {
         if (row.Cohesive || !row.Evaluated || !row.Evaluated->State.empty())
             continue;
         if (!any) {
@@ -101,12 +101,12 @@ void DrawEvaluationErrors(TCardContext& c) {
 }
 
 // Item 3: one bar per reading, 0..60 blows across the diagram.
-void DrawBlowBars(TCardContext& c) {
+void DrawBlowBars(CardContext& c) {
     if (!c.Test.Sheet.ColumnChart)
         return;
     TVrPage& p = c.Page;
     p.Brush.SetColor(ClBars);
-    for (const TCardRow& row : c.Rows)
+    for (const CardRow& row : c.Rows)
         if (row.Counted)
             p.FillRect(c.L.Diagram.Left, row.LineY - c.L.RowPitch, c.L.BlowX(row.Counted->NKor),
                        row.LineY);
@@ -114,18 +114,18 @@ void DrawBlowBars(TCardContext& c) {
 
 // Item 4: residual (upper half) and peak (lower half) shear strength bars,
 // 40 mm per MPa; 0.6 MPa reaches 4 mm past the diagram.
-void DrawShearBars(TCardContext& c) {
+void DrawShearBars(CardContext& c) {
     if (!c.L.Vane || !c.Test.Sheet.PrintShearChart)
         return;
     TVrPage& p = c.Page;
     const double x0 = c.L.Shear.Left;
     auto length = [](double tau) { return 40 * (HasValue(tau) ? std::clamp(tau, 0.0, 0.6) : 0.0); };
-    for (const TCardRow& row : c.Rows)
+    for (const CardRow& row : c.Rows)
         if (row.Any && row.VaneEligible) {
             p.Brush.SetColor(ClVaneResidual);
             p.FillRect(x0, row.LineY - c.L.RowPitch, x0 + length(row.Any->TauRes), c.Middle(row));
         }
-    for (const TCardRow& row : c.Rows)
+    for (const CardRow& row : c.Rows)
         if (row.Any && row.VaneEligible) {
             p.Brush.SetColor(ClVanePeak);
             p.FillRect(x0, c.Middle(row), x0 + length(row.Any->TauPeak), row.LineY);
@@ -134,22 +134,22 @@ void DrawShearBars(TCardContext& c) {
 
 // Item 5: density-state bands of the I_D diagram (PN-B-04452 limits 0.33,
 // 0.67 and 0.80), their names running downwards and the limit labels.
-void DrawIdDiagram(TCardContext& c) {
+void DrawIdDiagram(CardContext& c) {
     if (!c.Test.Sheet.PrintIdChart)
         return;
     TVrPage& p = c.Page;
-    const TCardColumn& col = c.L.IdChart;
+    const CardColumn& col = c.L.IdChart;
     auto b = [&](double id) { return col.Left + 30 * id; };
-    struct TBand {
+    struct DensityBand {
         double from, to;
-        TVrColor color;
+        ColorRef color;
         const char* name;
     };
-    const TBand bands[] = {{0, 0.33, VrRgb(240, 240, 240), "luźny"},
+    const DensityBand bands[] = {{0, 0.33, VrRgb(240, 240, 240), "luźny"},
                            {0.33, 0.67, VrRgb(220, 220, 220), "średnio zagęszczony"},
                            {0.67, 0.8, VrRgb(200, 200, 200), "zagęszczony"},
                            {0.8, 1.0, VrRgb(180, 180, 180), "bardzo zagęszczony"}};
-    for (const TBand& band : bands) {
+    for (const DensityBand& band : bands) {
         p.Brush.SetColor(band.color);
         p.FillRect(b(band.from), c.Top, band.to >= 1.0 ? col.Right : b(band.to), c.Bottom);
     }
@@ -169,7 +169,7 @@ void DrawIdDiagram(TCardContext& c) {
     p.Font.SetHeight(4.5);
     p.Font.SetColor(ClBlack);
     p.Font.SetRotate(-90);
-    for (const TBand& band : bands)
+    for (const DensityBand& band : bands)
         p.TextOutF(PlainFmtText(c.Lang.Translate(band.name)), 3 + (b(band.from) + b(band.to)) / 2,
                    c.Top + 10.5);
     p.Font.SetStyle(fsBold);
@@ -181,14 +181,14 @@ void DrawIdDiagram(TCardContext& c) {
 }
 
 // Item 7: corrected blow counts, narrowed to fit the 13 mm column.
-void DrawCorrectedCounts(TCardContext& c) {
+void DrawCorrectedCounts(CardContext& c) {
     TVrPage& p = c.Page;
     p.SetTextJustify(jtBottom | jtRight);
     p.Font.SetHeight(4.0);
     p.Font.SetStyle(0);
     p.Font.SetColor(ClBlue);
     p.Font.SetWidth(3.0);
-    for (const TCardRow& row : c.Rows)
+    for (const CardRow& row : c.Rows)
         if (row.Counted)
             p.TextOut(std::to_string(row.Counted->NKor), c.L.Readings.Left + 10, row.LineY + 0.6);
     p.Font.SetWidth(0);
@@ -196,14 +196,14 @@ void DrawCorrectedCounts(TCardContext& c) {
 
 // Item 8: torque-wrench readings at the diagram's right edge, black on a
 // white halo so they stay legible over the bars.
-void DrawWrenchReadings(TCardContext& c) {
+void DrawWrenchReadings(CardContext& c) {
     TVrPage& p = c.Page;
     p.SetTextJustify(jtBottom | jtRight);
     p.Font.SetHeight(3.3);
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(ClBlack);
     const double right = c.L.Diagram.Right;
-    for (const TCardRow& row : c.Rows) {
+    for (const CardRow& row : c.Rows) {
         if (!row.Any || !HasValue(row.Any->Torque))
             continue;
         const std::string text = FormatNumber(row.Any->Torque, 1);
@@ -219,7 +219,7 @@ void DrawWrenchReadings(TCardContext& c) {
 
 // Item 9: the step line over the bars; a row without a counted reading
 // breaks it.
-void DrawStepChart(TCardContext& c) {
+void DrawStepChart(CardContext& c) {
     TVrPage& p = c.Page;
     const double pitch = c.L.RowPitch;
     // The step strokes and the I_D line are red whether or not the step
@@ -229,7 +229,7 @@ void DrawStepChart(TCardContext& c) {
         p.Font.SetColor(ClBlack);
         p.Pen.SetWidth(0.25);
         bool start = true;
-        for (const TCardRow& row : c.Rows) {
+        for (const CardRow& row : c.Rows) {
             if (!row.Counted) {
                 start = true;
                 continue;
@@ -244,7 +244,7 @@ void DrawStepChart(TCardContext& c) {
         }
     }
     p.Pen.SetWidth(0.5);
-    for (const TCardRow& row : c.Rows)
+    for (const CardRow& row : c.Rows)
         if (row.Counted) {
             const double x = c.L.BlowX(row.Counted->NKor);
             p.Line(x, row.LineY - pitch, x, row.LineY);
@@ -253,19 +253,19 @@ void DrawStepChart(TCardContext& c) {
 
 // Item 10: the I_D line through the row middles, broken in cohesive layers
 // and where I_D is missing, with a short tick at each point.
-void DrawIdLine(TCardContext& c) {
+void DrawIdLine(CardContext& c) {
     if (!c.Test.Sheet.PrintIdChart)
         return;
     TVrPage& p = c.Page;
     p.Pen.SetColor(ClRed);
     p.Pen.SetWidth(0.5);
-    auto pointX = [&](const TCardRow& row) -> double {
+    auto pointX = [&](const CardRow& row) -> double {
         if (row.Cohesive || !row.Evaluated || !HasValue(row.Evaluated->ID))
             return NoValue;
         return c.L.IdChart.Left + 30 * std::clamp(row.Evaluated->ID, 0.0, 1.0) - 0.2;
     };
     int count = 0;
-    for (const TCardRow& row : c.Rows) {
+    for (const CardRow& row : c.Rows) {
         const double x = pointX(row);
         if (!HasValue(x)) {
             count = 0;
@@ -278,7 +278,7 @@ void DrawIdLine(TCardContext& c) {
         ++count;
     }
     p.Pen.SetWidth(0.18);
-    for (const TCardRow& row : c.Rows) {
+    for (const CardRow& row : c.Rows) {
         const double x = pointX(row);
         if (HasValue(x))
             p.Line(x - 1, c.Middle(row), x + 1, c.Middle(row));
@@ -287,7 +287,7 @@ void DrawIdLine(TCardContext& c) {
 
 } // namespace
 
-void DrawCardDataUnderGrid(TCardContext& c) {
+void DrawCardDataUnderGrid(CardContext& c) {
     DrawIdAndVaneValues(c);
     DrawIsValues(c);
     DrawBlowBars(c);
@@ -296,7 +296,7 @@ void DrawCardDataUnderGrid(TCardContext& c) {
     DrawProfileColumn(c);
 }
 
-void DrawCardDataOverGrid(TCardContext& c) {
+void DrawCardDataOverGrid(CardContext& c) {
     DrawCorrectedCounts(c);
     DrawWrenchReadings(c);
     DrawStepChart(c);

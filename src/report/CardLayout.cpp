@@ -18,7 +18,7 @@ constexpr double MeansWidth = 20;
 constexpr double ShearWidth = 20;
 
 // Lays the column after the previous one.
-void Place(TCardColumn& column, double& x, bool present, double width) {
+void Place(CardColumn& column, double& x, bool present, double width) {
     column.Present = present;
     column.Left = x;
     column.Right = x + (present ? width : 0);
@@ -27,14 +27,14 @@ void Place(TCardColumn& column, double& x, bool present, double width) {
 
 } // namespace
 
-double TCardLayout::BlowX(int blows) const {
+double CardLayout::BlowX(int blows) const {
     const int n = std::clamp(blows, 0, 60);
     return Diagram.Left + n * D / 60.0;
 }
 
-TCardLayout ComputeCardLayout(const TProtocol& test, double left) {
+CardLayout ComputeCardLayout(const TProtocol& test, double left) {
     const TSheetOptions& o = test.Sheet;
-    TCardLayout c;
+    CardLayout c;
     c.Left = left;
     c.PageWidth = o.Portrait ? 188 : 276;
     c.Vane = o.HasVaneTests();

@@ -7,7 +7,7 @@
 // Pure arithmetic, so the layout can be checked without recording a page.
 
 // One column of the card; an absent column has zero width (Left == Right).
-struct TCardColumn {
+struct CardColumn {
     double Left = 0;
     double Right = 0;
     bool Present = false;
@@ -15,7 +15,7 @@ struct TCardColumn {
     double Centre() const { return (Left + Right) / 2; }
 };
 
-struct TCardLayout {
+struct CardLayout {
     // Depth scale of every card: 30 mm per metre.
     static constexpr double MmPerMetre = 30.0;
 
@@ -24,23 +24,23 @@ struct TCardLayout {
     double D = 0;         // blow-count diagram width; 0..60 blows span it
     bool Vane = false;    // the test has vane tests (VaneKind not 0)
 
-    TCardColumn DepthLabels;
-    TCardColumn Profile; // soil part 15 mm, water part 10 mm
-    TCardColumn MetreLabels;
-    TCardColumn Staff;
-    TCardColumn Diagram;
-    TCardColumn Readings; // blow counts 13 mm, depths 9 mm
-    TCardColumn IdValues;
-    TCardColumn IdChart;
-    TCardColumn IsValues;
-    TCardColumn Means; // I_D half, I_S half
-    TCardColumn Shear;
-    TCardColumn TauMin;
-    TCardColumn TauMax;
-    TCardColumn IR;
-    TCardColumn ILMean;
-    TCardColumn ILMin;
-    TCardColumn ILMax;
+    CardColumn DepthLabels;
+    CardColumn Profile; // soil part 15 mm, water part 10 mm
+    CardColumn MetreLabels;
+    CardColumn Staff;
+    CardColumn Diagram;
+    CardColumn Readings; // blow counts 13 mm, depths 9 mm
+    CardColumn IdValues;
+    CardColumn IdChart;
+    CardColumn IsValues;
+    CardColumn Means; // I_D half, I_S half
+    CardColumn Shear;
+    CardColumn TauMin;
+    CardColumn TauMax;
+    CardColumn IR;
+    CardColumn ILMean;
+    CardColumn ILMin;
+    CardColumn ILMax;
 
     // Reading grid: R readings per metre (10, or 5 for DPSH-B), row pitch in
     // mm (3 or 6) and the reading step in metres (0.1 or 0.2).
@@ -55,4 +55,4 @@ struct TCardLayout {
     double BlowX(int blows) const;
 };
 
-TCardLayout ComputeCardLayout(const TProtocol& test, double left);
+CardLayout ComputeCardLayout(const TProtocol& test, double left);

@@ -12,7 +12,7 @@ namespace {
 constexpr double SoilPartWidth = 15; // of the 25 mm profile column; the rest is the water part
 
 // The layers that reach into the card, from the one at startDepth down.
-template <typename F> void ForEachLayer(const TCardContext& c, bool includeEnd, F&& f) {
+template <typename F> void ForEachLayer(const CardContext& c, bool includeEnd, F&& f) {
     for (const TGeoProfileItem* layer = FindLayer(c.Test.Profile, c.StartDepth, c.End); layer;
          layer = layer->Next) {
         if (includeEnd ? layer->Start > c.End : layer->Start >= c.End)
@@ -27,15 +27,15 @@ template <typename F> void ForEachLayer(const TCardContext& c, bool includeEnd, 
 // A layer starting at the card's bottom depth belongs to the next page: on
 // this one it would have no height, and its symbol and means would stand on
 // the bottom rule as if they belonged to the layer above.
-bool StartsAtCardEnd(const TCardContext& c, const TGeoProfileItem& layer) {
+bool StartsAtCardEnd(const CardContext& c, const TGeoProfileItem& layer) {
     return DepthAtOrBelow(layer.Start, c.End);
 }
 
 // A water-level triangle with its tip on the level line.
 void WaterMark(TVrPage& p, double x, double y, double size, bool filled) {
-    const TVrPointMm tip{x, y};
-    const TVrPointMm right{x + size / 2, y - 0.8 * size};
-    const TVrPointMm left{x - size / 2, y - 0.8 * size};
+    const PointMm tip{x, y};
+    const PointMm right{x + size / 2, y - 0.8 * size};
+    const PointMm left{x - size / 2, y - 0.8 * size};
     if (filled) {
         p.Brush.SetColor(p.Pen.Color);
         p.PolyLine({tip, right, left});
@@ -47,7 +47,7 @@ void WaterMark(TVrPage& p, double x, double y, double size, bool filled) {
     p.LineTo(tip.X, tip.Y);
 }
 
-void DrawWaterLevels(TCardContext& c) {
+void DrawWaterLevels(CardContext& c) {
     TVrPage& p = c.Page;
     const TGeoProfile& g = c.Test.Profile;
     const double w = c.L.Profile.Left + SoilPartWidth;
@@ -90,7 +90,7 @@ void DrawWaterLevels(TCardContext& c) {
     p.Line(w + 5, c.ClampY(c.Y(g.Water1)), w + 5, c.ClampY(c.Y(g.Water2)));
 }
 
-void DrawLayerMeans(TCardContext& c) {
+void DrawLayerMeans(CardContext& c) {
     TVrPage& p = c.Page;
     const TSheetOptions& o = c.Test.Sheet;
     // The means stand on the layer colour, or on white without the profile:
@@ -117,9 +117,9 @@ void DrawLayerMeans(TCardContext& c) {
 
 } // namespace
 
-void DrawProfileColumn(TCardContext& c) {
+void DrawProfileColumn(CardContext& c) {
     TVrPage& p = c.Page;
-    const TCardLayout& l = c.L;
+    const CardLayout& l = c.L;
     if (c.Test.Sheet.PrintProfile) {
         const double soil = l.Profile.Left;
         p.Brush.SetStyle(bsSolid);
@@ -127,7 +127,7 @@ void DrawProfileColumn(TCardContext& c) {
         p.Font.SetStyle(0);
         // The layer colour also backs the layer means column.
         ForEachLayer(c, false, [&](const TGeoProfileItem& layer, double y1, double y2) {
-            p.Brush.SetColor(static_cast<TVrColor>(layer.Color));
+            p.Brush.SetColor(static_cast<ColorRef>(layer.Color));
             p.FillRect(soil, y1, soil + SoilPartWidth, y2);
             p.FillRect(l.Means.Left, y1, l.Means.Right, y2);
         });

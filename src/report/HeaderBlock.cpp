@@ -14,16 +14,16 @@ namespace {
 constexpr const char* PlaceholderLocality = "_________________";
 constexpr const char* PlaceholderDate = "__-__-____";
 
-enum TWhen { Always, Full, LandscapeAll, LandscapeFull };
+enum ShownWhen { Always, Full, LandscapeAll, LandscapeFull };
 
-struct TLabel {
+struct FieldLabel {
     const char* text;
     double dx, dy; // from (x, E)
-    TWhen when;
+    ShownWhen when;
 };
 
 // Field labels of the left and middle part (the wrench column follows separately).
-constexpr TLabel Labels[] = {
+constexpr FieldLabel Labels[] = {
     {"Wykonawca", -1, -6, Full},          {"Miejsce", -1, 12, Full},
     {"Zleceniodawca", -1, 23, Always},    {"Nr tematu", 109, 5.5, Full},
     {"Nr zamówienia", 109, 12, Full},     {"Numer sondowania", 109, 34.5, Always},
@@ -31,7 +31,7 @@ constexpr TLabel Labels[] = {
 };
 
 // Labels of the wrench and vane column; X is x + 189, or x + 194 when compact.
-constexpr TLabel WrenchLabels[] = {
+constexpr FieldLabel WrenchLabels[] = {
     {"Zakres pomiarowy", 0, 5.5, LandscapeFull},
     {"Dokładność pomiaru", 0, 11.5, LandscapeFull},
     {"Mocowanie klucza", 0, 17.5, LandscapeAll},
@@ -93,24 +93,24 @@ void DrawWrenchColumn(TVrPage& p, const TProtocol& t, const TextLanguage& lang, 
                       double x, double e) {
     const ConstVaneEquipment w = t.Equipment();
     if (!compact) {
-        ValueCell(p, TCellKind::Left, w.WrenchNumber, x + 189, e - 3, 86, 5);
-        ValueCell(p, TCellKind::Right, w.WrenchRange + " Nm", x + 275, e + 3, 50, 5);
-        ValueCell(p, TCellKind::Right, w.WrenchAccuracy + " Nm", x + 275, e + 9, 50, 5);
+        ValueCell(p, CellKind::Left, w.WrenchNumber, x + 189, e - 3, 86, 5);
+        ValueCell(p, CellKind::Right, w.WrenchRange + " Nm", x + 275, e + 3, 50, 5);
+        ValueCell(p, CellKind::Right, w.WrenchAccuracy + " Nm", x + 275, e + 9, 50, 5);
     }
-    ValueCell(p, TCellKind::Right, lang.Translate(w.WrenchAxis ? "w osi żerdzi" : "poza osią żerdzi"),
+    ValueCell(p, CellKind::Right, lang.Translate(w.WrenchAxis ? "w osi żerdzi" : "poza osią żerdzi"),
               x + 275, e + 15, 50, 5);
-    ValueCell(p, TCellKind::Right, FormatNumber(w.WrenchCoef, 2), x + 275, e + 21, 25, 5);
+    ValueCell(p, CellKind::Right, FormatNumber(w.WrenchCoef, 2), x + 275, e + 21, 25, 5);
     TFmtText alpha;
     alpha.AddName("Symbol");
     alpha.AddHeight(6.0);
     alpha.AddText("a");
     p.TextOutF(alpha, x + 255, e + 24);
-    ValueCell(p, TCellKind::Right, w.WrenchCalibration ? FormatReportDate(*w.WrenchCalibration) : "", x + 275,
+    ValueCell(p, CellKind::Right, w.WrenchCalibration ? FormatReportDate(*w.WrenchCalibration) : "", x + 275,
               e + 27, 25, 5);
-    ValueCell(p, TCellKind::Centre, FormatNumber(w.Vane.D, 0) + " mm", x + 238, e + 39, 18, 5);
-    ValueCell(p, TCellKind::Centre, FormatNumber(w.Vane.H, 0) + " mm", x + 257, e + 39, 18, 5);
-    ValueCell(p, TCellKind::Right, TipText(t, lang), x + 275, e + 33, 50, 5);
-    ValueCell(p, TCellKind::Right, TestKindText(t, lang), x + 275, e + 45, 50, 9);
+    ValueCell(p, CellKind::Centre, FormatNumber(w.Vane.D, 0) + " mm", x + 238, e + 39, 18, 5);
+    ValueCell(p, CellKind::Centre, FormatNumber(w.Vane.H, 0) + " mm", x + 257, e + 39, 18, 5);
+    ValueCell(p, CellKind::Right, TipText(t, lang), x + 275, e + 33, 50, 5);
+    ValueCell(p, CellKind::Right, TestKindText(t, lang), x + 275, e + 45, 50, 9);
 }
 
 void DrawLabels(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool compact, double x,
@@ -118,7 +118,7 @@ void DrawLabels(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool c
     const bool landscape = !t.Sheet.Portrait;
     p.Brush.SetStyle(bsClear);
     SetLabelFont(p);
-    for (const TLabel& l : Labels)
+    for (const FieldLabel& l : Labels)
         if (l.when == Always || !compact)
             p.TextOut(lang.Translate(l.text), x + l.dx, e + l.dy);
     if (landscape) {
@@ -126,7 +126,7 @@ void DrawLabels(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool c
             p.TextOut(lang.Translate("Oznaczenie klucza dynamometrycznego"),
                       x + (t.ProbeType == ProbeKind::DPSHB ? 212 : 192), e - 6);
         const double lx = x + (compact ? 194 : 189);
-        for (const TLabel& l : WrenchLabels)
+        for (const FieldLabel& l : WrenchLabels)
             if (l.when == LandscapeAll || !compact)
                 p.TextOut(lang.Translate(l.text), lx, e + l.dy);
     }
@@ -144,26 +144,26 @@ void DrawValues(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool c
     p.Font.SetColor(ClBlack);
     p.SetTextJustify(jtMiddle | jtCenter);
     if (!compact) {
-        ValueCell(p, TCellKind::Right,
+        ValueCell(p, CellKind::Right,
                   Or(t.Locality, PlaceholderLocality) + " , " + lang.Translate("dnia") + " " +
                       Or(t.HeaderDate, PlaceholderDate),
                   x + 187, e - 3, 78, 5);
-        ValueCell(p, TCellKind::Right, t.ProjectNumber, x + 187, e + 3, 53, 5);
-        ValueCell(p, TCellKind::Left, t.Contractor, x - 1, e - 3, 108, 11);
-        ValueCell(p, TCellKind::Left, t.TestSite, x - 1, e + 15, 188, 5);
+        ValueCell(p, CellKind::Right, t.ProjectNumber, x + 187, e + 3, 53, 5);
+        ValueCell(p, CellKind::Left, t.Contractor, x - 1, e - 3, 108, 11);
+        ValueCell(p, CellKind::Left, t.TestSite, x - 1, e + 15, 188, 5);
     }
-    ValueCell(p, TCellKind::Left, t.Client, x - 1, e + 26, 108, 11);
+    ValueCell(p, CellKind::Left, t.Client, x - 1, e + 26, 108, 11);
     if (!compact)
-        ValueCell(p, TCellKind::Right, t.OrderNumber, x + 187, e + 9, 53, 5);
-    ValueCell(p, TCellKind::Right, t.TestNumber, x + 187, e + 32, 26, 5);
-    ValueCell(p, TCellKind::Centre, Gps(t.GpsH, 2, " m", "____,___ m"), x + 109, e + 26, 24, 5);
-    ValueCell(p, TCellKind::Centre, Gps(t.GpsB, 7, " °", "__._______ °"), x + 134, e + 26, 26, 5);
-    ValueCell(p, TCellKind::Centre, Gps(t.GpsL, 7, " °", "__._______ °"), x + 161, e + 26, 26, 5);
-    ValueCell(p, TCellKind::Centre, lang.Translate(t.ProbeName()), x - 1, e + 44, 40, 5);
-    ValueCell(p, TCellKind::Centre, t.ProbeDeviceNumber, x + 40, e + 44, 40, 5);
-    ValueCell(p, TCellKind::Centre, t.TestDate > 0 ? FormatReportDate(t.TestDate) : PlaceholderDate,
+        ValueCell(p, CellKind::Right, t.OrderNumber, x + 187, e + 9, 53, 5);
+    ValueCell(p, CellKind::Right, t.TestNumber, x + 187, e + 32, 26, 5);
+    ValueCell(p, CellKind::Centre, Gps(t.GpsH, 2, " m", "____,___ m"), x + 109, e + 26, 24, 5);
+    ValueCell(p, CellKind::Centre, Gps(t.GpsB, 7, " °", "__._______ °"), x + 134, e + 26, 26, 5);
+    ValueCell(p, CellKind::Centre, Gps(t.GpsL, 7, " °", "__._______ °"), x + 161, e + 26, 26, 5);
+    ValueCell(p, CellKind::Centre, lang.Translate(t.ProbeName()), x - 1, e + 44, 40, 5);
+    ValueCell(p, CellKind::Centre, t.ProbeDeviceNumber, x + 40, e + 44, 40, 5);
+    ValueCell(p, CellKind::Centre, t.TestDate > 0 ? FormatReportDate(t.TestDate) : PlaceholderDate,
               x + 81, e + 44, 26, 5);
-    ValueCell(p, TCellKind::Left, t.SiteDescription, x + 108, e + 44, 79, 9);
+    ValueCell(p, CellKind::Left, t.SiteDescription, x + 108, e + 44, 79, 9);
 }
 
 } // namespace

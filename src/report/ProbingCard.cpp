@@ -14,10 +14,10 @@
 namespace {
 
 // Caption lines above the card: bottom-justified, 5 mm and 1 mm above the top rule.
-double Line1(const TCardContext& c) {
+double Line1(const CardContext& c) {
     return c.Top - 5;
 }
-double Line2(const TCardContext& c) {
+double Line2(const CardContext& c) {
     return c.Top - 1;
 }
 
@@ -32,7 +32,7 @@ void ResetTextState(TVrPage& p) {
 }
 
 // Steps 2 and 3: correction note and wrench legend below the card.
-void DrawNotes(TCardContext& c) {
+void DrawNotes(CardContext& c) {
     TVrPage& p = c.Page;
     const TSheetOptions& o = c.Test.Sheet;
     const double left = c.L.Left;
@@ -70,15 +70,15 @@ void DrawNotes(TCardContext& c) {
 }
 
 // Step 4: grey frame with bands above and below and two corner triangles.
-void DrawFrame(TCardContext& c) {
+void DrawFrame(CardContext& c) {
     DrawBlockFrame(c.Page,
                    {c.L.Left - 2, c.Top - 12, c.L.Left + c.L.PageWidth, c.Bottom + 2, true});
     c.Page.Pen.SetColor(ClBlack);
 }
 
-void DrawDepthCaptions(TCardContext& c) {
+void DrawDepthCaptions(CardContext& c) {
     TVrPage& p = c.Page;
-    const TCardLayout& l = c.L;
+    const CardLayout& l = c.L;
     if (c.Test.Sheet.PrintProfile) {
         p.TextOut(c.Lang.Translate("gł."), l.DepthLabels.Centre(), Line1(c));
         p.TextOut("[m]", l.DepthLabels.Centre(), Line2(c));
@@ -93,9 +93,9 @@ void DrawDepthCaptions(TCardContext& c) {
 
 // True when the profile caption spans the whole column (both water levels
 // lie deep enough to leave the water part's top free for "poziom wody").
-bool DrawProfileCaption(TCardContext& c) {
+bool DrawProfileCaption(CardContext& c) {
     TVrPage& p = c.Page;
-    const TCardColumn& col = c.L.Profile;
+    const CardColumn& col = c.L.Profile;
     const TGeoProfile& g = c.Test.Profile;
     if (WaterBelow(g.Water1, c.StartDepth) && WaterBelow(g.Water2, c.StartDepth)) {
         p.TextOut(c.Lang.Translate(">1Profil"), col.Centre(), Line1(c));
@@ -111,9 +111,9 @@ bool DrawProfileCaption(TCardContext& c) {
     return false;
 }
 
-void DrawVaneCaptions(TCardContext& c) {
+void DrawVaneCaptions(CardContext& c) {
     TVrPage& p = c.Page;
-    const TCardLayout& l = c.L;
+    const CardLayout& l = c.L;
     if (l.Shear.Present) {
         p.TextOut(c.Lang.Translate("Ścinanie"), l.Shear.Centre(), Line1(c));
         p.TextOutF(GreekIndexedText("t", "min"), l.TauMin.Centre(), Line1(c));
@@ -129,7 +129,7 @@ void DrawVaneCaptions(TCardContext& c) {
         p.TextOut(c.Lang.Translate("Stopień plastycz."), (l.ILMean.Left + l.ILMax.Right) / 2,
                   Line1(c));
     } else {
-        for (const TCardColumn* col : {&l.ILMean, &l.ILMin, &l.ILMax})
+        for (const CardColumn* col : {&l.ILMean, &l.ILMin, &l.ILMax})
             if (col->Present)
                 p.TextOut(c.Lang.Translate("St.pl."), col->Centre(), Line1(c));
     }
@@ -142,9 +142,9 @@ void DrawVaneCaptions(TCardContext& c) {
 }
 
 // Steps 5 to 9: column captions and scales.
-void DrawCaptions(TCardContext& c) {
+void DrawCaptions(CardContext& c) {
     TVrPage& p = c.Page;
-    const TCardLayout& l = c.L;
+    const CardLayout& l = c.L;
     const TSheetOptions& o = c.Test.Sheet;
     p.Font.SetStyle(fsBold);
     p.Font.SetHeight(4.0);
@@ -220,10 +220,10 @@ void DrawCaptions(TCardContext& c) {
 }
 
 // Step 10: the depth of every row, beside the depth staff and in the readings table.
-void DrawDepthLabels(TCardContext& c) {
+void DrawDepthLabels(CardContext& c) {
     TVrPage& p = c.Page;
     p.SetTextJustify(jtBottom | jtRight);
-    for (const TCardRow& row : c.Rows) {
+    for (const CardRow& row : c.Rows) {
         const std::string text = FormatNumber(row.Z, 1);
         p.TextOut(text, c.L.DepthLabels.Right - 1, row.LineY);
         p.TextOut(text, c.L.Readings.Left + 20, row.LineY);
@@ -232,9 +232,9 @@ void DrawDepthLabels(TCardContext& c) {
 
 // Steps 12 to 17: rules, the depth staff, metre and reading lines, scale
 // lines and column rules.
-void DrawGrid(TCardContext& c) {
+void DrawGrid(CardContext& c) {
     TVrPage& p = c.Page;
-    const TCardLayout& l = c.L;
+    const CardLayout& l = c.L;
     const TSheetOptions& o = c.Test.Sheet;
     const double right = l.LastRight();
 
@@ -337,7 +337,7 @@ void DrawGrid(TCardContext& c) {
 }
 
 // Step 18: "7 m" ... at the bottom of each metre.
-void DrawMetreLabels(TCardContext& c) {
+void DrawMetreLabels(CardContext& c) {
     TVrPage& p = c.Page;
     p.Font.SetHeight(5.5);
     p.Font.SetStyle(fsBold);
@@ -348,14 +348,14 @@ void DrawMetreLabels(TCardContext& c) {
 }
 
 // Steps 20 to 22: page number and identification line.
-void DrawFooter(TCardContext& c, int pageNumber, int pageCount) {
+void DrawFooter(CardContext& c, int pageNumber, int pageCount) {
     TVrPage& p = c.Page;
     ResetTextState(p);
     p.Font.SetHeight(PageNumberHeight);
     p.Font.SetStyle(fsBold);
     char numbers[32];
     std::snprintf(numbers, sizeof numbers, "%d / %d", pageNumber, pageCount);
-    const TPageNumberPoint at = PageNumberPoint(c.Test.Sheet.Portrait);
+    const PageNumberAnchor at = PageNumberPoint(c.Test.Sheet.Portrait);
     p.SetTextJustify(at.Justify);
     p.TextOut(c.Lang.Translate("Strona", " ") + numbers, at.X, at.Y);
 
@@ -368,7 +368,7 @@ void DrawFooter(TCardContext& c, int pageNumber, int pageCount) {
 
 } // namespace
 
-TPageNumberPoint PageNumberPoint(bool portrait) {
+PageNumberAnchor PageNumberPoint(bool portrait) {
     // Portrait: (186, 278) from the 12 mm margin origin is 12 mm left of and
     // 7 mm above the bottom-right corner of A4. On a landscape page that
     // point would lie below the 210 mm high paper, and its own bottom-right
@@ -377,8 +377,8 @@ TPageNumberPoint PageNumberPoint(bool portrait) {
     // the number stands in the free middle of the page, 5 mm above the bottom
     // edge so that it clears the frame.
     if (portrait)
-        return {186, 278, TJustify(jtBottom | jtRight)};
-    return {(297 - 12 - 12) / 2.0, 210 - 5 - 12, TJustify(jtBottom | jtCenter)};
+        return {186, 278, JustifyFlags(jtBottom | jtRight)};
+    return {(297 - 12 - 12) / 2.0, 210 - 5 - 12, JustifyFlags(jtBottom | jtCenter)};
 }
 
 std::string IdentificationText(bool english) {
@@ -389,7 +389,7 @@ std::string IdentificationText(bool english) {
 void DrawProbingCard(TVrPage& page, const TProtocol& test, const TextLanguage& language,
                      int pageNumber, double left, double top, int pageCount, double startDepth,
                      int metres) {
-    TCardContext c(page, test, language, left, top, startDepth, metres);
+    CardContext c(page, test, language, left, top, startDepth, metres);
     DrawNotes(c);
     DrawFrame(c);
     DrawCaptions(c);

@@ -18,12 +18,12 @@ void DrawProbingCard(TVrPage& page, const TProtocol& test, const TextLanguage& l
 // is justified: portrait pages bottom-right, 12 mm from the paper's right
 // edge and 7 mm from its bottom edge; landscape pages 5 mm from the bottom,
 // centred.
-struct TPageNumberPoint {
+struct PageNumberAnchor {
     double X;
     double Y;
-    TJustify Justify;
+    JustifyFlags Justify;
 };
-TPageNumberPoint PageNumberPoint(bool portrait);
+PageNumberAnchor PageNumberPoint(bool portrait);
 // Text height of the page number line, mm.
 inline constexpr double PageNumberHeight = 3.5;
 

@@ -43,9 +43,9 @@ void DrawForTester(TVrPage& p, const TProtocol& t, const TextLanguage& lang, dou
     p.TextOut(lang.Translate("Opracował i zweryfikował"), x + 96, b + 5.5);
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(ClBlack);
-    ValueCell(p, TCellKind::Left, t.Remarks, x - 1, b - 4, 94, 13);
-    ValueCell(p, TCellKind::Left, t.TestedBy, x + 132, b - 4, 55, 5);
-    ValueCell(p, TCellKind::Left, t.PreparedBy, x + 132, b + 3, 55, 5);
+    ValueCell(p, CellKind::Left, t.Remarks, x - 1, b - 4, 94, 13);
+    ValueCell(p, CellKind::Left, t.TestedBy, x + 132, b - 4, 55, 5);
+    ValueCell(p, CellKind::Left, t.PreparedBy, x + 132, b + 3, 55, 5);
 }
 
 void DrawForClient(TVrPage& p, const TProtocol& t, const TextLanguage& lang, double x, double b,
@@ -74,8 +74,8 @@ void DrawForClient(TVrPage& p, const TProtocol& t, const TextLanguage& lang, dou
     p.TextOut(lang.Translate("Opracował i zweryfikował"), x + 132, b - 7);
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(ClBlack);
-    ValueCell(p, TCellKind::Left, t.Remarks, x - 1, b - 4, 130, 5);
-    ValueCell(p, TCellKind::Left, t.PreparedBy, x + 132, b - 4, 55, 5);
+    ValueCell(p, CellKind::Left, t.Remarks, x - 1, b - 4, 130, 5);
+    ValueCell(p, CellKind::Left, t.PreparedBy, x + 132, b - 4, 55, 5);
 
     p.SetTextJustify(jtMiddle | jtLeft);
     p.Font.SetColor(ClLabel);

@@ -27,11 +27,11 @@ bool BuildReport(const TProtocol& test, TVrPages& pages, const TextLanguage& lan
     pages.SetBuffering(true);
     pages.SetOrientation(test.Sheet.Portrait ? orVertical : orHorizontal);
 
-    const TReportPlan plan = PlanReport(test);
-    for (const TReportPage& planned : plan.Pages) {
+    const ReportPlan plan = PlanReport(test);
+    for (const PagePlan& planned : plan.Pages) {
         TVrPage& page = NewReportPage(pages);
-        if (planned.Header != TReportPage::NoHeader)
-            DrawHeaderBlock(page, test, language, planned.Header == TReportPage::CompactHeader, 0,
+        if (planned.Header != PagePlan::NoHeader)
+            DrawHeaderBlock(page, test, language, planned.Header == PagePlan::CompactHeader, 0,
                             5);
         DrawProbingCard(page, test, language, planned.Number, 0, planned.CardTop, plan.PageCount,
                         planned.StartDepth, planned.Metres);
@@ -47,8 +47,8 @@ bool BuildReport(const TEngine& engine, TVrPages& pages, const TextLanguage& lan
     return BuildReport(*engine.Protocol, pages, language, engine.FooterByClient);
 }
 
-TShowReportResult ShowReport(TEngine& engine, TVrPages& pages, const TextLanguage& language) {
-    TShowReportResult result;
+ShowReportResult ShowReport(TEngine& engine, TVrPages& pages, const TextLanguage& language) {
+    ShowReportResult result;
     result.DataValid = Verify(*engine.Protocol);
     result.Errors = engine.Protocol->Errors;
     BuildReport(engine, pages, language);

@@ -20,14 +20,14 @@ bool BuildReport(const TEngine& engine, TVrPages& pages, const TextLanguage& lan
 // The report command without its window: verifies the current test, then
 // composes the report. The caller shows the warning when DataValid is false
 // (the report is composed anyway) and the error list.
-struct TShowReportResult {
+struct ShowReportResult {
     bool DataValid = false; // what Verify returned
     // The conformity error list, CR LF separated. The verification writes it
     // into the test for the window's error memo, so it is in the interface
     // language; only the pages are composed in the language given.
     std::string Errors;
 };
-TShowReportResult ShowReport(TEngine& engine, TVrPages& pages, const TextLanguage& language);
+ShowReportResult ShowReport(TEngine& engine, TVrPages& pages, const TextLanguage& language);
 
 // The print job title of a test's report, also the default name of its PDF:
 // "QuistSD_" and the project number made safe for a file name, or

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct TSpanRow {
+struct SpanRow {
     bool portrait;
     bool everyPage;
     int smaller; // -1 any, 0 off, 1 on
@@ -20,13 +20,13 @@ struct TSpanRow {
 
 // Metres per page. The depth scale is fixed at 30 mm per metre, so these
 // spans are what fits under the header blocks of A4 pages.
-constexpr TSpanRow SpanTable[] = {
+constexpr SpanRow SpanTable[] = {
     {true, false, -1, 5, 6, 8, 17},  {true, true, 0, 5, 6, 6, 87},  {true, true, 1, 2, 6, 3, 65},
     {false, false, -1, 2, 3, 5, 17}, {false, true, 0, 2, 3, 3, 87}, {false, true, 1, 2, 3, 4, 65},
 };
 
-const TSpanRow& FindSpanRow(const TSheetOptions& o) {
-    for (const TSpanRow& row : SpanTable)
+const SpanRow& FindSpanRow(const TSheetOptions& o) {
+    for (const SpanRow& row : SpanTable)
         if (row.portrait == o.Portrait && row.everyPage == o.HeaderOnEveryPage &&
             (row.smaller < 0 || (row.smaller == 1) == o.SmallerHeaderOnNextPages))
             return row;
@@ -42,10 +42,10 @@ int PageNumberText(const std::string& text, int whenEmpty) {
 
 } // namespace
 
-TReportPlan PlanReport(const TProtocol& test) {
+ReportPlan PlanReport(const TProtocol& test) {
     const TSheetOptions& o = test.Sheet;
-    const TSpanRow& row = FindSpanRow(o);
-    TReportPlan plan;
+    const SpanRow& row = FindSpanRow(o);
+    ReportPlan plan;
     plan.FirstSpan = o.PrintRemarks ? row.firstWithRemarks : row.firstWithoutRemarks;
     plan.NextSpan = row.next;
 
@@ -66,24 +66,24 @@ TReportPlan PlanReport(const TProtocol& test) {
     plan.PageCount = count < 1 ? 1 : count;
 
     int number = PageNumberText(test.FirstPageNumber, 1);
-    TReportPage first;
+    PagePlan first;
     first.StartDepth = 0;
     first.Metres = plan.FirstSpan;
     first.Number = number;
     first.CardTop = FirstCardTop;
-    first.Header = TReportPage::FullHeader;
+    first.Header = PagePlan::FullHeader;
     first.Remarks = o.PrintRemarks;
     plan.Pages.push_back(first);
 
     for (double d = r; d < maxDepth; d += a) {
-        TReportPage page;
+        PagePlan page;
         page.StartDepth = d;
         page.Metres = plan.NextSpan;
         page.Number = ++number;
         page.CardTop = row.nextTop;
-        page.Header = !o.HeaderOnEveryPage         ? TReportPage::NoHeader
-                      : o.SmallerHeaderOnNextPages ? TReportPage::CompactHeader
-                                                   : TReportPage::FullHeader;
+        page.Header = !o.HeaderOnEveryPage         ? PagePlan::NoHeader
+                      : o.SmallerHeaderOnNextPages ? PagePlan::CompactHeader
+                                                   : PagePlan::FullHeader;
         plan.Pages.push_back(page);
     }
     return plan;

@@ -9,14 +9,14 @@
 class TFmtText;
 
 // Colours the report uses in several blocks.
-inline constexpr TVrColor ClBlack = 0;
-inline constexpr TVrColor ClWhite = VrRgb(255, 255, 255);
-inline constexpr TVrColor ClGrey = VrRgb(128, 128, 128);
-inline constexpr TVrColor ClSilver = VrRgb(192, 192, 192);
-inline constexpr TVrColor ClLabel = VrRgb(70, 70, 70);
-inline constexpr TVrColor ClGreen = VrRgb(0, 128, 0);
-inline constexpr TVrColor ClRed = VrRgb(255, 0, 0);
-inline constexpr TVrColor ClBlue = VrRgb(0, 0, 255);
+inline constexpr ColorRef ClBlack = 0;
+inline constexpr ColorRef ClWhite = VrRgb(255, 255, 255);
+inline constexpr ColorRef ClGrey = VrRgb(128, 128, 128);
+inline constexpr ColorRef ClSilver = VrRgb(192, 192, 192);
+inline constexpr ColorRef ClLabel = VrRgb(70, 70, 70);
+inline constexpr ColorRef ClGreen = VrRgb(0, 128, 0);
+inline constexpr ColorRef ClRed = VrRgb(255, 0, 0);
+inline constexpr ColorRef ClBlue = VrRgb(0, 0, 255);
 
 // The font every report block asks for.
 inline constexpr const char* ReportFont = "Tahoma";

@@ -3,30 +3,30 @@
 #include "pages/Page.h"
 #include "report/ReportText.h"
 
-void ValueCell(TVrPage& p, TCellKind kind, const std::string& text, double x, double y, double w,
+void ValueCell(TVrPage& p, CellKind kind, const std::string& text, double x, double y, double w,
                double h) {
     // The text is drawn with one trailing blank so a right-aligned value
     // keeps a little room from the box edge.
     const std::string shown = text + " ";
-    if (kind == TCellKind::Centre)
+    if (kind == CellKind::Centre)
         p.Brush.SetStyle(bsSolid);
     p.Brush.SetColor(VrRgb(245, 245, 245));
     p.Pen.SetColor(ClSilver);
     p.Pen.SetWidth(0.18);
     switch (kind) {
-    case TCellKind::Left:
+    case CellKind::Left:
         p.Rectangle(x, y, x + w, y + h);
         p.Brush.SetStyle(bsClear);
         p.SetTextJustify(jtMiddle | jtLeft);
         p.TextOutWrapped(shown, w - 1, h - 1, x + 1, y + h / 2);
         break;
-    case TCellKind::Centre:
+    case CellKind::Centre:
         p.Rectangle(x, y, x + w, y + h);
         p.Brush.SetStyle(bsClear);
         p.SetTextJustify(jtMiddle | jtCenter);
         p.TextOutWrapped(shown, w, h, x + w / 2, y + h / 2);
         break;
-    case TCellKind::Right:
+    case CellKind::Right:
         p.Rectangle(x - w, y, x, y + h);
         p.Brush.SetStyle(bsClear);
         p.SetTextJustify(jtMiddle | jtRight);
@@ -42,7 +42,7 @@ void SetLabelFont(TVrPage& p) {
     p.Font.SetStyle(0);
 }
 
-void DrawBlockFrame(TVrPage& p, const TBlockFrame& f) {
+void DrawBlockFrame(TVrPage& p, const BlockFrame& f) {
     p.Pen.SetWidth(0.18);
     p.Font.SetHeight(4.0);
     p.Pen.SetColor(ClGrey);

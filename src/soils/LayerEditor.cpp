@@ -64,23 +64,23 @@ double TypedThickness(const std::string& sizeText) {
     return thickness < 0 ? 0.0 : thickness;
 }
 
-TLayerEditor::TLayerEditor(TGeoProfile& profile)
+LayerEditor::LayerEditor(TGeoProfile& profile)
     : Profile(profile), NewLayer(std::make_unique<TGeoProfileItem>(NoValue, std::string(), White)),
       EditedLayer(NewLayer.get()) {
     Fill();
 }
 
-TLayerEditor::TLayerEditor(TGeoProfile& profile, TGeoProfileItem& layer)
+LayerEditor::LayerEditor(TGeoProfile& profile, TGeoProfileItem& layer)
     : Profile(profile), EditedLayer(&layer) {
     Fill();
 }
 
-TLayerEditor::~TLayerEditor() = default;
+LayerEditor::~LayerEditor() = default;
 
-void TLayerEditor::Fill() {
+void LayerEditor::Fill() {
     const TGeoProfileItem& layer = *EditedLayer;
-    TLayerEditorFields& f = ShownFields;
-    f = TLayerEditorFields();
+    LayerEditorFields& f = ShownFields;
+    f = LayerEditorFields();
     f.Topsoil = layer.Gleba;
     // One memo line per "#"-separated part; an empty name is an empty memo.
     if (!layer.Name.empty())
@@ -107,9 +107,9 @@ void TLayerEditor::Fill() {
     f.Colour = layer.Color;
 }
 
-TGeoProfileItem& TLayerEditor::Accept(const TLayerEditorFields& edited, bool sizeChanged) {
+TGeoProfileItem& LayerEditor::Accept(const LayerEditorFields& edited, bool sizeChanged) {
     TGeoProfileItem& layer = *EditedLayer;
-    const TLayerEditorFields& shown = ShownFields;
+    const LayerEditorFields& shown = ShownFields;
     const double thickness = TypedThickness(edited.SizeText);
 
     layer.SetNameFromLines(edited.DescriptionLines);

@@ -11,7 +11,7 @@ class TGeoProfileItem;
 // Every field of the soil layer editor as the dialog shows it: the texts of
 // the number boxes as typed, the radio and check box choices. The catalogue
 // pick (ApplySoilCatalogueEntry) works on the part it shares with this.
-struct TLayerEditorFields : TSoilEditorState {
+struct LayerEditorFields : SoilEditorState {
     std::string UText;      // coefficient of uniformity U, four decimals
     std::string CUText;     // coefficient C with subscript U, two decimals
     std::string WspKorText; // vane correction coefficient, two decimals
@@ -26,16 +26,16 @@ struct TLayerEditorFields : TSoilEditorState {
 // decimals, ...). A box the user did not touch therefore keeps the exact
 // value on Accept: only a text that differs from the one shown is read, so
 // opening a layer at 1.24 m to change its colour leaves it at 1.24 m.
-class TLayerEditor {
+class LayerEditor {
 public:
     // A new layer (top depth not given, no name, white, the other defaults),
     // not yet part of the profile; it joins it on Accept.
-    explicit TLayerEditor(TGeoProfile& profile);
+    explicit LayerEditor(TGeoProfile& profile);
     // An existing layer of the profile.
-    TLayerEditor(TGeoProfile& profile, TGeoProfileItem& layer);
-    ~TLayerEditor();
-    TLayerEditor(const TLayerEditor&) = delete;
-    TLayerEditor& operator=(const TLayerEditor&) = delete;
+    LayerEditor(TGeoProfile& profile, TGeoProfileItem& layer);
+    ~LayerEditor();
+    LayerEditor(const LayerEditor&) = delete;
+    LayerEditor& operator=(const LayerEditor&) = delete;
 
     bool IsNew() const { return NewLayer != nullptr; }
     TGeoProfileItem& Layer() const { return *EditedLayer; }
@@ -43,7 +43,7 @@ public:
     // The fields as the dialog shows them on opening. A new layer starts at
     // the bottom of the deepest layer ("0,0" in an empty profile). A sand
     // layer shows the non-cohesive category whatever it stored.
-    const TLayerEditorFields& Shown() const { return ShownFields; }
+    const LayerEditorFields& Shown() const { return ShownFields; }
 
     // Writes the fields into the layer, adds a new layer to the profile (or
     // re-sorts it) and, when the user typed a thickness greater than 0
@@ -51,7 +51,7 @@ public:
     // the difference to the layer's present thickness, so that the layer
     // gets that thickness without overlapping the next one. Returns the
     // layer, now owned by the profile. Call once.
-    TGeoProfileItem& Accept(const TLayerEditorFields& edited, bool sizeChanged);
+    TGeoProfileItem& Accept(const LayerEditorFields& edited, bool sizeChanged);
 
 private:
     void Fill();
@@ -59,7 +59,7 @@ private:
     TGeoProfile& Profile;
     std::unique_ptr<TGeoProfileItem> NewLayer; // until Accept hands it to the profile
     TGeoProfileItem* EditedLayer;
-    TLayerEditorFields ShownFields;
+    LayerEditorFields ShownFields;
     double ShownStart; // the exact top depth behind the text shown
 };
 

@@ -109,7 +109,7 @@ constexpr TSoilCatalogueEntry MineralSoilsPart2[] = {
 // The two mineral sections are captioned with a trailing blank instead of
 // padding; the other headers are widened by blanks so their drawn header text
 // fits the item.
-const std::array<TSoilCatalogueSection, 6> Sections{{
+const std::array<SoilCatalogueSection, 6> Sections{{
     {"Grunty nasypowe", "", 10, "GRUNTY NASYPOWE", false, MadeGround},
     {"Grunty organiczne", "", 10, "GRUNTY ORGANICZNE", false, OrganicSoils},
     {"Grunty nietypowe", "", 10, "GRUNTY NIETYPOWE", false, UnusualSoils},
@@ -118,9 +118,9 @@ const std::array<TSoilCatalogueSection, 6> Sections{{
     {"Grunty mineralne  cz.II", " ", 0, "GRUNTY MINERALNE", true, MineralSoilsPart2},
 }};
 
-constexpr TSoilClassPreset OtherUnknown{SoilKind::Other, SoilCategory::Unknown, false, 0};
+constexpr SoilClassDefaults OtherUnknown{SoilKind::Other, SoilCategory::Unknown, false, 0};
 
-constexpr std::array<TSoilClassPreset, 9> ClassPresets{{
+constexpr std::array<SoilClassDefaults, 9> ClassPresets{{
     OtherUnknown,                                                                // 0
     {SoilKind::SandGravel, SoilCategory::NonCohesive, true, Rgb(255, 240, 120)}, // 1
     {SoilKind::Sand, SoilCategory::NonCohesive, true, Rgb(255, 255, 150)},       // 2
@@ -142,20 +142,20 @@ std::string AsciiUpper(std::string text) {
 
 } // namespace
 
-std::span<const TSoilCatalogueSection> SoilCatalogueSections() {
+std::span<const SoilCatalogueSection> SoilCatalogueSections() {
     return Sections;
 }
 
-TSoilClassPreset SoilClassPreset(int soilClass) {
+SoilClassDefaults SoilClassPreset(int soilClass) {
     if (soilClass < 0 || soilClass >= static_cast<int>(ClassPresets.size()))
         return OtherUnknown;
     return ClassPresets[static_cast<size_t>(soilClass)];
 }
 
-std::vector<TSoilMenuItem> BuildSoilCatalogueMenu() {
-    std::vector<TSoilMenuItem> menu;
-    for (const TSoilCatalogueSection& section : Sections) {
-        TSoilMenuItem header;
+std::vector<SoilMenuItem> BuildSoilCatalogueMenu() {
+    std::vector<SoilMenuItem> menu;
+    for (const SoilCatalogueSection& section : Sections) {
+        SoilMenuItem header;
         header.Caption = AsciiUpper(Translate(section.Caption, section.CaptionSuffix) +
                                     std::string(static_cast<size_t>(section.Padding), ' '));
         header.HeaderText = Translate(section.HeaderText);
@@ -164,7 +164,7 @@ std::vector<TSoilMenuItem> BuildSoilCatalogueMenu() {
         header.BreakBefore = section.NewColumn;
         menu.push_back(std::move(header));
         for (const TSoilCatalogueEntry& entry : section.Entries) {
-            TSoilMenuItem item;
+            SoilMenuItem item;
             item.Caption = Translate(entry.Caption);
             item.Tag = entry.SoilClass;
             menu.push_back(std::move(item));
@@ -173,8 +173,8 @@ std::vector<TSoilMenuItem> BuildSoilCatalogueMenu() {
     return menu;
 }
 
-void ApplySoilCatalogueEntry(TSoilEditorState& editor, std::string_view caption, int soilClass) {
-    const TSoilClassPreset preset = SoilClassPreset(soilClass);
+void ApplySoilCatalogueEntry(SoilEditorState& editor, std::string_view caption, int soilClass) {
+    const SoilClassDefaults preset = SoilClassPreset(soilClass);
     editor.SoilType = preset.SoilType;
     editor.Category = preset.Category;
 
@@ -193,12 +193,12 @@ void ApplySoilCatalogueEntry(TSoilEditorState& editor, std::string_view caption,
         editor.Topsoil = false;
     }
 
-    editor.Focus = editor.StartText.empty() ? TSoilEditorFocus::Start : TSoilEditorFocus::Size;
+    editor.Focus = editor.StartText.empty() ? SoilEditorFocus::Start : SoilEditorFocus::Size;
 
     if (preset.SetsColour)
         editor.Colour = preset.Colour;
 }
 
-void ApplySoilCatalogueEntry(TSoilEditorState& editor, const TSoilMenuItem& picked) {
+void ApplySoilCatalogueEntry(SoilEditorState& editor, const SoilMenuItem& picked) {
     ApplySoilCatalogueEntry(editor, picked.Caption, picked.Tag);
 }

@@ -19,7 +19,7 @@ struct TSoilCatalogueEntry {
     int SoilClass; // 0..8, see SoilClassPreset
 };
 
-struct TSoilCatalogueSection {
+struct SoilCatalogueSection {
     const char* Caption;       // translation key of the header item's caption
     const char* CaptionSuffix; // suffix passed to Translate with the caption
     int Padding;               // blanks after the caption; they only widen the item
@@ -30,10 +30,10 @@ struct TSoilCatalogueSection {
 
 // The six sections in menu order: made ground, organic soils, unusual soils,
 // topsoil, mineral soils part I and part II (67 entries in all).
-std::span<const TSoilCatalogueSection> SoilCatalogueSections();
+std::span<const SoilCatalogueSection> SoilCatalogueSections();
 
 // What picking an entry of a soil class presets.
-struct TSoilClassPreset {
+struct SoilClassDefaults {
     SoilKind SoilType;
     SoilCategory Category;
     bool SetsColour; // false: the layer keeps its colour
@@ -43,11 +43,11 @@ struct TSoilClassPreset {
 // Classes: 0 made ground, unusual soils, topsoil; 1 gravelly sands; 2 sands;
 // 3 silts; 4 loams and clayey sand; 5 clays; 6 organic soils; 7 gravels;
 // 8 stony soils, boulders, weathered rock. Any other value presets as 0.
-TSoilClassPreset SoilClassPreset(int soilClass);
+SoilClassDefaults SoilClassPreset(int soilClass);
 
 // One item of the catalogue popup menu, described without a toolkit: the
 // layer editor turns the list into its menu.
-struct TSoilMenuItem {
+struct SoilMenuItem {
     std::string Caption;    // translated; a header's caption only sets its width
     std::string HeaderText; // header items: translated text drawn white on navy
     bool IsHeader = false;
@@ -59,12 +59,12 @@ struct TSoilMenuItem {
 // The menu in the current interface language: per section a header item and
 // one item per entry. Rebuilt each time the editor fills itself, so the
 // captions follow a language switch.
-std::vector<TSoilMenuItem> BuildSoilCatalogueMenu();
+std::vector<SoilMenuItem> BuildSoilCatalogueMenu();
 
-enum class TSoilEditorFocus { None, Start, Size };
+enum class SoilEditorFocus { None, Start, Size };
 
 // The fields of the layer editor a catalogue pick works on.
-struct TSoilEditorState {
+struct SoilEditorState {
     std::vector<std::string> DescriptionLines; // soil symbol text, one line each
     bool Topsoil = false;                      // "gleba" chosen, else a defined soil layer
     SoilKind SoilType = SoilKind::None;        // none of the three radios checked
@@ -74,7 +74,7 @@ struct TSoilEditorState {
     int32_t Colour = 0x00FFFFFF; // 0x00BBGGRR swatch
     std::string StartText;       // top depth field as typed
     std::string SizeText;        // thickness field as typed
-    TSoilEditorFocus Focus = TSoilEditorFocus::None;
+    SoilEditorFocus Focus = SoilEditorFocus::None;
 };
 
 // Applies a picked menu item (its translated caption and soil class) to the
@@ -82,5 +82,5 @@ struct TSoilEditorState {
 // before its first "-") as a new description line, recognises topsoil by the
 // translated word "Gleba", moves the focus to the first depth field still to
 // fill, and proposes the class colour.
-void ApplySoilCatalogueEntry(TSoilEditorState& editor, std::string_view caption, int soilClass);
-void ApplySoilCatalogueEntry(TSoilEditorState& editor, const TSoilMenuItem& picked);
+void ApplySoilCatalogueEntry(SoilEditorState& editor, std::string_view caption, int soilClass);
+void ApplySoilCatalogueEntry(SoilEditorState& editor, const SoilMenuItem& picked);

@@ -9,13 +9,13 @@ namespace Artwork {
 
 namespace {
 
-struct TTile {
+struct Tile {
     QColor colour;
     const char* glyph;
 };
 
 // Indexed by section - 1: description, profile, readings, report.
-const TTile Tiles[] = {
+const Tile Tiles[] = {
     {QColor(0x2E, 0x6D, 0xA4), "1"},
     {QColor(0x8B, 0x5A, 0x2B), "2"},
     {QColor(0x2E, 0x8B, 0x57), "3"},
@@ -27,7 +27,7 @@ const TTile Tiles[] = {
 QPixmap SectionPicture(int section, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
-    const TTile& tile = Tiles[qBound(1, section, 4) - 1];
+    const Tile& tile = Tiles[qBound(1, section, 4) - 1];
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fill(0, 0, 0, size);

@@ -98,7 +98,7 @@ void ApplyAll() {
             const bool isMain = w->parentWidget() == nullptr;
             if (isMain != (pass == 0))
                 continue;
-            if (auto* translatable = dynamic_cast<TTranslatable*>(w))
+            if (auto* translatable = dynamic_cast<Translatable*>(w))
                 translatable->ApplyLanguage();
         }
     }

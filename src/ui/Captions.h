@@ -30,9 +30,9 @@ void SetItems(QObject* combo, std::string_view list);
 QString TrQ(std::string_view key, std::string_view suffix = {});
 
 // A window that can re-caption itself in the current language.
-class TTranslatable {
+class Translatable {
 public:
-    virtual ~TTranslatable() = default;
+    virtual ~Translatable() = default;
     virtual void ApplyLanguage() = 0;
 };
 

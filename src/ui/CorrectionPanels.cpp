@@ -308,7 +308,7 @@ void WaterCorrectionPanel::ApplyLanguage() {
     SetCaption(RestoreButton, "Przywróć ustawienia wg opcji");
 }
 
-void WaterCorrectionPanel::Fill(const TWaterCorrection& values) {
+void WaterCorrectionPanel::Fill(const WaterCorrection& values) {
     ZWC[0]->setText(CoefficientText(values.X));
     ZWC[1]->setText(CoefficientText(values.Y));
     ZWC[2]->setText(CoefficientText(values.Z));
@@ -317,12 +317,12 @@ void WaterCorrectionPanel::Fill(const TWaterCorrection& values) {
 }
 
 bool WaterCorrectionPanel::TestChangedSinceShown() const {
-    const TWaterCorrection& w = Engine.Protocol->Sheet.WaterCorr;
+    const WaterCorrection& w = Engine.Protocol->Sheet.WaterCorr;
     return Shown != Snapshot({w.X, w.Y, w.Z, double(w.Apply)});
 }
 
 void WaterCorrectionPanel::FillFromTest() {
-    const TWaterCorrection& w = Engine.Protocol->Sheet.WaterCorr;
+    const WaterCorrection& w = Engine.Protocol->Sheet.WaterCorr;
     Fill(w);
     Shown = Snapshot({w.X, w.Y, w.Z, double(w.Apply)});
 }
@@ -332,7 +332,7 @@ void WaterCorrectionPanel::FillFromDefaults() {
 }
 
 void WaterCorrectionPanel::Store() {
-    TWaterCorrection& w = Engine.Protocol->Sheet.WaterCorr;
+    WaterCorrection& w = Engine.Protocol->Sheet.WaterCorr;
     w.Apply = ZWCC->isChecked();
     w.X = NumberOf(ZWC[0]);
     w.Y = NumberOf(ZWC[1]);

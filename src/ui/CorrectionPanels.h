@@ -9,7 +9,7 @@ class QPushButton;
 class QRadioButton;
 class T050Param;
 class TEngine;
-struct TWaterCorrection;
+struct WaterCorrection;
 
 // The two panels of the readings page that edit the blow-count correction
 // settings of the test. Accept writes the test and copies its evaluation
@@ -118,7 +118,7 @@ protected:
     void Store() override;
 
 private:
-    void Fill(const TWaterCorrection& values);
+    void Fill(const WaterCorrection& values);
     QString Shown;
 };
 

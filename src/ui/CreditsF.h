@@ -8,7 +8,7 @@ class QLabel;
 
 // The About box: product, version, rights notice, contact lines and a
 // picture per interface language.
-class TCreditsF : public QDialog, public TTranslatable {
+class TCreditsF : public QDialog, public Translatable {
     Q_OBJECT
 public:
     explicit TCreditsF(QWidget* parent = nullptr);

@@ -19,12 +19,12 @@ const char* const VaneTypes = "[wybierz]\tFVT 40/80\tFVT 60/120\tFVT 80/160\tFVT
 
 namespace {
 
-struct TCaptionRow {
+struct CaptionRow {
     const char* Control;
     const char* Key;
 };
 
-const TCaptionRow EntryCaptions[] = {
+const CaptionRow EntryCaptions[] = {
     // "Metoda".
     {"NormGroup", "WYMAGANIA NORMOWE"},
     {"NormLabel", "Norma stosowana do badań i obliczeń"},
@@ -124,25 +124,25 @@ const TCaptionRow EntryCaptions[] = {
     {"LayoutHorizontal", "poziomo"},
 };
 
-const TCaptionRow EntryTooltips[] = {
+const CaptionRow EntryTooltips[] = {
     {"Ver1", "Wymagane wypełnienie profilu gruntowego i opisanie wszystkich parametrów dla każdej "
              "warstwy gruntu"},
     {"Ver2", "Określenie profilu gruntowego nie jest wymagane"},
 };
 
-const TCaptionRow EntryItems[] = {
+const CaptionRow EntryItems[] = {
     {"Norm", EntryLists::Norms},
     {"TypSondy", EntryLists::ProbeTypes},
     {"TypKrzyzakaFVT", EntryLists::VaneTypes},
 };
 
 // The kind-of-test buttons carry three-line captions.
-struct TKindCaption {
+struct KindCaption {
     const char* Control;
     const char* Keys[3];
 };
 
-const TKindCaption KindCaptions[] = {
+const KindCaption KindCaptions[] = {
     {"Type1", {">MTITLE1-1", "", ">MTITLE1-3"}},
     {"Type2", {">MTITLE2-1", ">MTITLE2-2", ">MTITLE2-3"}},
     {"Type3", {">MTITLE3-1", ">MTITLE3-2", ">MTITLE3-3"}},
@@ -150,20 +150,20 @@ const TKindCaption KindCaptions[] = {
 
 } // namespace
 
-void TEntryPages::ApplyLanguage() {
+void EntryPageSet::ApplyLanguage() {
     // Re-captioning changes nothing in the test (item lists keep their
     // index, a combo box getting its first item selects it). The search
     // stays inside the pages: other windows of the program reuse some names.
     ++FillDepth;
     for (QWidget* page : BuiltPages) {
-        for (const TCaptionRow& row : EntryCaptions)
+        for (const CaptionRow& row : EntryCaptions)
             SetCaption(page, row.Control, row.Key);
-        for (const TCaptionRow& row : EntryTooltips)
+        for (const CaptionRow& row : EntryTooltips)
             if (auto* control = page->findChild<QWidget*>(row.Control))
                 control->setToolTip(TrQ(row.Key));
-        for (const TCaptionRow& row : EntryItems)
+        for (const CaptionRow& row : EntryItems)
             SetItems(page->findChild<QComboBox*>(row.Control), row.Key);
-        for (const TKindCaption& kind : KindCaptions)
+        for (const KindCaption& kind : KindCaptions)
             SetCaption3(page->findChild<QObject*>(kind.Control), kind.Keys[0], kind.Keys[1],
                         kind.Keys[2]);
     }

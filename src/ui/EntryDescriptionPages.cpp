@@ -50,7 +50,7 @@ QFormLayout* MakeForm(QWidget* parent) {
 
 } // namespace
 
-void TEntryPages::BuildDescriptionPage(QWidget* page) {
+void EntryPageSet::BuildDescriptionPage(QWidget* page) {
     auto* grid = new QGridLayout(page);
 
     // The order.
@@ -166,7 +166,7 @@ void TEntryPages::BuildDescriptionPage(QWidget* page) {
     grid->setRowStretch(2, 1);
 }
 
-void TEntryPages::BuildLocationPage(QWidget* page) {
+void EntryPageSet::BuildLocationPage(QWidget* page) {
     auto* column = new QVBoxLayout(page);
 
     QGroupBox* site = MakeGroup(page, "SiteGroup");

@@ -29,7 +29,7 @@ constexpr double OffAxisWrenchCoef = 0.88;
 constexpr int WrenchTextWidth = 260; // px
 
 // The controls and fields of one torque wrench.
-struct TWrench {
+struct WrenchControls {
     const char* Group;
     const char* Number;
     const char* Range;
@@ -48,7 +48,7 @@ struct TWrench {
     double TProtocol::*CoefField;
 };
 
-const TWrench Wrenches[2] = {
+const WrenchControls Wrenches[2] = {
     {"WrenchFVTGroup", "NumerFVT", "ZakresFVT", "DoklFVT", "FVTKalData", "sBitBtn5",
      "MountFVTGroup", "MocKluczFVT1", "MocKluczFVT2", "WspKorFVT", &TProtocol::WrenchNumberFVT,
      &TProtocol::WrenchRangeFVT, &TProtocol::WrenchAccuracyFVT, &TProtocol::WrenchCalibrationFVT,
@@ -84,7 +84,7 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int width) {
 
 } // namespace
 
-void TEntryPages::BuildProbePage(QWidget* page) {
+void EntryPageSet::BuildProbePage(QWidget* page) {
     auto* column = new QVBoxLayout(page);
     QGroupBox* group = MakeGroup(page, "ProbeGroup");
     QFormLayout* form = MakeForm(group);
@@ -111,7 +111,7 @@ void TEntryPages::BuildProbePage(QWidget* page) {
     column->addStretch();
 }
 
-void TEntryPages::BuildVanePage(QWidget* page, bool slvt) {
+void EntryPageSet::BuildVanePage(QWidget* page, bool slvt) {
     auto* grid = new QGridLayout(page);
     if (slvt) {
         grid->addWidget(WrenchGroup(page, true), 0, 0);
@@ -126,8 +126,8 @@ void TEntryPages::BuildVanePage(QWidget* page, bool slvt) {
     grid->setRowStretch(2, 1);
 }
 
-QWidget* TEntryPages::WrenchGroup(QWidget* parent, bool slvt) {
-    const TWrench& w = Wrenches[slvt ? 1 : 0];
+QWidget* EntryPageSet::WrenchGroup(QWidget* parent, bool slvt) {
+    const WrenchControls& w = Wrenches[slvt ? 1 : 0];
     QGroupBox* group = MakeGroup(parent, w.Group);
     QFormLayout* form = MakeForm(group);
     const struct {
@@ -159,8 +159,8 @@ QWidget* TEntryPages::WrenchGroup(QWidget* parent, bool slvt) {
     return group;
 }
 
-QWidget* TEntryPages::MountingGroup(QWidget* parent, bool slvt) {
-    const TWrench& w = Wrenches[slvt ? 1 : 0];
+QWidget* EntryPageSet::MountingGroup(QWidget* parent, bool slvt) {
+    const WrenchControls& w = Wrenches[slvt ? 1 : 0];
     QGroupBox* group = MakeGroup(parent, w.MountGroup);
     auto* layout = new QGridLayout(group);
     auto* inAxis = new QRadioButton(group);
@@ -196,7 +196,7 @@ QWidget* TEntryPages::MountingGroup(QWidget* parent, bool slvt) {
     return group;
 }
 
-QWidget* TEntryPages::FvtVaneGroup(QWidget* parent) {
+QWidget* EntryPageSet::FvtVaneGroup(QWidget* parent) {
     QGroupBox* group = MakeGroup(parent, "VaneFVTGroup");
     QFormLayout* form = MakeForm(group);
     auto* type = new QComboBox(group);
@@ -234,7 +234,7 @@ QWidget* TEntryPages::FvtVaneGroup(QWidget* parent) {
     return group;
 }
 
-QWidget* TEntryPages::SlvtVaneGroup(QWidget* parent) {
+QWidget* EntryPageSet::SlvtVaneGroup(QWidget* parent) {
     // The cone-vane tip is given by the probe: shown, not edited.
     QGroupBox* group = MakeGroup(parent, "VaneSLVTGroup");
     QFormLayout* form = MakeForm(group);
@@ -247,7 +247,7 @@ QWidget* TEntryPages::SlvtVaneGroup(QWidget* parent) {
     height->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->addRow(LabelFor(group, "WysokoscSLVT"), WithUnit(height, "mm"));
     AddFiller([this, type, diameter, height] {
-        const TVaneParams& vane = Test().VaneSLVT;
+        const VaneParams& vane = Test().VaneSLVT;
         const std::string item = Trim(GetToken(EntryLists::VaneTypes, '\t', vane.VaneType));
         type->setText(item.empty() ? QString() : TrQ(item));
         diameter->setText(NumberText(vane.D, -1));

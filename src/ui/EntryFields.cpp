@@ -27,7 +27,7 @@ constexpr qint64 DayZeroJulian = 2415019;
 
 // Turns every "." into "," as it is typed or pasted, and accepts anything:
 // a number field never refuses input, it only says when it is not a number.
-class TDecimalCommaValidator : public QValidator {
+class DecimalCommaValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
@@ -37,9 +37,9 @@ public:
 };
 
 // Enter in a history combo box: remember the text, go to the next field.
-class THistoryEnter : public QObject {
+class HistoryEnter : public QObject {
 public:
-    THistoryEnter(QComboBox* combo, const char* nextField)
+    HistoryEnter(QComboBox* combo, const char* nextField)
         : QObject(combo), Combo(combo), NextField(nextField) {}
 
 protected:
@@ -62,7 +62,7 @@ private:
 
 // A date picker that Tab leaves, like every other field; the day, month and
 // year are stepped with the arrow keys.
-class TDatePicker : public QDateEdit {
+class DatePicker : public QDateEdit {
 public:
     using QDateEdit::QDateEdit;
 
@@ -72,9 +72,9 @@ protected:
 
 // An empty picker opens its calendar on today's month, not on the month of
 // the "no date" stand-in.
-class TCalendarOnToday : public QObject {
+class CalendarOnToday : public QObject {
 public:
-    explicit TCalendarOnToday(QDateEdit* picker) : QObject(picker), Picker(picker) {}
+    explicit CalendarOnToday(QDateEdit* picker) : QObject(picker), Picker(picker) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -163,7 +163,7 @@ QString NumberText(double value, int decimals) {
 QLineEdit* MakeNumberEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setValidator(new TDecimalCommaValidator(edit));
+    edit->setValidator(new DecimalCommaValidator(edit));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setFixedWidth(NumberEditWidth);
     return edit;
@@ -195,14 +195,14 @@ DateTime WithDay(const QDate& day, std::optional<DateTime> replaced) {
 }
 
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name) {
-    auto* picker = new TDatePicker(parent);
+    auto* picker = new DatePicker(parent);
     picker->setObjectName(name);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat("dd.MM.yyyy");
     // Day 0 stands for "no date": a stored date not above 0 is none.
     picker->setMinimumDate(DayOf(0));
     picker->setSpecialValueText(" ");
-    picker->calendarWidget()->installEventFilter(new TCalendarOnToday(picker));
+    picker->calendarWidget()->installEventFilter(new CalendarOnToday(picker));
     return picker;
 }
 
@@ -229,7 +229,7 @@ QComboBox* MakeHistoryCombo(QWidget* parent, const char* name, const char* nextF
     combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(16);
-    auto* enter = new THistoryEnter(combo, nextField);
+    auto* enter = new HistoryEnter(combo, nextField);
     combo->installEventFilter(enter);
     combo->lineEdit()->installEventFilter(enter);
     return combo;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int OptionIndent = 24; // px, options that refine the one above
 
-struct TLayoutOption {
+struct LayoutOption {
     const char* Control;
     bool TSheetOptions::*Field;
     int Level;   // indentation under the option it refines
@@ -23,7 +23,7 @@ struct TLayoutOption {
 // In the order of the page. The header always prints, the results chart is
 // the card itself, and no separate table of readings exists: those three
 // boxes show the test's flags but cannot be changed.
-const TLayoutOption LayoutOptions[] = {
+const LayoutOption LayoutOptions[] = {
     {"UNaglowek", &TSheetOptions::PrintHeader, 0, false},
     {"UNaglowekKazda", &TSheetOptions::HeaderOnEveryPage, 1, true},
     {"UNaglowekMniejszy", &TSheetOptions::SmallerHeaderOnNextPages, 2, true},
@@ -40,12 +40,12 @@ const TLayoutOption LayoutOptions[] = {
 
 } // namespace
 
-void TEntryPages::BuildLayoutPage(QWidget* page) {
+void EntryPageSet::BuildLayoutPage(QWidget* page) {
     auto* row = new QHBoxLayout(page);
 
     QGroupBox* options = MakeGroup(page, "OptionsGroup");
     auto* optionsLayout = new QVBoxLayout(options);
-    for (const TLayoutOption& option : LayoutOptions) {
+    for (const LayoutOption& option : LayoutOptions) {
         auto* box = new QCheckBox(options);
         box->setObjectName(option.Control);
         box->setEnabled(option.Active);

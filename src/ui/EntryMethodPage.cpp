@@ -37,7 +37,7 @@ QWidget* StandardRow(QWidget* parent, QComboBox*& norm) {
 
 } // namespace
 
-void TEntryPages::BuildMethodPage(QWidget* page) {
+void EntryPageSet::BuildMethodPage(QWidget* page) {
     auto* pageLayout = new QVBoxLayout(page);
 
     // The standard with, beside it, how conformity is verified or the

@@ -20,13 +20,13 @@
 #include <cmath>
 #include <string_view>
 
-TEntryPages::TEntryPages(TMainF& main) : QObject(&main), Main(main) {
+EntryPageSet::EntryPageSet(TMainF& main) : QObject(&main), Main(main) {
     for (QWidget* page : {Main.TabNorm, Main.TabDesc, Main.TabLoc, Main.TabHWSD, Main.TabHWFVT,
                           Main.TabHWSLVT, Main.TabUkl})
         page->installEventFilter(this);
 }
 
-bool TEntryPages::eventFilter(QObject* watched, QEvent* event) {
+bool EntryPageSet::eventFilter(QObject* watched, QEvent* event) {
     // The engine the controls are filled from exists once the window is
     // set up; the window is shown only after that.
     if (event->type() == QEvent::Show && Main.EngineP)
@@ -34,11 +34,11 @@ bool TEntryPages::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-TProtocol& TEntryPages::Test() {
+TProtocol& EntryPageSet::Test() {
     return *Main.Engine().Protocol;
 }
 
-bool TEntryPages::Store(const std::function<void(TProtocol&)>& store) {
+bool EntryPageSet::Store(const std::function<void(TProtocol&)>& store) {
     if (Filling())
         return false;
     store(Test());
@@ -46,18 +46,18 @@ bool TEntryPages::Store(const std::function<void(TProtocol&)>& store) {
     return true;
 }
 
-void TEntryPages::AddFiller(std::function<void()> fill) {
+void EntryPageSet::AddFiller(std::function<void()> fill) {
     Fillers.push_back(std::move(fill));
 }
 
-void TEntryPages::RunFillers(size_t from) {
+void EntryPageSet::RunFillers(size_t from) {
     ++FillDepth;
     for (size_t i = from; i < Fillers.size(); ++i)
         Fillers[i]();
     --FillDepth;
 }
 
-void TEntryPages::Build(QWidget* page) {
+void EntryPageSet::Build(QWidget* page) {
     if (!page || IsBuilt(page))
         return;
     const std::pair<QWidget*, std::function<void()>> builders[] = {
@@ -86,14 +86,14 @@ void TEntryPages::Build(QWidget* page) {
     }
 }
 
-void TEntryPages::BuildAll() {
+void EntryPageSet::BuildAll() {
     for (QWidget* page : {Main.TabNorm, Main.TabDesc, Main.TabLoc, Main.TabHWSD, Main.TabHWFVT,
                           Main.TabHWSLVT, Main.TabUkl})
         Build(page);
 }
 
-void TEntryPages::ShowTest() {
-    TVaneParams& slvt = Test().VaneSLVT;
+void EntryPageSet::ShowTest() {
+    VaneParams& slvt = Test().VaneSLVT;
     // The cone-vane tip measures 40 x 80 mm; a diameter of 80 mm is its
     // height stored in the wrong field.
     if (std::fabs(slvt.D - 80) < 0.00001) {
@@ -103,7 +103,7 @@ void TEntryPages::ShowTest() {
     RunFillers(0);
 }
 
-void TEntryPages::BindText(QWidget* control, TextField field) {
+void EntryPageSet::BindText(QWidget* control, TextField field) {
     AddFiller([this, control, field] { TextToControl(control, field(Test())); });
     auto store = [this, control, field] {
         if (const std::optional<std::string> text = TextFromControl(control))
@@ -117,7 +117,7 @@ void TEntryPages::BindText(QWidget* control, TextField field) {
         connect(memo, &QPlainTextEdit::textChanged, this, store);
 }
 
-void TEntryPages::BindNumber(QLineEdit* edit, NumberField field, int decimals) {
+void EntryPageSet::BindNumber(QLineEdit* edit, NumberField field, int decimals) {
     AddFiller([this, edit, field, decimals] { ShowNumberEdit(edit, field(Test()), decimals); });
     connect(edit, &QLineEdit::textChanged, this, [this, edit, field] {
         if (!Filling())
@@ -125,12 +125,12 @@ void TEntryPages::BindNumber(QLineEdit* edit, NumberField field, int decimals) {
     });
 }
 
-QComboBox* TEntryPages::MakeHistory(QWidget* parent, const char* control, const char* nextField,
+QComboBox* EntryPageSet::MakeHistory(QWidget* parent, const char* control, const char* nextField,
                                     TextField field) {
     QComboBox* combo = MakeHistoryCombo(parent, control, nextField);
     // The list the window loaded at start; Build's filling guard keeps the
     // first item from becoming the field's text.
-    for (const THistoryField& history : HistoryFields)
+    for (const HistoryField& history : HistoryFields)
         if (std::string_view(history.Control) == control)
             for (const std::string& item : Main.History[history.ListName])
                 combo->addItem(QString::fromStdString(item));
@@ -138,9 +138,9 @@ QComboBox* TEntryPages::MakeHistory(QWidget* parent, const char* control, const 
     return combo;
 }
 
-void TEntryPages::ShowHistory() {
+void EntryPageSet::ShowHistory() {
     ++FillDepth;
-    for (const THistoryField& history : HistoryFields) {
+    for (const HistoryField& history : HistoryFields) {
         QComboBox* combo = nullptr;
         for (QWidget* page : BuiltPages)
             if (!combo)
@@ -156,7 +156,7 @@ void TEntryPages::ShowHistory() {
     --FillDepth;
 }
 
-QWidget* TEntryPages::DateWithToday(QWidget* parent, const char* pickerName, const char* todayName,
+QWidget* EntryPageSet::DateWithToday(QWidget* parent, const char* pickerName, const char* todayName,
                                     DateField value, DateStore store) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
@@ -178,7 +178,7 @@ QWidget* TEntryPages::DateWithToday(QWidget* parent, const char* pickerName, con
     return row;
 }
 
-void TEntryPages::ChooseKind(VaneTestKind kind) {
+void EntryPageSet::ChooseKind(VaneTestKind kind) {
     const bool stored = Store([kind](TProtocol& t) {
         t.Sheet.SetVaneKind(kind);
         // The cone-vane probe is driven with the light probe.
@@ -195,7 +195,7 @@ void TEntryPages::ChooseKind(VaneTestKind kind) {
     Main.UpdateKindControls();
 }
 
-void TEntryPages::UpdateKindControls() {
+void EntryPageSet::UpdateKindControls() {
     ++FillDepth;
     ShowKindControls();
     // The probe of a cone-vane test is fixed.
@@ -204,7 +204,7 @@ void TEntryPages::UpdateKindControls() {
     --FillDepth;
 }
 
-void TEntryPages::ShowKindControls() {
+void EntryPageSet::ShowKindControls() {
     if (!IsBuilt(Main.TabNorm))
         return;
     const TSheetOptions& sheet = Test().Sheet;

@@ -36,9 +36,9 @@ extern const char* const VaneTypes;  // VaneType of a vane
 // the test; ShowTest fills the pages built so far. Each control's
 // change stores its own field of the current test and marks the test
 // modified; while the controls are being filled their changes store nothing.
-class TEntryPages : public QObject {
+class EntryPageSet : public QObject {
 public:
-    explicit TEntryPages(TMainF& main);
+    explicit EntryPageSet(TMainF& main);
 
     // Builds the page's controls and fills them, once; pages that are not
     // data-entry pages are left alone.

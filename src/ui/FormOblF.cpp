@@ -405,7 +405,7 @@ void TFormOblF::ShowProblem(const QString& headline, const QString& detail) {
     TVrDialog d;
     d.Title = TrQ("Wystąpił problem");
     d.Message = msWarning;
-    d.Buttons = TVrButtons{btOK};
+    d.Buttons = ButtonSet{btOK};
     d.Text = detail.isEmpty() ? headline : headline + "\n" + detail;
     d.Execute();
 }
@@ -424,7 +424,7 @@ bool TFormOblF::PrintPageList(const std::vector<int>& indices) {
     // The paper, copies and colour the user chose in the printer settings are
     // read first, so that writing the test's orientation keeps them.
     {
-        TQtPrinter binding(printer);
+        QtPrinter binding(printer);
         Page->PrintSettings.ReadFromPrinter(binding);
     }
     const PrintResult result = PrintPages(*Page, printer, indices);
@@ -496,6 +496,6 @@ void TFormOblF::PrinterSetupClick() {
             ok->setText(TrQ("OK"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    TQtPrinter binding(printer);
+    QtPrinter binding(printer);
     Page->PrintSettings.ReadFromPrinter(binding);
 }

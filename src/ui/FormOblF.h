@@ -39,7 +39,7 @@ extern const ReportOptionBox LayoutOptionBoxes[6];
 // viewer, the page list, zoom, the layout options of the test, printing and
 // "Drukuj do PDF". Owns the report's page set and rebuilds it whenever
 // something that shapes it changes. Modal and maximised.
-class TFormOblF : public QDialog, public TTranslatable {
+class TFormOblF : public QDialog, public Translatable {
     Q_OBJECT
 public:
     TFormOblF(TEngine& engine, QWidget* parent = nullptr);

@@ -28,7 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-const THistoryField HistoryFields[5] = {
+const HistoryField HistoryFields[5] = {
     {"NumerZamowienia", "NumerZamowienia"},
     {"Badal", "Badal"},
     {"Opracowal", "Opracowal"},
@@ -72,7 +72,7 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     SectionSets[1]->setVisible(false);
     SkinsP = std::make_unique<TSkinManager>();
     SkinsP->RegisterSchemes();
-    SkinPlatformP = std::make_unique<TQtSkinPlatform>();
+    SkinPlatformP = std::make_unique<QtSkinPlatform>();
     SkinsP->LinkPlatform(SkinPlatformP.get());
     // 3. Language (the one active since start-up: only this window needs
     // its captions), decimal comma, application title.
@@ -126,12 +126,12 @@ QAction* TMainF::MakeAction(const char* name, const QKeySequence& shortcut) {
 
 void TMainF::BuildActions() {
     using Artwork::ToolIcon;
-    struct TToolAction {
+    struct ToolAction {
         const char* name;
         ToolIcon icon;
         void (TMainF::*command)();
     };
-    const TToolAction tools[] = {
+    const ToolAction tools[] = {
         {"FileNew", ToolIcon::New, &TMainF::FileNewClick},
         {"FileOpen", ToolIcon::Open, &TMainF::FileOpenClick},
         {"FileSave", ToolIcon::Save, &TMainF::FileSaveClick},
@@ -140,7 +140,7 @@ void TMainF::BuildActions() {
         {"Help", ToolIcon::Help, &TMainF::HelpClick},
         {"Credits", ToolIcon::Credits, &TMainF::CreditsClick},
     };
-    for (const TToolAction& t : tools) {
+    for (const ToolAction& t : tools) {
         QAction* a = MakeAction(t.name);
         a->setIcon(QIcon(Artwork::ToolPicture(t.icon, ToolIconSize)));
         connect(a, &QAction::triggered, this, t.command);
@@ -168,12 +168,12 @@ void TMainF::BuildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QString());
     file->setObjectName("FileMenu");
-    struct TMenuItem {
+    struct MenuEntry {
         const char* name;
         QKeySequence shortcut;
         void (TMainF::*command)();
     };
-    const TMenuItem fileItems[] = {
+    const MenuEntry fileItems[] = {
         {"NewFile", QKeySequence(Qt::CTRL | Qt::Key_N), &TMainF::FileNewClick},
         {"LoadFile", QKeySequence(Qt::CTRL | Qt::Key_O), &TMainF::FileOpenClick},
         {nullptr, {}, nullptr},
@@ -181,7 +181,7 @@ void TMainF::BuildMenus() {
         {"SaveFileAs", {}, &TMainF::FileSaveAsClick},
         {nullptr, {}, nullptr},
     };
-    for (const TMenuItem& item : fileItems) {
+    for (const MenuEntry& item : fileItems) {
         if (!item.name) {
             file->addSeparator();
             continue;
@@ -194,12 +194,12 @@ void TMainF::BuildMenus() {
     connect(closeApp, &QAction::triggered, this, &QWidget::close);
     file->addAction(closeApp);
 
-    const TMenuItem topItems[] = {
+    const MenuEntry topItems[] = {
         {"About", {}, &TMainF::CreditsClick},
         {"HelpManual", QKeySequence(Qt::Key_F1), &TMainF::HelpClick},
         {"Z1", {}, &TMainF::ChangeAppearanceClick},
     };
-    for (const TMenuItem& item : topItems) {
+    for (const MenuEntry& item : topItems) {
         QAction* a = MakeAction(item.name, item.shortcut);
         connect(a, &QAction::triggered, this, item.command);
         bar->addAction(a);
@@ -216,7 +216,7 @@ void TMainF::BuildMenus() {
     // The colour-scheme popup: the seven schemes, a separator, styling off.
     PopupIntf = new QMenu(this);
     PopupIntf->setObjectName("PopupIntf");
-    for (const TSchemeEntry& scheme : SchemeTable) {
+    for (const SchemeEntry& scheme : SchemeTable) {
         QAction* a = MakeAction(scheme.MenuItem);
         const std::string name = scheme.Name;
         connect(a, &QAction::triggered, this, [this, name] { SkinsP->Select(name); });
@@ -320,7 +320,7 @@ void TMainF::BuildPages() {
     TabError = AddPage("TabError");
 
     // The data-entry pages build their controls when first shown.
-    EntryP = new TEntryPages(*this);
+    EntryP = new EntryPageSet(*this);
 
     auto addMemo = [](QWidget* page, const char* name) {
         auto* layout = new QVBoxLayout(page);
@@ -373,8 +373,8 @@ QFileDialog* TMainF::MakeFileDialog(bool save) {
     return d;
 }
 
-TProfilePage* TMainF::MakeProfilePage() {
-    auto* page = new TProfilePage([this] { return EngineP.get(); }, TabProf);
+LithologicalProfilePage* TMainF::MakeProfilePage() {
+    auto* page = new LithologicalProfilePage([this] { return EngineP.get(); }, TabProf);
     page->ShowProfile();
     return page;
 }

@@ -24,10 +24,10 @@ class QWidget;
 class ReadingsPage;
 class TCreditsF;
 class TEngine;
-class TEntryPages;
-class TProfilePage;
+class EntryPageSet;
+class LithologicalProfilePage;
 class TFormOblF;
-class TQtSkinPlatform;
+class QtSkinPlatform;
 class TSkinManager;
 class TSyncPage;
 class TVrDialog;
@@ -36,7 +36,7 @@ struct FileOperationResult;
 // The main window: toolbar, section buttons, the page control with the
 // test's pages, menus, shortcuts and the status bar. Owns the engine (and
 // with it the one current test) and the colour-scheme registry.
-class TMainF : public QMainWindow, public TTranslatable {
+class TMainF : public QMainWindow, public Translatable {
     Q_OBJECT
 public:
     // applicationDir: where the executable lives (data and manual folders
@@ -50,9 +50,9 @@ public:
 
     TEngine& Engine() { return *EngineP; }
     TSkinManager& Skins() { return *SkinsP; }
-    TQtSkinPlatform& SkinPlatform() { return *SkinPlatformP; }
+    QtSkinPlatform& SkinPlatform() { return *SkinPlatformP; }
     // The data-entry pages; their controls are built when first shown.
-    TEntryPages& EntryPages() { return *EntryP; }
+    EntryPageSet& EntryPages() { return *EntryP; }
 
     // True when the current test may be replaced or the window closed; asks
     // about unsaved changes (and saves on Yes).
@@ -122,7 +122,7 @@ private:
     // The file dialogs and the About box are made when first used.
     QFileDialog* MakeFileDialog(bool save);
     TCreditsF* MakeCredits();
-    TProfilePage* MakeProfilePage();
+    LithologicalProfilePage* MakeProfilePage();
     void LoadUserData();
     void OpenArgument(const QStringList& arguments);
     QAction* MakeAction(const char* name, const QKeySequence& shortcut = {});
@@ -144,7 +144,7 @@ public:
     QWidget* TabMS = nullptr;
     QWidget* TabProf = nullptr;
     // The contents of TabProf, built when the tab is first shown.
-    TOnDemand<TProfilePage> ProfilePage{[this] { return MakeProfilePage(); }};
+    TOnDemand<LithologicalProfilePage> ProfilePage{[this] { return MakeProfilePage(); }};
     QWidget* TabUkl = nullptr;
     QWidget* TabSync = nullptr;
     QWidget* TabError = nullptr;
@@ -168,10 +168,10 @@ private:
     QString ApplicationDir;
     std::unique_ptr<TEngine> EngineP;
     std::unique_ptr<TSkinManager> SkinsP;
-    std::unique_ptr<TQtSkinPlatform> SkinPlatformP;
+    std::unique_ptr<QtSkinPlatform> SkinPlatformP;
     TVrDialog* VrDP = nullptr;
-    TEntryPages* EntryP = nullptr;
-    friend class TEntryPages; // reads the history lists not yet in a box
+    EntryPageSet* EntryP = nullptr;
+    friend class EntryPageSet; // reads the history lists not yet in a box
     TFormOblF* FormOblP = nullptr;
     TSyncPage* SyncP = nullptr;
     int Section = 1;
@@ -182,8 +182,8 @@ private:
 };
 
 // The five history lists: the combo box holding each and its list name.
-struct THistoryField {
+struct HistoryField {
     const char* Control;
     const char* ListName;
 };
-extern const THistoryField HistoryFields[5];
+extern const HistoryField HistoryFields[5];

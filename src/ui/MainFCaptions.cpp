@@ -11,7 +11,7 @@
 
 namespace {
 
-struct TCaptionRow {
+struct CaptionRow {
     const char* Control;
     const char* Key;
     const char* Trailer;
@@ -19,7 +19,7 @@ struct TCaptionRow {
 
 // Every one-key caption of the main window. Controls the window does not
 // have (yet) are skipped by SetCaption.
-const TCaptionRow MainCaptions[] = {
+const CaptionRow MainCaptions[] = {
     // Menus.
     {"FileMenu", "Plik / badanie", ""},
     {"NewFile", "Nowe badanie", ""},
@@ -63,11 +63,11 @@ const TCaptionRow MainCaptions[] = {
 } // namespace
 
 void TMainF::ApplyLanguage() {
-    for (const TCaptionRow& row : MainCaptions)
+    for (const CaptionRow& row : MainCaptions)
         SetCaption(this, row.Control, row.Key, row.Trailer);
-    if (TProfilePage* profile = ProfilePage.IfMade())
+    if (LithologicalProfilePage* profile = ProfilePage.IfMade())
         profile->ApplyLanguage();
-    for (const TSchemeEntry& scheme : SchemeTable)
+    for (const SchemeEntry& scheme : SchemeTable)
         SetCaption(this, scheme.MenuItem, scheme.MenuCaption);
     if (EntryP)
         EntryP->ApplyLanguage();

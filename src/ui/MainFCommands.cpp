@@ -55,7 +55,7 @@ bool TMainF::ConfirmDiscard() {
     TVrDialog& d = *VrDP;
     d.Title = TrQ("Uwaga!");
     d.Message = msQuestion;
-    d.Buttons = TVrButtons{btYes, btNo, btCancel};
+    d.Buttons = ButtonSet{btYes, btNo, btCancel};
     d.Text = TrQ("Dane orzeczenia zostały zmodyfikowane, lecz plik nie został zapisany!") + "\n" +
              TrQ("Zapisać?");
     d.Execute();
@@ -84,7 +84,7 @@ void TMainF::RefreshWindow() {
     ShowTest();
     if (Readings)
         Readings->Refresh();
-    if (TProfilePage* profile = ProfilePage.IfMade())
+    if (LithologicalProfilePage* profile = ProfilePage.IfMade())
         profile->ShowProfile();
     // 3.
     setWindowTitle(TitleText());
@@ -131,7 +131,7 @@ void TMainF::SaveTo(const QString& path) {
         TVrDialog& d = *VrDP;
         d.Title = TrQ("Uwaga!");
         d.Message = msWarning;
-        d.Buttons = TVrButtons{btOK};
+        d.Buttons = ButtonSet{btOK};
         d.Text = QDir::toNativeSeparators(path) + "\n" +
                  TrQ("Niektórych znaków nie da się zapisać w stronie kodowej Windows-1250; "
                      "zapisano je jako znak zapytania.");
@@ -164,7 +164,7 @@ void TMainF::ReportFailure(const QString& path, const FileOperationResult& resul
     TVrDialog& d = *VrDP;
     d.Title = result.ok ? TrQ("Uwaga!") : TrQ("Wystąpił problem");
     d.Message = msWarning;
-    d.Buttons = TVrButtons{btOK};
+    d.Buttons = ButtonSet{btOK};
     const QString why = result.ok
                             ? TrQ("Plik kończy się przed ostatnim polem i może być uszkodzony; "
                                   "wczytano dane do miejsca uszkodzenia.")
@@ -179,7 +179,7 @@ void TMainF::ShowReport() {
         TVrDialog& d = *VrDP;
         d.Title = TrQ("Wystąpił problem");
         d.Text = TrQ("Brak danych lub są one nieprawidłowe!");
-        d.Buttons = TVrButtons{btOK};
+        d.Buttons = ButtonSet{btOK};
         d.Message = msWarning;
         d.Execute();
     }
@@ -210,7 +210,7 @@ void TMainF::HelpClick() {
     TVrDialog& d = *VrDP;
     d.Title = TrQ("Pomoc");
     d.Message = msWarning;
-    d.Buttons = TVrButtons{btOK};
+    d.Buttons = ButtonSet{btOK};
     d.Text = text;
     d.Execute();
 }
@@ -252,7 +252,7 @@ void TMainF::changeEvent(QEvent* event) {
 void TMainF::LoadUserData() {
     // A history box takes its list when its page is built; boxes built
     // already take it now.
-    for (const THistoryField& field : HistoryFields)
+    for (const HistoryField& field : HistoryFields)
         History[field.ListName] = LoadHistory(*EngineP, field.ListName);
     EntryP->ShowHistory();
     // Without a settings file the first scheme is both shown and remembered,
@@ -279,7 +279,7 @@ QStringList TMainF::SaveUserData() {
         if (!r.ok)
             failures << QDir::toNativeSeparators(Q(path)) + ": " + Q(r.error);
     };
-    for (const THistoryField& field : HistoryFields) {
+    for (const HistoryField& field : HistoryFields) {
         std::vector<std::string> items;
         if (auto* combo = findChild<QComboBox*>(field.Control)) {
             for (int i = 0; i < combo->count(); ++i)
@@ -296,7 +296,7 @@ QStringList TMainF::SaveUserData() {
         TVrDialog d;
         d.Title = TrQ("Wystąpił błąd");
         d.Message = msWarning;
-        d.Buttons = TVrButtons{btOK};
+        d.Buttons = ButtonSet{btOK};
         d.Text = failures.join("\n");
         d.Execute();
     }

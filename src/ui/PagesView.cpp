@@ -144,7 +144,7 @@ void TVrPagesView::Render() {
     Bitmap = QImage(size, QImage::Format_RGB32);
     {
         QPainter painter(&Bitmap);
-        TQtSurface surface(painter);
+        QtSurface surface(painter);
         Pages->RenderPageOnto(Pages->ActivePage(), surface, Pages->ViewRange);
     }
     Bitmap.setDevicePixelRatio(viewport()->devicePixelRatioF());

@@ -28,8 +28,8 @@ QFont GridFont() {
 }
 
 bool IsNumberColumn(int column) {
-    return column == TProfileModel::ColStart || column == TProfileModel::ColU ||
-           column == TProfileModel::ColCU || column == TProfileModel::ColWspKor;
+    return column == ProfileModel::ColStart || column == ProfileModel::ColU ||
+           column == ProfileModel::ColCU || column == ProfileModel::ColWspKor;
 }
 
 // Two caption lines on the grid's green header.
@@ -106,7 +106,7 @@ public:
 
 } // namespace
 
-TProfileGrid::TProfileGrid(TProfileModel* model, QWidget* parent)
+ProfileGrid::ProfileGrid(ProfileModel* model, QWidget* parent)
     : QTableView(parent), Model(model) {
     setObjectName("Tab2");
     setHorizontalHeader(new ProfileHeader(this));
@@ -124,11 +124,11 @@ TProfileGrid::TProfileGrid(TProfileModel* model, QWidget* parent)
     horizontalHeader()->setFixedHeight(HeaderHeight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < TProfileModel::ColumnCount; ++c)
-        setColumnWidth(c, TProfileModel::ColumnWidths[c]);
+    for (int c = 0; c < ProfileModel::ColumnCount; ++c)
+        setColumnWidth(c, ProfileModel::ColumnWidths[c]);
 }
 
-void TProfileGrid::GoToRow(int row) {
+void ProfileGrid::GoToRow(int row) {
     const int rows = model()->rowCount();
     if (rows == 0)
         return;
@@ -137,7 +137,7 @@ void TProfileGrid::GoToRow(int row) {
     setCurrentIndex(model()->index(row, column));
 }
 
-void TProfileGrid::keyPressEvent(QKeyEvent* event) {
+void ProfileGrid::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!Editing() && enter && event->modifiers() == Qt::NoModifier) {
         const int row = currentIndex().isValid() ? currentIndex().row() : 0;
@@ -160,7 +160,7 @@ void TProfileGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-void TProfileGrid::mousePressEvent(QMouseEvent* event) {
+void ProfileGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton && !Editing()) {
         const QModelIndex at = indexAt(event->position().toPoint());
         if (at.isValid()) {
@@ -174,7 +174,7 @@ void TProfileGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
 }
 
-void TProfileGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+void ProfileGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex at = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && at.isValid() && !Editing()) {
         setCurrentIndex(at);
@@ -186,7 +186,7 @@ void TProfileGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
 }
 
-void TProfileGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+void ProfileGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // Enter commits the cell (the delegate does so before closing) and
     // asks for the cache to be submitted: then step down and re-sort.
     const bool confirmed = hint == QAbstractItemDelegate::SubmitModelCache;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class TProfileModel;
+class ProfileModel;
 
 // The profile grid `Tab2`: one row per layer and an empty row after the
 // last. Cells take the layer's colour; typing edits the simple fields, the
@@ -16,10 +16,10 @@ class TProfileModel;
 // - Delete (not editing) deletes the row's layer;
 // - a right click or a double click edits the layer under the pointer;
 // - a "." typed into a number cell becomes ",".
-class TProfileGrid : public QTableView {
+class ProfileGrid : public QTableView {
     Q_OBJECT
 public:
-    TProfileGrid(TProfileModel* model, QWidget* parent = nullptr);
+    ProfileGrid(ProfileModel* model, QWidget* parent = nullptr);
 
     static constexpr int HeaderHeight = 30; // px, two caption lines
     static constexpr int RowHeight = 20;    // px
@@ -41,5 +41,5 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    TProfileModel* Model;
+    ProfileModel* Model;
 };

@@ -12,7 +12,7 @@
 namespace {
 
 // The two header lines of every column, translation keys.
-constexpr std::array<std::array<const char*, 2>, TProfileModel::ColumnCount> HeaderKeys = {{
+constexpr std::array<std::array<const char*, 2>, ProfileModel::ColumnCount> HeaderKeys = {{
     {">Głębokość", ">początkowa (p.p.t.)"},
     {">Rodzaj gleby", ">(warstwy)"},
     {">dobrze", ">uziarniona"},
@@ -41,8 +41,8 @@ QColor LayerColour(int32_t colour) {
 }
 
 bool IsNumberColumn(int column) {
-    return column == TProfileModel::ColStart || column == TProfileModel::ColU ||
-           column == TProfileModel::ColCU || column == TProfileModel::ColWspKor;
+    return column == ProfileModel::ColStart || column == ProfileModel::ColU ||
+           column == ProfileModel::ColCU || column == ProfileModel::ColWspKor;
 }
 
 // Whether the text starts with the first letter of a translated word.
@@ -53,26 +53,26 @@ bool StartsLike(const QString& text, const char* key) {
 
 } // namespace
 
-TProfileModel::TProfileModel(std::function<TGeoProfile*()> profile,
+ProfileModel::ProfileModel(std::function<TGeoProfile*()> profile,
                              std::function<void()> markModified, QObject* parent)
     : QAbstractTableModel(parent), ProfileOf(std::move(profile)),
       MarkModified(std::move(markModified)), ReportedRows(rowCount()) {}
 
-int TProfileModel::rowCount(const QModelIndex& parent) const {
+int ProfileModel::rowCount(const QModelIndex& parent) const {
     const TGeoProfile* profile = ProfileOf();
     return parent.isValid() || !profile ? 0 : profile->Count() + 1;
 }
 
-int TProfileModel::columnCount(const QModelIndex& parent) const {
+int ProfileModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-TGeoProfileItem* TProfileModel::LayerAt(int row) const {
+TGeoProfileItem* ProfileModel::LayerAt(int row) const {
     const TGeoProfile* profile = ProfileOf();
     return profile ? profile->Layer(row) : nullptr;
 }
 
-QString TProfileModel::CellText(const TGeoProfileItem& layer, int column) {
+QString ProfileModel::CellText(const TGeoProfileItem& layer, int column) {
     switch (column) {
     case ColStart:
         return HasValue(layer.Start) ? Number(layer.Start, 2) + " m" : TrQ("[wprowadź]");
@@ -97,7 +97,7 @@ QString TProfileModel::CellText(const TGeoProfileItem& layer, int column) {
     }
 }
 
-QString TProfileModel::EditText(const TGeoProfileItem& layer, int column) {
+QString ProfileModel::EditText(const TGeoProfileItem& layer, int column) {
     // "[wprowadź]" asks for a value; the editor starts empty instead of
     // making the user delete the request first.
     if (column == ColStart)
@@ -105,7 +105,7 @@ QString TProfileModel::EditText(const TGeoProfileItem& layer, int column) {
     return CellText(layer, column);
 }
 
-QVariant TProfileModel::data(const QModelIndex& index, int role) const {
+QVariant ProfileModel::data(const QModelIndex& index, int role) const {
     const TGeoProfileItem* layer = LayerAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
@@ -123,7 +123,7 @@ QVariant TProfileModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TProfileModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ProfileModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount ||
         role != Qt::DisplayRole)
         return {};
@@ -131,7 +131,7 @@ QVariant TProfileModel::headerData(int section, Qt::Orientation orientation, int
     return TrQ(keys[0]) + "\n" + TrQ(keys[1]);
 }
 
-Qt::ItemFlags TProfileModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags ProfileModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     // The empty row has no layer to write into; the use and category
     // columns are set in the layer editor.
@@ -140,7 +140,7 @@ Qt::ItemFlags TProfileModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-void TProfileModel::SetGradingFromText(TGeoProfileItem& layer, const QString& text) {
+void ProfileModel::SetGradingFromText(TGeoProfileItem& layer, const QString& text) {
     if (text.isEmpty()) {
         layer.GradingKnown = false;
         return;
@@ -154,7 +154,7 @@ void TProfileModel::SetGradingFromText(TGeoProfileItem& layer, const QString& te
         layer.WellGraded = true;
 }
 
-bool TProfileModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool ProfileModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     TGeoProfileItem* layer = LayerAt(index.row());
     if (role != Qt::EditRole || !layer || !(flags(index) & Qt::ItemIsEditable))
         return false;
@@ -192,7 +192,7 @@ bool TProfileModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
-void TProfileModel::Normalize() {
+void ProfileModel::Normalize() {
     if (!ProfileOf())
         return;
     emit layoutAboutToBeChanged();
@@ -218,7 +218,7 @@ void TProfileModel::Normalize() {
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
-void TProfileModel::Reload() {
+void ProfileModel::Reload() {
     // Only a new row count needs a reset; otherwise the views keep their
     // current cell and scroll position and just redraw.
     if (rowCount() != ReportedRows) {
@@ -230,7 +230,7 @@ void TProfileModel::Reload() {
     }
 }
 
-void TProfileModel::Recaption() {
+void ProfileModel::Recaption() {
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));

@@ -11,7 +11,7 @@ class TGeoProfileItem;
 // every cell edit straight into it. Row r is layer r; one empty row follows
 // the last layer. The profile is fetched through a function each time,
 // because New and Open replace the test it belongs to.
-class TProfileModel : public QAbstractTableModel {
+class ProfileModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
@@ -28,7 +28,7 @@ public:
     static constexpr int ColumnWidths[ColumnCount] = {130, 200, 80, 80, 80, 80, 100, 50}; // px
 
     // profile: the profile shown, or null (no test yet: no rows).
-    TProfileModel(std::function<TGeoProfile*()> profile, std::function<void()> markModified,
+    ProfileModel(std::function<TGeoProfile*()> profile, std::function<void()> markModified,
                   QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -24,12 +24,12 @@
 
 namespace {
 
-struct TCaptionRow {
+struct CaptionRow {
     const char* Control;
     const char* Key;
 };
 
-const TCaptionRow PageCaptions[] = {
+const CaptionRow PageCaptions[] = {
     {"ProfGroup", "PROFIL LITOLOGICZNY - POSTAĆ TABELARYCZNA"},
     {"AddG", "Dodaj warstwę gruntu"},
     {"EditG", "Edytuj"},
@@ -77,14 +77,14 @@ QString ProfileFilter() {
 
 } // namespace
 
-TProfilePage::TProfilePage(std::function<TEngine*()> engine, QWidget* tabProf)
+LithologicalProfilePage::LithologicalProfilePage(std::function<TEngine*()> engine, QWidget* tabProf)
     : QWidget(tabProf), EngineOf(std::move(engine)) {
     setObjectName("ProfilePage");
     auto* outer = new QVBoxLayout(tabProf);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(this);
 
-    Model = new TProfileModel(
+    Model = new ProfileModel(
         [this]() -> TGeoProfile* {
             TEngine* engine = EngineOf();
             return engine ? &engine->Protocol->Profile : nullptr;
@@ -93,7 +93,7 @@ TProfilePage::TProfilePage(std::function<TEngine*()> engine, QWidget* tabProf)
 
     auto* group = Named<QGroupBox>("ProfGroup", this);
     auto* groupLayout = new QVBoxLayout(group);
-    Tab2 = new TProfileGrid(Model, group);
+    Tab2 = new ProfileGrid(Model, group);
     Tab2->OnAdd = [this] { AddLayer(); };
     Tab2->OnEdit = [this](int row) { EditRow(row); };
     Tab2->OnDelete = [this](int row) { DeleteRow(row); };
@@ -141,14 +141,14 @@ TProfilePage::TProfilePage(std::function<TEngine*()> engine, QWidget* tabProf)
     layout->addWidget(group, 1);
     layout->addLayout(bottom);
 
-    connect(AddG, &QPushButton::clicked, this, &TProfilePage::AddGClick);
-    connect(EditG, &QPushButton::clicked, this, &TProfilePage::EditGClick);
-    connect(DeleteB, &QPushButton::clicked, this, &TProfilePage::DeleteBClick);
-    connect(ClearProfile, &QPushButton::clicked, this, &TProfilePage::ClearProfileClick);
-    connect(WodCanc, &QPushButton::clicked, this, &TProfilePage::WodCancClick);
-    connect(LoadProfileButton, &QPushButton::clicked, this, &TProfilePage::LoadProfileClick);
-    connect(SaveProfileButton, &QPushButton::clicked, this, &TProfilePage::SaveProfileClick);
-    connect(EndProfile, &QComboBox::editTextChanged, this, &TProfilePage::EndProfileChange);
+    connect(AddG, &QPushButton::clicked, this, &LithologicalProfilePage::AddGClick);
+    connect(EditG, &QPushButton::clicked, this, &LithologicalProfilePage::EditGClick);
+    connect(DeleteB, &QPushButton::clicked, this, &LithologicalProfilePage::DeleteBClick);
+    connect(ClearProfile, &QPushButton::clicked, this, &LithologicalProfilePage::ClearProfileClick);
+    connect(WodCanc, &QPushButton::clicked, this, &LithologicalProfilePage::WodCancClick);
+    connect(LoadProfileButton, &QPushButton::clicked, this, &LithologicalProfilePage::LoadProfileClick);
+    connect(SaveProfileButton, &QPushButton::clicked, this, &LithologicalProfilePage::SaveProfileClick);
+    connect(EndProfile, &QComboBox::editTextChanged, this, &LithologicalProfilePage::EndProfileChange);
     connect(Water1, &QComboBox::editTextChanged, this,
             [this](const QString& text) { WaterChange(1, text); });
     connect(Water2, &QComboBox::editTextChanged, this,
@@ -158,23 +158,23 @@ TProfilePage::TProfilePage(std::function<TEngine*()> engine, QWidget* tabProf)
     ApplyLanguage();
 }
 
-TProfilePage::~TProfilePage() = default;
+LithologicalProfilePage::~LithologicalProfilePage() = default;
 
-TGeoProfile& TProfilePage::Profile() const {
+TGeoProfile& LithologicalProfilePage::Profile() const {
     return Engine().Protocol->Profile;
 }
 
-void TProfilePage::MarkModified() {
+void LithologicalProfilePage::MarkModified() {
     Engine().MarkModified();
 }
 
-void TProfilePage::ApplyLanguage() {
-    for (const TCaptionRow& row : PageCaptions)
+void LithologicalProfilePage::ApplyLanguage() {
+    for (const CaptionRow& row : PageCaptions)
         SetCaption(this, row.Control, row.Key);
     Model->Recaption();
 }
 
-void TProfilePage::ShowProfile() {
+void LithologicalProfilePage::ShowProfile() {
     // The window refreshes whenever it is activated: a cell being typed
     // into keeps its text (a redraw would put the stored value back).
     if (Tab2->Editing()) {
@@ -185,14 +185,14 @@ void TProfilePage::ShowProfile() {
     Reload(Tab2->currentIndex().isValid() ? Tab2->currentIndex().row() : 0);
 }
 
-void TProfilePage::Reload(int currentRow) {
+void LithologicalProfilePage::Reload(int currentRow) {
     const int column = Tab2->currentIndex().isValid() ? Tab2->currentIndex().column() : 0;
     Model->Reload();
     Tab2->setCurrentIndex(Model->index(std::clamp(currentRow, 0, Model->rowCount() - 1), column));
     ShowBoxes();
 }
 
-void TProfilePage::ShowBoxes() {
+void LithologicalProfilePage::ShowBoxes() {
     if (!EngineOf())
         return;
     Showing = true;
@@ -203,40 +203,40 @@ void TProfilePage::ShowBoxes() {
     Showing = false;
 }
 
-void TProfilePage::showEvent(QShowEvent* event) {
+void LithologicalProfilePage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Tab2->setFocus(Qt::OtherFocusReason);
     const int column = Tab2->currentIndex().isValid() ? Tab2->currentIndex().column() : 0;
     Tab2->setCurrentIndex(Model->index(0, column));
 }
 
-TSoilEditF& TProfilePage::SoilEditor() {
+TSoilEditF& LithologicalProfilePage::SoilEditor() {
     // Built on the first layer edit: the window starts without its cost.
     if (!SoilEditorP)
         SoilEditorP = new TSoilEditF(Engine(), window());
     return *SoilEditorP;
 }
 
-void TProfilePage::AddGClick() {
+void LithologicalProfilePage::AddGClick() {
     AddLayer();
 }
 
-void TProfilePage::EditGClick() {
+void LithologicalProfilePage::EditGClick() {
     EditRow(Tab2->currentIndex().isValid() ? Tab2->currentIndex().row() : -1);
 }
 
-void TProfilePage::DeleteBClick() {
+void LithologicalProfilePage::DeleteBClick() {
     DeleteRow(Tab2->currentIndex().isValid() ? Tab2->currentIndex().row() : -1);
 }
 
-void TProfilePage::AddLayer() {
+void LithologicalProfilePage::AddLayer() {
     const int row = Tab2->currentIndex().isValid() ? Tab2->currentIndex().row() : 0;
     if (SoilEditor().EditNewLayer(Profile()))
         MarkModified();
     Reload(row);
 }
 
-void TProfilePage::EditRow(int row) {
+void LithologicalProfilePage::EditRow(int row) {
     TGeoProfileItem* layer = Model->LayerAt(row);
     if (!layer)
         return;
@@ -245,7 +245,7 @@ void TProfilePage::EditRow(int row) {
     Reload(row);
 }
 
-void TProfilePage::DeleteRow(int row) {
+void LithologicalProfilePage::DeleteRow(int row) {
     TGeoProfileItem* layer = Model->LayerAt(row);
     if (!layer)
         return;
@@ -255,13 +255,13 @@ void TProfilePage::DeleteRow(int row) {
     Reload(row);
 }
 
-void TProfilePage::ClearProfileClick() {
+void LithologicalProfilePage::ClearProfileClick() {
     Profile().Clear();
     MarkModified();
     Reload(0);
 }
 
-void TProfilePage::EndProfileChange(const QString& text) {
+void LithologicalProfilePage::EndProfileChange(const QString& text) {
     if (Showing)
         return;
     Profile().End = ParseNumber(text.toStdString()).value_or(0.0);
@@ -269,7 +269,7 @@ void TProfilePage::EndProfileChange(const QString& text) {
     MarkModified();
 }
 
-void TProfilePage::WaterChange(int level, const QString& text) {
+void LithologicalProfilePage::WaterChange(int level, const QString& text) {
     if (Showing)
         return;
     const double value = ParseNumber(text.toStdString()).value_or(NoValue);
@@ -277,7 +277,7 @@ void TProfilePage::WaterChange(int level, const QString& text) {
     MarkModified();
 }
 
-void TProfilePage::WodCancClick() {
+void LithologicalProfilePage::WodCancClick() {
     Showing = true;
     Water1->setEditText(QString());
     Water2->setEditText(QString());
@@ -287,7 +287,7 @@ void TProfilePage::WodCancClick() {
     MarkModified();
 }
 
-QFileDialog* TProfilePage::ProfileDialog(bool save) {
+QFileDialog* LithologicalProfilePage::ProfileDialog(bool save) {
     auto* dialog = new QFileDialog(window());
     dialog->setObjectName(save ? "ProfileSaveD" : "ProfileOpenD");
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -303,16 +303,16 @@ QFileDialog* TProfilePage::ProfileDialog(bool save) {
     return dialog;
 }
 
-void TProfilePage::Tell(const QString& title, const QString& text) {
+void LithologicalProfilePage::Tell(const QString& title, const QString& text) {
     TVrDialog& d = *MessageP;
     d.Title = title;
     d.Message = msWarning;
-    d.Buttons = TVrButtons{btOK};
+    d.Buttons = ButtonSet{btOK};
     d.Text = text;
     d.Execute();
 }
 
-void TProfilePage::LoadProfileClick() {
+void LithologicalProfilePage::LoadProfileClick() {
     std::unique_ptr<QFileDialog> dialog(ProfileDialog(false));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
@@ -330,7 +330,7 @@ void TProfilePage::LoadProfileClick() {
     Reload(0);
 }
 
-void TProfilePage::SaveProfileClick() {
+void LithologicalProfilePage::SaveProfileClick() {
     std::unique_ptr<QFileDialog> dialog(ProfileDialog(true));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;

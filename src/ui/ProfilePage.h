@@ -10,8 +10,8 @@ class QFileDialog;
 class QPushButton;
 class TEngine;
 class TGeoProfile;
-class TProfileGrid;
-class TProfileModel;
+class ProfileGrid;
+class ProfileModel;
 class TSoilEditF;
 class TVrDialog;
 
@@ -20,13 +20,13 @@ class TVrDialog;
 // profile file (*.pg) commands. Every command writes the test's profile
 // directly and marks the test modified; the layer editor is built the first
 // time a layer is edited.
-class TProfilePage : public QWidget {
+class LithologicalProfilePage : public QWidget {
     Q_OBJECT
 public:
     // Fills the tab page `TabProf`. The engine is asked for each time: the
     // window creates it after its pages (null until then: an empty grid).
-    TProfilePage(std::function<TEngine*()> engine, QWidget* tabProf);
-    ~TProfilePage() override;
+    LithologicalProfilePage(std::function<TEngine*()> engine, QWidget* tabProf);
+    ~LithologicalProfilePage() override;
 
     // Brings the grid and the boxes in line with the test (after New, Open,
     // a received sheet, a language switch).
@@ -51,8 +51,8 @@ public:
     bool HasSoilEditor() const { return SoilEditorP != nullptr; }
 
     // Components by their names (also their Qt object names).
-    TProfileGrid* Tab2 = nullptr;
-    TProfileModel* Model = nullptr;
+    ProfileGrid* Tab2 = nullptr;
+    ProfileModel* Model = nullptr;
     QPushButton* AddG = nullptr;
     QPushButton* EditG = nullptr;
     QPushButton* DeleteB = nullptr;

@@ -6,14 +6,14 @@
 namespace {
 
 // Colours as 0xRRGGBB.
-struct TSchemeColours {
+struct SchemePalette {
     const char* name;
     unsigned window, windowText, base, alternateBase, text, button, buttonText, highlight,
         highlightedText, toolTip, link;
 };
 
 // One row per scheme name of the registry.
-const TSchemeColours SchemeColours[] = {
+const SchemePalette SchemeColours[] = {
     // "Srebrny metalik": cool silver greys.
     {"MacMetal", 0xD9DCE0, 0x1B1D21, 0xF5F6F7, 0xE8EAED, 0x1B1D21, 0xC8CDD3, 0x1B1D21, 0x56789C,
      0xFFFFFF, 0xFFFFE1, 0x1F5A96},
@@ -49,7 +49,7 @@ std::string BaseName(const std::string& skinName) {
     return skinName;
 }
 
-QPalette MakePalette(const TSchemeColours& c) {
+QPalette MakePalette(const SchemePalette& c) {
     QPalette p;
     p.setColor(QPalette::Window, Rgb(c.window));
     p.setColor(QPalette::WindowText, Rgb(c.windowText));
@@ -85,22 +85,22 @@ QPalette MakePalette(const TSchemeColours& c) {
 
 } // namespace
 
-TQtSkinPlatform::TQtSkinPlatform() = default;
+QtSkinPlatform::QtSkinPlatform() = default;
 
-QPalette TQtSkinPlatform::PaletteOf(const std::string& skinName) {
+QPalette QtSkinPlatform::PaletteOf(const std::string& skinName) {
     const std::string name = BaseName(skinName);
-    for (const TSchemeColours& c : SchemeColours)
+    for (const SchemePalette& c : SchemeColours)
         if (name == c.name)
             return MakePalette(c);
     return QApplication::style()->standardPalette();
 }
 
-void TQtSkinPlatform::Activate(const std::string& skinName) {
+void QtSkinPlatform::Activate(const std::string& skinName) {
     ActiveName = skinName;
     QApplication::setPalette(PaletteOf(skinName));
 }
 
-void TQtSkinPlatform::Deactivate() {
+void QtSkinPlatform::Deactivate() {
     ActiveName.clear();
     QApplication::setPalette(QApplication::style()->standardPalette());
 }

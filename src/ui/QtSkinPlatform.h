@@ -9,9 +9,9 @@
 // Qt has no skins by these names: each scheme is a palette of our own,
 // applied to the whole application (Fusion style, which follows the palette
 // faithfully). Deactivate returns to the style's standard palette.
-class TQtSkinPlatform : public TSkinPlatform {
+class QtSkinPlatform : public SkinPlatform {
 public:
-    TQtSkinPlatform();
+    QtSkinPlatform();
     void Activate(const std::string& skinName) override;
     void Deactivate() override;
 

@@ -280,7 +280,7 @@ void ReadingsPage::Imported(const QString& source) {
 void ReadingsPage::Inform(const QString& title, const QString& text) {
     Message->Title = title;
     Message->Message = msWarning;
-    Message->Buttons = TVrButtons{btOK};
+    Message->Buttons = ButtonSet{btOK};
     Message->Text = text;
     Message->Execute();
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-const TSchemeEntry SchemeTable[7] = {
+const SchemeEntry SchemeTable[7] = {
     {"MacMetal", "Srebrny metalik", "AS1", "Styl \"Srebrny metalik\""},
     {"Aluminium", "Aluminium", "AS4", "Styl \"Aluminium\""},
     {"Cold", "Noc", "AS3", "Styl \"Noc\""},
@@ -13,7 +13,7 @@ const TSchemeEntry SchemeTable[7] = {
 };
 
 void TSkinManager::RegisterSchemes() {
-    for (const TSchemeEntry& e : SchemeTable)
+    for (const SchemeEntry& e : SchemeTable)
         Schemes.Add(std::make_unique<TSkin>(e.Name, e.DisplayName));
     Current = Schemes.Get(0);
 }

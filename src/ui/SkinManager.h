@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/VrList.h"
+#include "base/VrList.h"
 
 #include <functional>
 #include <string>
@@ -19,9 +19,9 @@ public:
 };
 
 // What the registry needs of the layer that actually restyles the windows.
-class TSkinPlatform {
+class SkinPlatform {
 public:
-    virtual ~TSkinPlatform() = default;
+    virtual ~SkinPlatform() = default;
     // Switches styling on with the named look ("Cold (internal)").
     virtual void Activate(const std::string& skinName) = 0;
     // Switches styling off: the plain look of the desktop.
@@ -37,7 +37,7 @@ public:
 
     // The styling layer to drive; not owned. Until linked, Select only
     // changes the current scheme.
-    void LinkPlatform(TSkinPlatform* platform) { Platform = platform; }
+    void LinkPlatform(SkinPlatform* platform) { Platform = platform; }
     // Adds the seven schemes; the first becomes current without touching
     // the styling layer.
     void RegisterSchemes();
@@ -55,15 +55,15 @@ public:
     std::vector<std::function<void()>> OnChange;
 
 private:
-    TSkinPlatform* Platform = nullptr;
+    SkinPlatform* Platform = nullptr;
 };
 
 // The schemes in registration order, with the menu item and caption that
 // select each in the "Zmień wygląd" popup (listed there in this order too).
-struct TSchemeEntry {
+struct SchemeEntry {
     const char* Name;
     const char* DisplayName;
     const char* MenuItem;
     const char* MenuCaption;
 };
-extern const TSchemeEntry SchemeTable[7];
+extern const SchemeEntry SchemeTable[7];

@@ -27,7 +27,7 @@ QString Q(const std::string& s) {
 // (padded with blanks) only sets its width.
 class CatalogueHeader : public QWidget {
 public:
-    CatalogueHeader(const TSoilMenuItem& item, QWidget* parent)
+    CatalogueHeader(const SoilMenuItem& item, QWidget* parent)
         : QWidget(parent), Caption(Q(item.Caption)), Text(Q(item.HeaderText)) {
         setObjectName("CatalogueHeader");
         setProperty("HeaderText", Text); // what is drawn, for tests and diagnostics
@@ -110,18 +110,18 @@ protected:
 
 } // namespace
 
-TSoilCatalogueMenu::TSoilCatalogueMenu(QWidget* parent) : QMenu(parent) {
+SoilCatalogueMenu::SoilCatalogueMenu(QWidget* parent) : QMenu(parent) {
     setObjectName("Grunt1");
 }
 
-QList<QWidget*> TSoilCatalogueMenu::Headers() const {
+QList<QWidget*> SoilCatalogueMenu::Headers() const {
     QList<QWidget*> headers;
     if (Panel)
         headers = Panel->findChildren<QWidget*>("CatalogueHeader");
     return headers;
 }
 
-void TSoilCatalogueMenu::Rebuild(const std::vector<TSoilMenuItem>& items) {
+void SoilCatalogueMenu::Rebuild(const std::vector<SoilMenuItem>& items) {
     clear(); // deletes the widget action and with it the old panel
     qDeleteAll(Entries);
     Entries.clear();
@@ -164,7 +164,7 @@ void TSoilCatalogueMenu::Rebuild(const std::vector<TSoilMenuItem>& items) {
     };
 
     for (size_t i = 0; i < Items.size(); ++i) {
-        const TSoilMenuItem& item = Items[i];
+        const SoilMenuItem& item = Items[i];
         if (!column || item.BreakBefore) {
             column = new QVBoxLayout;
             column->setSpacing(0);
@@ -178,7 +178,7 @@ void TSoilCatalogueMenu::Rebuild(const std::vector<TSoilMenuItem>& items) {
         auto* entryAction = new QAction(Q(item.Caption), this);
         entryAction->setData(item.Tag);
         connect(entryAction, &QAction::triggered, this, [this, i] {
-            const TSoilMenuItem picked = Items[i];
+            const SoilMenuItem picked = Items[i];
             close();
             if (OnPick)
                 OnPick(picked);
@@ -197,7 +197,7 @@ void TSoilCatalogueMenu::Rebuild(const std::vector<TSoilMenuItem>& items) {
     addAction(action);
 }
 
-void TSoilCatalogueMenu::PopupUnder(QWidget* anchor) {
+void SoilCatalogueMenu::PopupUnder(QWidget* anchor) {
     popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
     if (Panel)
         if (auto* first = Panel->findChild<QAbstractButton*>("CatalogueEntry"))

@@ -17,13 +17,13 @@ class QAction;
 // caption, its data the soil class), and picking closes the menu.
 // Arrow keys move within a column (Up/Down) and between columns
 // (Left/Right); Enter or Space picks; Escape closes.
-class TSoilCatalogueMenu : public QMenu {
+class SoilCatalogueMenu : public QMenu {
     Q_OBJECT
 public:
-    explicit TSoilCatalogueMenu(QWidget* parent = nullptr);
+    explicit SoilCatalogueMenu(QWidget* parent = nullptr);
 
     // Replaces the menu's items (as BuildSoilCatalogueMenu lists them).
-    void Rebuild(const std::vector<TSoilMenuItem>& items);
+    void Rebuild(const std::vector<SoilMenuItem>& items);
     // The entries in menu order, without the headers.
     const QList<QAction*>& EntryActions() const { return Entries; }
     // The header widgets in menu order (their captions only set the width).
@@ -33,10 +33,10 @@ public:
     void PopupUnder(QWidget* anchor);
 
     // Called with the picked entry.
-    std::function<void(const TSoilMenuItem&)> OnPick;
+    std::function<void(const SoilMenuItem&)> OnPick;
 
 private:
     QWidget* Panel = nullptr;
     QList<QAction*> Entries;
-    std::vector<TSoilMenuItem> Items;
+    std::vector<SoilMenuItem> Items;
 };

@@ -69,13 +69,13 @@ void CheckOnly(QButtonGroup* group, int id) {
     group->setExclusive(true);
 }
 
-struct TCaptionRow {
+struct CaptionRow {
     const char* Control;
     const char* Key;
     const char* Trailer;
 };
 
-const TCaptionRow EditorCaptions[] = {
+const CaptionRow EditorCaptions[] = {
     {"StartLabel", "Początek profilu na głębokości", ""},
     {"SizeLabel", "Rozmiar profilu / grubość warstwy", ""},
     {"InfoLabel", "Rodzaj gruntu", ""},
@@ -172,8 +172,8 @@ void TSoilEditF::Build() {
         Preview->SetName(layer.Name);
     });
 
-    Grunt1 = new TSoilCatalogueMenu(this);
-    Grunt1->OnPick = [this](const TSoilMenuItem& item) { NieokrelonynN1Click(item); };
+    Grunt1 = new SoilCatalogueMenu(this);
+    Grunt1->OnPick = [this](const SoilMenuItem& item) { NieokrelonynN1Click(item); };
 }
 
 QWidget* TSoilEditF::BuildLayerColumn() {
@@ -197,7 +197,7 @@ QWidget* TSoilEditF::BuildLayerColumn() {
     // One memo line is one line of the symbol: never wrapped.
     Info->setLineWrapMode(QPlainTextEdit::NoWrap);
     Info->setMinimumWidth(260);
-    Preview = new TSoilSymbolPreview(column);
+    Preview = new SoilSymbolPreview(column);
     info->addWidget(Info, 1, 0);
     info->addWidget(Preview, 1, 1);
     Grunt = Named<QPushButton>("Grunt", column);
@@ -306,7 +306,7 @@ QWidget* TSoilEditF::BuildCharacteristicsColumn() {
 
 void TSoilEditF::ApplyLanguage() {
     setWindowTitle(TrQ("Edycja profilu gruntowego"));
-    for (const TCaptionRow& row : EditorCaptions)
+    for (const CaptionRow& row : EditorCaptions)
         SetCaption(this, row.Control, row.Key, row.Trailer);
     ShowWarn->setToolTip(TrQ("Pokazuje ostrzeżenie w przypadku niewypełnienia wymaganych pól"));
     // "C" with the subscript "U" where the language writes the coefficient
@@ -319,14 +319,14 @@ void TSoilEditF::ApplyLanguage() {
 }
 
 bool TSoilEditF::EditNewLayer(TGeoProfile& profile) {
-    return Open(std::make_unique<TLayerEditor>(profile));
+    return Open(std::make_unique<LayerEditor>(profile));
 }
 
 bool TSoilEditF::EditLayer(TGeoProfile& profile, TGeoProfileItem& layer) {
-    return Open(std::make_unique<TLayerEditor>(profile, layer));
+    return Open(std::make_unique<LayerEditor>(profile, layer));
 }
 
-bool TSoilEditF::Open(std::unique_ptr<TLayerEditor> editor) {
+bool TSoilEditF::Open(std::unique_ptr<LayerEditor> editor) {
     Editor = std::move(editor);
     Fill();
     const bool accepted = exec() == QDialog::Accepted;
@@ -346,7 +346,7 @@ void TSoilEditF::Fill() {
     ShowFields(Editor->Shown());
 }
 
-void TSoilEditF::ShowFields(const TLayerEditorFields& f) {
+void TSoilEditF::ShowFields(const LayerEditorFields& f) {
     (f.Topsoil ? W1 : W2)->setChecked(true);
     QStringList lines;
     for (const std::string& line : f.DescriptionLines)
@@ -366,8 +366,8 @@ void TSoilEditF::ShowFields(const TLayerEditorFields& f) {
     SetSwatchColour(f.Colour);
 }
 
-TLayerEditorFields TSoilEditF::ReadFields() const {
-    TLayerEditorFields f;
+LayerEditorFields TSoilEditF::ReadFields() const {
+    LayerEditorFields f;
     // One line per memo line; blank lines after the last text mean nothing.
     QStringList lines = Info->toPlainText().split('\n');
     while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
@@ -416,18 +416,18 @@ void TSoilEditF::GruntClick() {
     Grunt1->PopupUnder(Grunt);
 }
 
-void TSoilEditF::NieokrelonynN1Click(const TSoilMenuItem& item) {
-    TLayerEditorFields fields = ReadFields();
+void TSoilEditF::NieokrelonynN1Click(const SoilMenuItem& item) {
+    LayerEditorFields fields = ReadFields();
     ApplySoilCatalogueEntry(fields, item);
     ShowFields(fields);
     switch (fields.Focus) {
-    case TSoilEditorFocus::Start:
+    case SoilEditorFocus::Start:
         Start->setFocus(Qt::OtherFocusReason);
         break;
-    case TSoilEditorFocus::Size:
+    case SoilEditorFocus::Size:
         Size->setFocus(Qt::OtherFocusReason);
         break;
-    case TSoilEditorFocus::None:
+    case SoilEditorFocus::None:
         break;
     }
 }

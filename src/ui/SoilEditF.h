@@ -17,8 +17,8 @@ class QRadioButton;
 class TEngine;
 class TGeoProfile;
 class TGeoProfileItem;
-class TSoilCatalogueMenu;
-class TSoilSymbolPreview;
+class SoilCatalogueMenu;
+class SoilSymbolPreview;
 
 // The soil layer editor "Edycja profilu gruntowego": one layer's top depth
 // and thickness, its soil symbol (typed, or picked from the soil catalogue
@@ -27,7 +27,7 @@ class TSoilSymbolPreview;
 // used in, and its vane-test category and correction coefficient. Changes
 // reach the layer only on "Akceptuj"; "Anuluj", Escape and the window's
 // close button leave the profile as it was.
-class TSoilEditF : public QDialog, public TTranslatable {
+class TSoilEditF : public QDialog, public Translatable {
     Q_OBJECT
 public:
     // engine: where the "Pokazuj ostrzeżenie przy zamknięciu" setting lives.
@@ -54,7 +54,7 @@ public:
     void ColMouseDown();
     // A catalogue entry picked: presets type, category and colour, appends
     // the symbol as a new line of the description.
-    void NieokrelonynN1Click(const TSoilMenuItem& item);
+    void NieokrelonynN1Click(const SoilMenuItem& item);
 
     int32_t SwatchColour() const { return Colour; } // 0x00BBGGRR
     void SetSwatchColour(int32_t colour);
@@ -65,9 +65,9 @@ public:
     QLineEdit* Start = nullptr;
     QLineEdit* Size = nullptr;
     QPlainTextEdit* Info = nullptr;
-    TSoilSymbolPreview* Preview = nullptr;
+    SoilSymbolPreview* Preview = nullptr;
     QPushButton* Grunt = nullptr;
-    TSoilCatalogueMenu* Grunt1 = nullptr;
+    SoilCatalogueMenu* Grunt1 = nullptr;
     QPlainTextEdit* HelpMemo = nullptr;
     QRadioButton* W1 = nullptr;
     QRadioButton* W2 = nullptr;
@@ -100,14 +100,14 @@ private:
     void Build();
     QWidget* BuildLayerColumn();
     QWidget* BuildCharacteristicsColumn();
-    bool Open(std::unique_ptr<TLayerEditor> editor);
+    bool Open(std::unique_ptr<LayerEditor> editor);
     void Fill();
-    void ShowFields(const TLayerEditorFields& fields);
-    TLayerEditorFields ReadFields() const;
+    void ShowFields(const LayerEditorFields& fields);
+    LayerEditorFields ReadFields() const;
     void StoreShowWarn();
 
     TEngine& Engine;
-    std::unique_ptr<TLayerEditor> Editor; // the opening in progress
+    std::unique_ptr<LayerEditor> Editor; // the opening in progress
     QButtonGroup* TopsoilGroup = nullptr;
     QButtonGroup* SoilTypeGroup = nullptr;
     QButtonGroup* GradingGroup = nullptr;

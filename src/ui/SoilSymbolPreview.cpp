@@ -16,36 +16,36 @@ constexpr double AnchorBelowMiddleMm = 0.2;
 
 } // namespace
 
-TSoilSymbolPreview::TSoilSymbolPreview(QWidget* parent) : QWidget(parent) {
+SoilSymbolPreview::SoilSymbolPreview(QWidget* parent) : QWidget(parent) {
     setObjectName("SymbolPreview");
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
 
-void TSoilSymbolPreview::SetName(const std::string& name) {
+void SoilSymbolPreview::SetName(const std::string& name) {
     if (name == LayerName)
         return;
     LayerName = name;
     update();
 }
 
-void TSoilSymbolPreview::SetColour(int32_t colour) {
+void SoilSymbolPreview::SetColour(int32_t colour) {
     if (colour == Colour)
         return;
     Colour = colour;
     update();
 }
 
-QSize TSoilSymbolPreview::sizeHint() const {
+QSize SoilSymbolPreview::sizeHint() const {
     return {120, 110};
 }
 
-void TSoilSymbolPreview::paintEvent(QPaintEvent*) {
+void SoilSymbolPreview::paintEvent(QPaintEvent*) {
     // A page the size of the widget: the band of the layer.
     const double widthMm = width() / ZoomPxPerMm;
     const double heightMm = height() / ZoomPxPerMm;
     TVrPages pages;
     pages.Range = TRange{0, 0, widthMm, heightMm};
-    pages.BackgroundColor = static_cast<TVrColor>(Colour);
+    pages.BackgroundColor = static_cast<ColorRef>(Colour);
     TVrPage* page = pages.NewPage();
     page->MeasureByBox = false; // as the report measures its text
     page->SetTextJustify(jtMiddle | jtCenter);

@@ -10,10 +10,10 @@
 // layer's colour, as many lines as the band holds. The drawing goes through
 // the report's own symbol code and page engine, so what is seen here is
 // what is printed.
-class TSoilSymbolPreview : public QWidget {
+class SoilSymbolPreview : public QWidget {
     Q_OBJECT
 public:
-    explicit TSoilSymbolPreview(QWidget* parent = nullptr);
+    explicit SoilSymbolPreview(QWidget* parent = nullptr);
 
     static constexpr double ZoomPxPerMm = 5.0; // a little larger than on paper
 

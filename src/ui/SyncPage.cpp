@@ -28,13 +28,13 @@ namespace {
 // Lines the log keeps: a day of steady traffic, not a memory leak.
 constexpr int MaxLogLines = 10000;
 
-struct TCaptionRow {
+struct CaptionRow {
     const char* Control;
     const char* Key;
     const char* Trailer;
 };
 
-const TCaptionRow SyncCaptions[] = {
+const CaptionRow SyncCaptions[] = {
     {"ComServer", "Konfiguracja serwera odbiorcy", ""},
     {"ComHostLabel", "Adres IP", ":"},
     {"ComPortLabel", "Port", ":"},
@@ -68,16 +68,16 @@ QString InvalidPortText(const QString& port) {
 } // namespace
 
 TSyncPage::TSyncPage(TMainF& main, QWidget* page)
-    : QObject(&main), Main(main), Page(page), ReceiverP(new TSheetReceiver(this)),
+    : QObject(&main), Main(main), Page(page), ReceiverP(new SheetReceiver(this)),
       PreviewTimer(new QTimer(this)) {
     setObjectName("SyncPage");
     ShowReport = [this] { Main.ShowReport(); };
     PreviewTimer->setSingleShot(true);
     PreviewTimer->setInterval(PreviewDelayMs);
     connect(PreviewTimer, &QTimer::timeout, this, &TSyncPage::PreviewTick);
-    connect(ReceiverP, &TSheetReceiver::logLine, this, &TSyncPage::AddLogLine);
-    connect(ReceiverP, &TSheetReceiver::sheetReceived, this, &TSyncPage::SheetReceived);
-    connect(ReceiverP, &TSheetReceiver::listeningChanged, this, [this] { ShowState(); });
+    connect(ReceiverP, &SheetReceiver::logLine, this, &TSyncPage::AddLogLine);
+    connect(ReceiverP, &SheetReceiver::sheetReceived, this, &TSyncPage::SheetReceived);
+    connect(ReceiverP, &SheetReceiver::listeningChanged, this, [this] { ShowState(); });
     // Built when first shown: the tab is seldom visited, and finding the
     // computer's addresses takes time the start of the program need not pay.
     BuildOnFirstShow(Page, [this] { Build(); });
@@ -193,7 +193,7 @@ void TSyncPage::BuildControls() {
 void TSyncPage::ApplyLanguage() {
     if (!Built)
         return;
-    for (const TCaptionRow& row : SyncCaptions)
+    for (const CaptionRow& row : SyncCaptions)
         SetCaption(Page, row.Control, row.Key, row.Trailer);
     ComHost->setPlaceholderText(TrQ("brak połączenia z siecią"));
 }
@@ -325,8 +325,8 @@ void TSyncPage::ReportListenFailure(uint16_t port, int errorCode, const QString&
     Warn(cannot + ".\n" + reason);
 }
 
-void TSyncPage::SheetReceived(const TReceivedSheet& received) {
-    const TDecodedSheet& sheet = received.Sheet;
+void TSyncPage::SheetReceived(const ReceivedSheet& received) {
+    const DecodedSheet& sheet = received.Sheet;
     if (!sheet.IdentifierOk)
         return; // not a sheet of the field application: nothing to say beyond the connection
     if (!sheet.EndMarkerOk) {
@@ -373,7 +373,7 @@ void TSyncPage::Warn(const QString& text) {
     TVrDialog d;
     d.Title = TrQ("Wystąpił problem");
     d.Message = msWarning;
-    d.Buttons = TVrButtons{btOK};
+    d.Buttons = ButtonSet{btOK};
     d.Text = text;
     d.Execute();
     MessageOpen = false;

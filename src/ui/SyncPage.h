@@ -15,8 +15,8 @@ class QPushButton;
 class QTimer;
 class QWidget;
 class TMainF;
-class TSheetReceiver;
-struct TReceivedSheet;
+class SheetReceiver;
+struct ReceivedSheet;
 
 // The "Synchronizacja" tab (TabSync) and the receiver behind it: sheets sent
 // by the field application over TCP become the current test's readings and
@@ -55,7 +55,7 @@ public:
     // loopback, no IPv6 link-local), IPv4 first, in the order given.
     static QStringList ReachableAddressTexts(const QList<QHostAddress>& addresses);
 
-    TSheetReceiver& Receiver() { return *ReceiverP; }
+    SheetReceiver& Receiver() { return *ReceiverP; }
     // Every log line written so far, also before the tab was built.
     const QStringList& LogLines() const { return Lines; }
 
@@ -85,14 +85,14 @@ private:
     // stored port back. False for an invalid port.
     bool ApplyPort();
     void ReportListenFailure(uint16_t port, int errorCode, const QString& reason);
-    void SheetReceived(const TReceivedSheet& received);
+    void SheetReceived(const ReceivedSheet& received);
     void PreviewTick();
     void AddLogLine(const QString& line);
     void Warn(const QString& text);
 
     TMainF& Main;
     QWidget* Page = nullptr;
-    TSheetReceiver* ReceiverP = nullptr;
+    SheetReceiver* ReceiverP = nullptr;
     QTimer* PreviewTimer = nullptr;
     QStringList Lines;
     bool Built = false;

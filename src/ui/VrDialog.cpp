@@ -11,14 +11,14 @@
 
 namespace {
 
-struct TMessageLook {
+struct MessageLook {
     unsigned colour; // 0x00BBGGRR
     const char* caption;
     QStyle::StandardPixmap icon;
 };
 
 // Indexed by TVrMessage.
-const TMessageLook MessageLooks[] = {
+const MessageLook MessageLooks[] = {
     {0xFFC0C0, "Informacja", QStyle::SP_MessageBoxInformation},
     {0xC0C0FF, "Ostrzeżenie", QStyle::SP_MessageBoxWarning},
     {0x80FF80, "Zapytanie", QStyle::SP_MessageBoxQuestion},
@@ -31,13 +31,13 @@ QColor FromBgr(unsigned bgr) {
 // Buttons in the order they stand in the row.
 const TVrButton RowOrder[] = {btOK, btYes, btNo, btCancel};
 
-struct TButtonCaption {
+struct ButtonCaption {
     TVrButton button;
     const char* name;
     const char* caption;
 };
 
-const TButtonCaption ButtonCaptions[] = {
+const ButtonCaption ButtonCaptions[] = {
     {btOK, "BtnOK", "OK"},
     {btYes, "BtnYes", "Tak"},
     {btNo, "BtnNo", "Nie"},
@@ -72,7 +72,7 @@ TDialogF::TDialogF(QWidget* parent)
     Panel->setAutoFillBackground(true);
     Panel->setFrameShape(QFrame::StyledPanel);
 
-    for (const TButtonCaption& c : ButtonCaptions) {
+    for (const ButtonCaption& c : ButtonCaptions) {
         auto* b = new QPushButton(this);
         b->setObjectName(c.name);
         b->setFlat(true);
@@ -90,9 +90,9 @@ QPushButton* TDialogF::Button(TVrButton b) const {
 }
 
 void TDialogF::Prepare(TVrMessage kind, const QString& title, const QString& text,
-                       TVrButtons buttons) {
+                       ButtonSet buttons) {
     ResultButton = btUnknown;
-    const TMessageLook& look = MessageLooks[kind];
+    const MessageLook& look = MessageLooks[kind];
     Icon->setPixmap(style()->standardIcon(look.icon).pixmap(32, 32));
     QPalette panelPalette = Panel->palette();
     panelPalette.setColor(QPalette::Window, FromBgr(look.colour));
@@ -101,11 +101,11 @@ void TDialogF::Prepare(TVrMessage kind, const QString& title, const QString& tex
     setWindowTitle(TrQ(look.caption));
     Panel->setText(text);
     TitleLabel->setText(title);
-    for (const TButtonCaption& c : ButtonCaptions)
+    for (const ButtonCaption& c : ButtonCaptions)
         Buttons[c.button]->setText(TrQ(c.caption));
 
     if (buttons.Empty())
-        buttons = TVrButtons{btOK};
+        buttons = ButtonSet{btOK};
     int k = 0;
     for (TVrButton b : RowOrder)
         k += buttons.Contains(b) ? 1 : 0;

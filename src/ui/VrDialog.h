@@ -13,10 +13,10 @@ enum TVrButton { btOK = 0, btCancel = 1, btYes = 2, btNo = 3, btUnknown = 4 };
 enum TVrMessage { msInfo = 0, msWarning = 1, msQuestion = 2 };
 
 // A set of TVrButton, one bit per button.
-class TVrButtons {
+class ButtonSet {
 public:
-    TVrButtons() = default;
-    TVrButtons(std::initializer_list<TVrButton> buttons) {
+    ButtonSet() = default;
+    ButtonSet(std::initializer_list<TVrButton> buttons) {
         for (TVrButton b : buttons)
             Include(b);
     }
@@ -44,7 +44,7 @@ public:
     static constexpr int ButtonStep = ButtonWidth + 8;
 
     // Lays the window out for one message; the buttons are shown as given.
-    void Prepare(TVrMessage kind, const QString& title, const QString& text, TVrButtons buttons);
+    void Prepare(TVrMessage kind, const QString& title, const QString& text, ButtonSet buttons);
     TVrButton Result() const { return ResultButton; }
     QPushButton* Button(TVrButton b) const;
 
@@ -68,7 +68,7 @@ public:
     explicit TVrDialog(QObject* parent = nullptr);
     ~TVrDialog() override;
 
-    TVrButtons Buttons{btOK};
+    ButtonSet Buttons{btOK};
     TVrMessage Message = msInfo;
     QString Text;
     QString Title;

@@ -14,7 +14,7 @@ namespace {
 const std::string Identifier(ProfileFileIdentifier);
 
 std::string OneLayerProfile(uint32_t version, double start) {
-    TByteBuilder b;
+    ByteBuilder b;
     b.Raw(Identifier).UInt32(version).Double(2.0).Double(NoValue).Double(4.0).Int32(1);
     b.Double(start);
     if (version >= 2)
@@ -64,7 +64,7 @@ TEST(ProfileFile, SavedProfileLoadsIntoAnotherTestWithoutTouchingItsReadings) {
 }
 
 TEST(ProfileFile, LayersStoredOutOfOrderLoadSortedWithSizes) {
-    TByteBuilder b;
+    ByteBuilder b;
     b.Raw(Identifier).UInt32(242).Double(NoValue).Double(NoValue).Double(3.0).Int32(2);
     for (double start : {2.0, 0.5}) {
         b.Double(start).Byte(0).String(start > 1 ? "deep" : "top").Int32(1).Int16(0);
@@ -145,7 +145,7 @@ TEST(ProfileFile, NonFiniteNumbersLoadAsNotEnteredAndTheOrderIsStable) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (double bad : {nan, inf, -inf}) {
-        TByteBuilder b;
+        ByteBuilder b;
         b.Raw(Identifier).UInt32(242).Double(bad).Double(NoValue).Double(3.0).Int32(3);
         for (double start : {2.0, bad, 0.5}) {
             b.Double(start).Byte(0).String("x").Int32(1).Int16(0);

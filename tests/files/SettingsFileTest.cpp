@@ -13,7 +13,7 @@ const std::string Identifier(SettingsFileIdentifier);
 
 // A settings file of any version with non-default values in every field.
 std::string SettingsBytes(uint32_t version) {
-    TByteBuilder b;
+    ByteBuilder b;
     b.Raw(Identifier).UInt32(version).String("C:\\Stary\\Dane\\").Byte(0).Byte(1);
     if (version >= 5) {
         b.Int16(2).Int32(2).Byte(1).Double(0.5).Double(0.1);
@@ -32,7 +32,7 @@ std::string SettingsBytes(uint32_t version) {
 
 TEST(SettingsFile, DefaultSettingsAreWrittenByteForByte) {
     TEngine engine("/opt/aq");
-    TByteBuilder b;
+    ByteBuilder b;
     b.Raw(Identifier).UInt32(242).String("/opt/aq/Projects/").Byte(1).Byte(0);
     b.Int16(0).Int32(1).Byte(0).Double(NoValue).Double(NoValue);
     b.Byte(0).Double(1.0).Double(6).Double(3).Double(2).Double(1.5).Double(1.25).String("");

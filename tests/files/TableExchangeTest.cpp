@@ -7,21 +7,21 @@
 
 namespace {
 
-struct TRow {
+struct ExpectedRow {
     double depth;
     int n;
     int nKor;
 };
 
-std::vector<TRow> Rows(const TProtocol& test) {
-    std::vector<TRow> rows;
+std::vector<ExpectedRow> Rows(const TProtocol& test) {
+    std::vector<ExpectedRow> rows;
     for (const TMeasure& m : test.Measures)
         rows.push_back({m.Depth, m.N, m.NKor});
     return rows;
 }
 
-void ExpectRows(const TProtocol& test, const std::vector<TRow>& expected) {
-    std::vector<TRow> rows = Rows(test);
+void ExpectRows(const TProtocol& test, const std::vector<ExpectedRow>& expected) {
+    std::vector<ExpectedRow> rows = Rows(test);
     ASSERT_EQ(rows.size(), expected.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_DOUBLE_EQ(rows[i].depth, expected[i].depth) << i;
@@ -44,7 +44,7 @@ TEST(TableExchange, PastedSpreadsheetRowsBecomeReadingsWithCorrectedCounts) {
 TEST(TableExchange, LinesAreTakenAsTheyStand) {
     struct {
         const char* text;
-        std::vector<TRow> rows;
+        std::vector<ExpectedRow> rows;
     } cases[] = {
         {"0,1\n0,2", {{0.1, 0, -99}, {0.2, 0, -99}}},                 // a single column
         {"0,30;abc", {{0.3, 0, -99}}},                                // unparsable count

@@ -35,7 +35,7 @@ void FillBeforeLoad(TEngine& engine) {
 // A test file of any version with the fields that version holds, written
 // from the format table: one layer, one reading, every value distinct.
 std::string OldTestFile(uint32_t version, uint8_t correctModeByte = 1) {
-    TByteBuilder b;
+    ByteBuilder b;
     b.Raw(Identifier).UInt32(version);
     const char* texts[] = {"Lodz", "1.1.2000", "uwagi",   "wyk",  "zlec",
                            "zam",  "temat",    "miejsce", "SD-1", "opis"};
@@ -105,7 +105,7 @@ TEST(TestFile, TailOfNewTestHoldsDefaultsInTheDocumentedOrder) {
     TEngine engine;
     engine.Protocol->TestDate = 0.0;
     const std::string image = EncodeTest(engine);
-    TByteBuilder b;
+    ByteBuilder b;
     b.Raw(Identifier).UInt32(242);
     for (int i = 0; i < 10; ++i)
         b.String("");
@@ -179,7 +179,7 @@ TEST(TestFile, LoadRecomputesDerivedValuesAndKeepsPreviewFlagsAndReadingOrder) {
     EXPECT_FALSE(t.Errors.empty());
 }
 
-struct TOldVersionCase {
+struct OldVersionCase {
     uint32_t version;
     uint8_t correctModeByte;
     int correctMode;
@@ -196,14 +196,14 @@ struct TOldVersionCase {
     const char* firstPage;
 };
 
-void PrintTo(const TOldVersionCase& c, std::ostream* os) {
+void PrintTo(const OldVersionCase& c, std::ostream* os) {
     *os << "version " << c.version << ", CorrectMode byte " << int(c.correctModeByte);
 }
 
-class TestFileOldVersion : public ::testing::TestWithParam<TOldVersionCase> {};
+class TestFileOldVersion : public ::testing::TestWithParam<OldVersionCase> {};
 
 TEST_P(TestFileOldVersion, RestoresWhatTheVersionHoldsAndKeepsTheRest) {
-    const TOldVersionCase& c = GetParam();
+    const OldVersionCase& c = GetParam();
     TEngine engine;
     FillBeforeLoad(engine);
     FileOperationResult result = DecodeTest(engine, OldTestFile(c.version, c.correctModeByte));
@@ -247,16 +247,16 @@ TEST_P(TestFileOldVersion, RestoresWhatTheVersionHoldsAndKeepsTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Versions, TestFileOldVersion,
     ::testing::Values(
-        TOldVersionCase{1, 0, 1, 9.0, 2.5, 0, false, false, 0, 1.0, NoValue, 55, true, "P1"},
-        TOldVersionCase{3, 5, 1, 9.0, 2.5, 0, false, true, 0, 1.0, NoValue, 55, true, "P1"},
-        TOldVersionCase{3, 0, 0, 9.0, 2.5, 0, false, true, 0, 1.0, NoValue, 55, true, "P1"},
-        TOldVersionCase{4, 0, 0, 7.5, 2.5, 0, false, true, 0, 1.0, NoValue, 55, true, "P1"},
-        TOldVersionCase{7, 0, 0, 7.5, 1.7, 0, false, true, 0, 1.0, NoValue, 55, true, "P1"},
-        TOldVersionCase{199, 0, 0, 7.5, 1.7, 0, false, true, 0, 1.0, NoValue, 55, true, "P1"},
-        TOldVersionCase{200, 0, 0, 7.5, 1.7, 2, true, true, 3, 1.0, 12.5, 80, false, "P1"},
-        TOldVersionCase{201, 0, 0, 7.5, 1.7, 2, true, true, 3, 0.8, 12.5, 80, false, "P1"},
-        TOldVersionCase{203, 0, 0, 7.5, 1.7, 2, true, true, 3, 0.8, 12.5, 80, false, "7"},
-        TOldVersionCase{242, 0, 0, 7.5, 1.7, 2, true, true, 3, 0.8, 12.5, 80, false, "7"}),
+        OldVersionCase{1, 0, 1, 9.0, 2.5, 0, false, false, 0, 1.0, NoValue, 55, true, "P1"},
+        OldVersionCase{3, 5, 1, 9.0, 2.5, 0, false, true, 0, 1.0, NoValue, 55, true, "P1"},
+        OldVersionCase{3, 0, 0, 9.0, 2.5, 0, false, true, 0, 1.0, NoValue, 55, true, "P1"},
+        OldVersionCase{4, 0, 0, 7.5, 2.5, 0, false, true, 0, 1.0, NoValue, 55, true, "P1"},
+        OldVersionCase{7, 0, 0, 7.5, 1.7, 0, false, true, 0, 1.0, NoValue, 55, true, "P1"},
+        OldVersionCase{199, 0, 0, 7.5, 1.7, 0, false, true, 0, 1.0, NoValue, 55, true, "P1"},
+        OldVersionCase{200, 0, 0, 7.5, 1.7, 2, true, true, 3, 1.0, 12.5, 80, false, "P1"},
+        OldVersionCase{201, 0, 0, 7.5, 1.7, 2, true, true, 3, 0.8, 12.5, 80, false, "P1"},
+        OldVersionCase{203, 0, 0, 7.5, 1.7, 2, true, true, 3, 0.8, 12.5, 80, false, "7"},
+        OldVersionCase{242, 0, 0, 7.5, 1.7, 2, true, true, 3, 0.8, 12.5, 80, false, "7"}),
     [](const auto& info) {
         return "v" + std::to_string(info.param.version) + "_byte" +
                std::to_string(info.param.correctModeByte);
@@ -347,10 +347,10 @@ TEST(TestFile, LyingCountsAndLengthsStopAtTheEndOfTheData) {
     // Two real readings behind a count of two billion, and nothing after them.
     std::string image = OldTestFile(199);
     const size_t readings =
-        image.find(std::string("\x01\x00\x00\x00", 4) + TByteBuilder().Double(0.3).Bytes());
+        image.find(std::string("\x01\x00\x00\x00", 4) + ByteBuilder().Double(0.3).Bytes());
     ASSERT_NE(readings, std::string::npos);
     image.resize(readings);
-    image += TByteBuilder()
+    image += ByteBuilder()
                  .Int32(2000000000)
                  .Double(0.1)
                  .Int32(5)
@@ -368,10 +368,10 @@ TEST(TestFile, LyingCountsAndLengthsStopAtTheEndOfTheData) {
     // A layer count of two billion with one layer, and a reading count of -5.
     std::string layers = OldTestFile(242);
     const std::string profileHead =
-        TByteBuilder().Double(1.1).Double(2.2).Double(6.0).Int32(1).Bytes();
+        ByteBuilder().Double(1.1).Double(2.2).Double(6.0).Int32(1).Bytes();
     const size_t at = layers.find(profileHead);
     ASSERT_NE(at, std::string::npos);
-    layers.replace(at + 24, 4, TByteBuilder().Int32(0x7FFFFFFF).Bytes());
+    layers.replace(at + 24, 4, ByteBuilder().Int32(0x7FFFFFFF).Bytes());
     TEngine second;
     ASSERT_TRUE(DecodeTest(second, layers).ok);
     EXPECT_GE(second.Protocol->Profile.Count(), 1);
@@ -379,7 +379,7 @@ TEST(TestFile, LyingCountsAndLengthsStopAtTheEndOfTheData) {
 
     // A first string that claims 4 GB: every field keeps its value.
     std::string huge =
-        Identifier + TByteBuilder().UInt32(242).UInt32(0xFFFFFFF0).Bytes() + std::string(100, 'x');
+        Identifier + ByteBuilder().UInt32(242).UInt32(0xFFFFFFF0).Bytes() + std::string(100, 'x');
     TEngine third;
     FillBeforeLoad(third);
     ASSERT_TRUE(DecodeTest(third, huge).ok);

@@ -54,7 +54,7 @@ TEST(LangTables, PolishTableHoldsOnlyContextKeysMappedToPlainPolish) {
     EXPECT_EQ(lines.size(), 57u);
     const auto& rows = PolishTable().Rows();
     EXPECT_EQ(rows.size(), 47u);
-    for (const TTranslationRow& row : rows) {
+    for (const TranslationRow& row : rows) {
         SCOPED_TRACE(row.Key);
         // A context key carries a ">", a "!" or a leading digit.
         bool prefixed = row.Key.find('>') != std::string::npos || row.Key[0] == '!' ||
@@ -84,7 +84,7 @@ TEST(LangTables, PolishTableHoldsOnlyContextKeysMappedToPlainPolish) {
 TEST(LangTables, EveryContextKeyHasEnglishExceptThePolishOnlyOnes) {
     const std::set<std::string> polishOnly{"1OBCIĄŻENIE", "2OBCIĄŻENIE", "1PIERWOTNE", "2WTÓRNE",
                                            "!L",          "!S",          "!P"};
-    for (const TTranslationRow& row : PolishTable().Rows())
+    for (const TranslationRow& row : PolishTable().Rows())
         EXPECT_EQ(EnglishTable().Find(row.Key) != nullptr, polishOnly.count(row.Key) == 0)
             << row.Key;
 }
@@ -151,7 +151,7 @@ TEST(LangTables, TellingEnglishRows) {
         {"NumerZamowienia", "Orders"},
     };
     for (const auto& [key, text] : telling) {
-        const TTranslationRow* row = EnglishTable().Find(key);
+        const TranslationRow* row = EnglishTable().Find(key);
         ASSERT_NE(row, nullptr) << key;
         EXPECT_EQ(row->Text, text) << key;
     }
@@ -166,7 +166,7 @@ bool HasPolishLetter(std::string_view text) {
 }
 
 TEST(LangTables, EnglishTextsAreFinishedAndEnglish) {
-    for (const TTranslationRow& row : EnglishTable().Rows()) {
+    for (const TranslationRow& row : EnglishTable().Rows()) {
         SCOPED_TRACE(row.Key);
         EXPECT_FALSE(row.Text.empty()) << "would show as !!!";
         // A soil symbol ("Żl - slag (PN)") keeps its letters; past the part

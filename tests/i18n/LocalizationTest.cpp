@@ -24,14 +24,14 @@ protected:
     }
 };
 
-struct TEdgeCase {
+struct EdgeCase {
     const char* Key;
     const char* Suffix;
     const char* Polish;
     const char* English;
 };
 
-const TEdgeCase EdgeCases[] = {
+const EdgeCase EdgeCases[] = {
     {"Zapisać?", "", "Zapisać?", "Save anyway?"},
     {">2U", "", "U", ""},
     {">MTITLE2-2", "", "+ ŚCINANIE KRZYŻAKAMI", "+ VANE TEST"},
@@ -50,7 +50,7 @@ const TEdgeCase EdgeCases[] = {
 };
 
 TEST_F(LocalizationFixture, EdgeCasesInBothLanguages) {
-    for (const TEdgeCase& c : EdgeCases) {
+    for (const EdgeCase& c : EdgeCases) {
         SCOPED_TRACE(c.Key);
         ASSERT_TRUE(SetLanguage("PL"));
         EXPECT_EQ(Translate(c.Key, c.Suffix), c.Polish);
@@ -87,7 +87,7 @@ TEST_F(LocalizationFixture, HandlerRunsAfterEverySwitchWithTheNewLanguageInPlace
     EXPECT_EQ(seen.size(), 3u);
 }
 
-struct TDetectCase {
+struct DetectCase {
     const char* FileName;
     int SystemId;
     const char* Code;
@@ -95,7 +95,7 @@ struct TDetectCase {
     const char* SaveQuestion; // Translate("Zapisać?")
 };
 
-const TDetectCase DetectCases[] = {
+const DetectCase DetectCases[] = {
     {"C:\\Program Files\\Quistra\\Sonda[EN].exe", 1045, "EN", LanguageModeEnglish, "Save anyway?"},
     {"sonda.exe", 1033, "PL", LanguageModePolish, "Zapisać?"},
     {"/opt/quistra/Sonda", 1031, "PL", LanguageModePolish, "Zapisać?"},
@@ -115,7 +115,7 @@ const TDetectCase DetectCases[] = {
 };
 
 TEST_F(LocalizationFixture, DetectionByFileNameMarkersThenSystemLanguage) {
-    for (const TDetectCase& c : DetectCases) {
+    for (const DetectCase& c : DetectCases) {
         SCOPED_TRACE(std::string(c.FileName) + " / " + std::to_string(c.SystemId));
         DetectLanguage(c.FileName, c.SystemId);
         EXPECT_EQ(DetectedLanguage(), c.Code);

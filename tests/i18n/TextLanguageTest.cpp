@@ -11,7 +11,7 @@ protected:
     void TearDown() override { DetectLanguage("quistra", 1045); }
 };
 
-struct TLookupCase {
+struct LookupCase {
     const char* Key;
     const char* Suffix;
     const char* Polish;
@@ -21,7 +21,7 @@ struct TLookupCase {
 
 // A value translates by the rules of its own table whatever the interface
 // language is; untranslated shows the key without its suffix.
-const TLookupCase LookupCases[] = {
+const LookupCase LookupCases[] = {
     {">1Profil", "", "Profil", "Lithological", ">1Profil"},
     {"Zapisać?", "", "Zapisać?", "Save anyway?", "Zapisać?"},
     {">2U", "", "U", "", ">2U"},
@@ -33,7 +33,7 @@ const TLookupCase LookupCases[] = {
 TEST_F(TextLanguageTest, EachValueUsesItsOwnTable) {
     for (const char* interfaceCode : {"PL", "EN"}) {
         SetLanguage(interfaceCode);
-        for (const TLookupCase& c : LookupCases) {
+        for (const LookupCase& c : LookupCases) {
             SCOPED_TRACE(std::string(c.Key) + " with the interface in " + interfaceCode);
             EXPECT_EQ(TextLanguage::Polish().Translate(c.Key, c.Suffix), c.Polish);
             EXPECT_EQ(TextLanguage::English().Translate(c.Key, c.Suffix), c.English);
@@ -43,16 +43,16 @@ TEST_F(TextLanguageTest, EachValueUsesItsOwnTable) {
 }
 
 TEST_F(TextLanguageTest, FromCode) {
-    struct TCodeCase {
+    struct CodeCase {
         const char* Code;
-        const TTranslationTable* Table;
+        const TranslationTable* Table;
         bool English;
     };
-    const TCodeCase cases[] = {
+    const CodeCase cases[] = {
         {"PL", &PolishTable(), false}, {"EN", &EnglishTable(), true}, {"DE", nullptr, false},
         {"FR", nullptr, false},        {"", nullptr, false},          {"en", nullptr, false},
     };
-    for (const TCodeCase& c : cases) {
+    for (const CodeCase& c : cases) {
         const TextLanguage language = TextLanguage::FromCode(c.Code);
         EXPECT_EQ(language.Table(), c.Table) << c.Code;
         EXPECT_EQ(language.IsEnglish(), c.English) << c.Code;
@@ -83,17 +83,17 @@ TEST_F(TextLanguageTest, CurrentFollowsSetLanguageAndValuesStay) {
 // ChooseLanguage gives the code DetectLanguage would make current, and
 // leaves the current language alone.
 TEST_F(TextLanguageTest, ChooseLanguageChangesNothing) {
-    struct TChoiceCase {
+    struct ChoiceCase {
         const char* FileName;
         int SystemId;
         const char* Code;
     };
-    const TChoiceCase cases[] = {
+    const ChoiceCase cases[] = {
         {"quistra", 1045, "PL"}, {"quistra", 1031, "DE"},        {"quistra", 1033, "EN"},
         {"SONDA", 1033, "PL"},   {"SONDA [EN].exe", 1045, "EN"},
     };
     SetLanguage("PL");
-    for (const TChoiceCase& c : cases) {
+    for (const ChoiceCase& c : cases) {
         EXPECT_EQ(ChooseLanguage(c.FileName, c.SystemId), c.Code) << c.FileName << c.SystemId;
         EXPECT_EQ(CurrentLanguage(), "PL");
         DetectLanguage(c.FileName, c.SystemId);

@@ -7,8 +7,8 @@
 namespace {
 
 // A small table in the embedded format: Windows-1250, CR LF, "key:text".
-TTranslationTable MakeTable(TMissingKey missing) {
-    TTranslationTable table(missing);
+TranslationTable MakeTable(MissingKey missing) {
+    TranslationTable table(missing);
     table.Load(Utf8ToCp1250("Zapisać?:Save anyway?\r\n"
                             ">2U:~\r\n"
                             "Pusty:\r\n"
@@ -21,14 +21,14 @@ TTranslationTable MakeTable(TMissingKey missing) {
     return table;
 }
 
-struct TLookupCase {
+struct LookupCase {
     const char* Key;
     const char* Suffix;
     const char* English; // the table marks missing keys
     const char* Polish;  // the table shows missing keys
 };
 
-const TLookupCase LookupCases[] = {
+const LookupCase LookupCases[] = {
     {"Zapisać?", "", "Save anyway?", "Save anyway?"},               // first row wins
     {"Zapisać?", "!", "Save anyway?!", "Save anyway?!"},            // suffix appended
     {">2U", "", "", ""},                                            // "~": blank text
@@ -45,9 +45,9 @@ const TLookupCase LookupCases[] = {
 };
 
 TEST(TranslationTable, LookupRules) {
-    TTranslationTable english = MakeTable(TMissingKey::MarkMissing);
-    TTranslationTable polish = MakeTable(TMissingKey::ShowKey);
-    for (const TLookupCase& c : LookupCases) {
+    TranslationTable english = MakeTable(MissingKey::MarkMissing);
+    TranslationTable polish = MakeTable(MissingKey::ShowKey);
+    for (const LookupCase& c : LookupCases) {
         SCOPED_TRACE(std::string("key '") + c.Key + "' suffix '" + c.Suffix + "'");
         EXPECT_EQ(english.Translate(c.Key, c.Suffix), c.English);
         EXPECT_EQ(polish.Translate(c.Key, c.Suffix), c.Polish);
@@ -55,7 +55,7 @@ TEST(TranslationTable, LookupRules) {
 }
 
 TEST(TranslationTable, LoadKeepsKeyedRowsInOrderAndDecodesWindows1250) {
-    TTranslationTable table = MakeTable(TMissingKey::ShowKey);
+    TranslationTable table = MakeTable(MissingKey::ShowKey);
     ASSERT_EQ(table.Rows().size(), 7u);
     EXPECT_EQ(table.Rows()[0].Key, "Zapisać?");
     EXPECT_EQ(table.Rows()[2].Key, "Pusty");
@@ -66,7 +66,7 @@ TEST(TranslationTable, LoadKeepsKeyedRowsInOrderAndDecodesWindows1250) {
 }
 
 TEST(TranslationTable, ReloadReplacesRowsAndEmptyTextHasNoRows) {
-    TTranslationTable table = MakeTable(TMissingKey::ShowKey);
+    TranslationTable table = MakeTable(MissingKey::ShowKey);
     table.Load("A:B\r\n");
     EXPECT_EQ(table.Rows().size(), 1u);
     EXPECT_EQ(table.Translate("Zapisać?", ""), "Zapisać?");

@@ -13,7 +13,7 @@ TEST(VaneTypes, StandardVanesBringTheirSizesOthersKeepThem) {
         {VaneTypeFVT80, 80, 160}, {VaneTypeFVT100, 100, 200}, {VaneTypeOther, 50, 110},
     };
     for (const auto& c : cases) {
-        TVaneParams vane;
+        VaneParams vane;
         vane.D = 50;
         vane.H = 110;
         SetVaneType(vane, c.index);
@@ -24,7 +24,7 @@ TEST(VaneTypes, StandardVanesBringTheirSizesOthersKeepThem) {
 }
 
 TEST(VaneTypes, OtherAfterAStandardVaneKeepsItsSizes) {
-    TVaneParams vane;
+    VaneParams vane;
     SetVaneType(vane, VaneTypeFVT60);
     SetVaneType(vane, VaneTypeOther);
     EXPECT_EQ(vane.VaneType, VaneTypeOther);

@@ -1,4 +1,4 @@
-#include "model/VrList.h"
+#include "base/VrList.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@ namespace {
 // surface a character is height / 4 pixels wide ("I" 10 px at 40, "D" 8 px at 32).
 struct FmtFixture : ::testing::Test {
     TVrPages Pages;
-    TRecordingSurface Surface;
+    RecordingSurface Surface;
     TVrPage* Page = nullptr;
 
     void SetUp() override {

@@ -12,7 +12,7 @@ namespace {
 // A4 portrait at zoom 4 with the report's 12 mm origin: kx = ky = 4.
 struct PageFixture : ::testing::Test {
     TVrPages Pages;
-    TRecordingSurface Surface;
+    RecordingSurface Surface;
     TVrPage* Page = nullptr;
 
     void SetUp() override {
@@ -37,9 +37,9 @@ TEST(Kalibrator, MapsTheMarginOriginAndTruncatesTowardZero) {
     ASSERT_TRUE(k.Prepare());
     EXPECT_DOUBLE_EQ(k.Kx(), 4.0);
     EXPECT_DOUBLE_EQ(k.Ky(), 4.0);
-    TVrPoint p;
+    PixelPoint p;
     ASSERT_TRUE(k.MapPointInt(0, 0, p));
-    EXPECT_EQ(p, (TVrPoint{48, 48}));
+    EXPECT_EQ(p, (PixelPoint{48, 48}));
     double X = 0, Y = 0;
     ASSERT_TRUE(k.MapPoint(10.3, 0, X, Y));
     EXPECT_NEAR(X, 89.2, 1e-9);
@@ -47,11 +47,11 @@ TEST(Kalibrator, MapsTheMarginOriginAndTruncatesTowardZero) {
     EXPECT_EQ(p.X, 89);
     // -12.3 mm lands 1.2 px left of the paper edge: toward zero gives -1, not -2.
     ASSERT_TRUE(k.MapPointInt(-12.3, -12.3, p));
-    EXPECT_EQ(p, (TVrPoint{-1, -1}));
+    EXPECT_EQ(p, (PixelPoint{-1, -1}));
     // Destination margins shift the result left and up (printer offsets).
     k.DestMargins = {100, 100, 0, 0};
     ASSERT_TRUE(k.MapPointInt(0, 0, p));
-    EXPECT_EQ(p, (TVrPoint{-52, -52}));
+    EXPECT_EQ(p, (PixelPoint{-52, -52}));
 }
 
 TEST(Kalibrator, DegeneratePageFailsAndScalesToZero) {
@@ -133,7 +133,7 @@ TEST(Pages, BufferingHoldsNotificationsBackAndEndsWithOne) {
 }
 
 TEST_F(PageFixture, EveryRecordingOperationAppendsItsKind) {
-    const TVrPointMm triangle[] = {{0, 0}, {3, 0}, {0, 3}};
+    const PointMm triangle[] = {{0, 0}, {3, 0}, {0, 3}};
     TFmtText label;
     label.AddText("I");
     Page->Font.SetName("Tahoma");
@@ -174,7 +174,7 @@ TEST_F(PageFixture, EveryRecordingOperationAppendsItsKind) {
 }
 
 TEST_F(PageFixture, RenderFillsTheBackgroundAndDrawsShapesInPixels) {
-    const TVrPointMm triangle[] = {{0, 0}, {3, 0}, {0, 3}};
+    const PointMm triangle[] = {{0, 0}, {3, 0}, {0, 3}};
     Page->Rectangle(0, 0, 10.3, 10);
     Page->Line(1, 1, 2, 2);
     Page->PolyLine(triangle, 3);
@@ -223,7 +223,7 @@ TEST_F(PageFixture, BrushColourAfterAClearBrushFillsTheNextShape) {
 // Font height 44 px makes every character 11 px wide on the recording surface.
 TEST_F(PageFixture, TextIsAnchoredByTheJustification) {
     struct Case {
-        TJustify justify;
+        JustifyFlags justify;
         const char* expected;
     };
     const Case cases[] = {

@@ -7,23 +7,23 @@
 namespace {
 
 // A printer with fixed geometry that records the job on a recording surface.
-class TStubPrinter final : public TVrPrinter {
+class StubPrinter final : public PagePrinter {
 public:
     int Dpi = 600;
     int Offset = 100;
     bool HasJobSettings = true;
     bool FailBegin = false;
-    TPrinterJobSettings Job;
+    PrinterJobSettings Job;
     std::vector<std::string> Events;
-    TRecordingSurface Paper;
+    RecordingSurface Paper;
 
     std::string DeviceName() const override { return "Stub"; }
-    std::optional<TPrinterJobSettings> JobSettings() const override {
+    std::optional<PrinterJobSettings> JobSettings() const override {
         if (!HasJobSettings)
             return std::nullopt;
         return Job;
     }
-    void SetJobSettings(const TPrinterJobSettings& settings) override {
+    void SetJobSettings(const PrinterJobSettings& settings) override {
         Job = settings;
         Events.push_back("settings");
     }
@@ -44,12 +44,12 @@ public:
         Events.push_back("end");
         return true;
     }
-    TVrSurface& Surface() override { return Paper; }
+    DrawingSurface& Surface() override { return Paper; }
 };
 
 struct PrintFixture : ::testing::Test {
     TVrPages Pages;
-    TStubPrinter Printer;
+    StubPrinter Printer;
 
     void SetUp() override {
         Pages.Margins = {12, 12, 186, 252};

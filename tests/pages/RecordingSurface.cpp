@@ -12,96 +12,96 @@ template <typename... A> std::string Line(const char* name, const A&... args) {
     out << ')';
     return out.str();
 }
-std::string Points(const std::vector<TVrPoint>& points) {
+std::string Points(const std::vector<PixelPoint>& points) {
     std::string s;
-    for (const TVrPoint& p : points)
+    for (const PixelPoint& p : points)
         s += (s.empty() ? "" : " ") + std::to_string(p.X) + ":" + std::to_string(p.Y);
     return s;
 }
-const char* AlignName(TVrTextBoxFlags f) {
-    return f.Align == TVrTextAlign::Center ? "C" : f.Align == TVrTextAlign::Right ? "R" : "L";
+const char* AlignName(TextBoxFlags f) {
+    return f.Align == TextAlign::Center ? "C" : f.Align == TextAlign::Right ? "R" : "L";
 }
 } // namespace
 
-void TRecordingSurface::FillRect(int l, int t, int r, int b) {
+void RecordingSurface::FillRect(int l, int t, int r, int b) {
     Calls.push_back(Line("FillRect", l, t, r, b));
 }
-void TRecordingSurface::Rectangle(int x1, int y1, int x2, int y2) {
+void RecordingSurface::Rectangle(int x1, int y1, int x2, int y2) {
     Calls.push_back(Line("Rectangle", x1, y1, x2, y2));
 }
-void TRecordingSurface::RoundRect(int x1, int y1, int x2, int y2, int ew, int eh) {
+void RecordingSurface::RoundRect(int x1, int y1, int x2, int y2, int ew, int eh) {
     Calls.push_back(Line("RoundRect", x1, y1, x2, y2, ew, eh));
 }
-void TRecordingSurface::MoveTo(int x, int y) {
+void RecordingSurface::MoveTo(int x, int y) {
     Calls.push_back(Line("MoveTo", x, y));
 }
-void TRecordingSurface::LineTo(int x, int y) {
+void RecordingSurface::LineTo(int x, int y) {
     Calls.push_back(Line("LineTo", x, y));
 }
-void TRecordingSurface::Polygon(const std::vector<TVrPoint>& points) {
+void RecordingSurface::Polygon(const std::vector<PixelPoint>& points) {
     Calls.push_back(Line("Polygon", Points(points)));
 }
-void TRecordingSurface::Polyline(const std::vector<TVrPoint>& points) {
+void RecordingSurface::Polyline(const std::vector<PixelPoint>& points) {
     Calls.push_back(Line("Polyline", Points(points)));
 }
-void TRecordingSurface::DrawPicture(const TVrPicture& picture, int l, int t, int r, int b) {
+void RecordingSurface::DrawPicture(const NamedPicture& picture, int l, int t, int r, int b) {
     Calls.push_back(Line("DrawPicture", picture.Name, l, t, r, b));
 }
-void TRecordingSurface::SetPenColor(TVrColor color) {
+void RecordingSurface::SetPenColor(ColorRef color) {
     Calls.push_back(Line("PenColor", color));
 }
-void TRecordingSurface::SetPenStyle(uint8_t style) {
+void RecordingSurface::SetPenStyle(uint8_t style) {
     Calls.push_back(Line("PenStyle", int(style)));
 }
-void TRecordingSurface::SetPenWidth(int widthPx) {
+void RecordingSurface::SetPenWidth(int widthPx) {
     Calls.push_back(Line("PenWidth", widthPx));
 }
-void TRecordingSurface::SetBrushColor(TVrColor color) {
+void RecordingSurface::SetBrushColor(ColorRef color) {
     Calls.push_back(Line("BrushColor", color));
 }
-void TRecordingSurface::SetBrushStyle(uint8_t style) {
+void RecordingSurface::SetBrushStyle(uint8_t style) {
     Brush = style;
     Calls.push_back(Line("BrushStyle", int(style)));
 }
-void TRecordingSurface::SetFont(const TVrFontState& font) {
+void RecordingSurface::SetFont(const FontState& font) {
     CurrentFont = font;
     AverageWidth = 0;
     Rotation = 0;
     Calls.push_back(Line("SetFont", font.Name, font.Height));
 }
-void TRecordingSurface::SetFontName(const std::string& name) {
+void RecordingSurface::SetFontName(const std::string& name) {
     CurrentFont.Name = name;
     AverageWidth = 0;
     Rotation = 0;
     Calls.push_back(Line("FontName", name));
 }
-void TRecordingSurface::SetFontHeight(int h) {
+void RecordingSurface::SetFontHeight(int h) {
     CurrentFont.Height = h;
     AverageWidth = 0;
     Rotation = 0;
     Calls.push_back(Line("FontHeight", h));
 }
-void TRecordingSurface::SetFontStyle(TVrFontStyle style) {
+void RecordingSurface::SetFontStyle(FontStyleFlags style) {
     CurrentFont.Style = style;
     AverageWidth = 0;
     Rotation = 0;
     Calls.push_back(Line("FontStyle", int(style)));
 }
-void TRecordingSurface::SetFontColor(TVrColor color) {
+void RecordingSurface::SetFontColor(ColorRef color) {
     CurrentFont.Color = color;
     Calls.push_back(Line("FontColor", color));
 }
-void TRecordingSurface::SetFontWidth(int w) {
+void RecordingSurface::SetFontWidth(int w) {
     AverageWidth = w;
     Calls.push_back(Line("FontWidth", w));
 }
-void TRecordingSurface::SetFontRotation(int tenths) {
+void RecordingSurface::SetFontRotation(int tenths) {
     Rotation = tenths;
     Calls.push_back(Line("FontRotation", tenths));
 }
 
-TVrRect TRecordingSurface::MeasureTextBox(const std::string& text, const TVrRect& start,
-                                          TVrTextBoxFlags flags) {
+PixelRect RecordingSurface::MeasureTextBox(const std::string& text, const PixelRect& start,
+                                          TextBoxFlags flags) {
     const int h = CurrentFont.Height;
     const int cw = CharWidth(h);
     int widest = 0;
@@ -135,21 +135,21 @@ TVrRect TRecordingSurface::MeasureTextBox(const std::string& text, const TVrRect
     return {start.Left, start.Top, start.Left + widest, start.Top + lines * h};
 }
 
-void TRecordingSurface::DrawTextBox(const std::string& text, const TVrRect& box,
-                                    TVrTextBoxFlags flags) {
+void RecordingSurface::DrawTextBox(const std::string& text, const PixelRect& box,
+                                    TextBoxFlags flags) {
     Calls.push_back(Line("DrawTextBox", text, box.Left, box.Top, box.Right, box.Bottom,
                          AlignName(flags), flags.WordWrap ? "wrap" : "nowrap"));
 }
 
-TVrPoint TRecordingSurface::TextExtent(const std::string& text) {
+PixelPoint RecordingSurface::TextExtent(const std::string& text) {
     return {WidthOf(text, CurrentFont.Height), CurrentFont.Height};
 }
 
-void TRecordingSurface::TextOutAt(int x, int y, const std::string& text) {
+void RecordingSurface::TextOutAt(int x, int y, const std::string& text) {
     Calls.push_back(Line("TextOutAt", text, x, y, CurrentFont.Height, Rotation));
 }
 
-std::vector<std::string> TRecordingSurface::Matching(const std::string& prefix) const {
+std::vector<std::string> RecordingSurface::Matching(const std::string& prefix) const {
     std::vector<std::string> out;
     std::copy_if(Calls.begin(), Calls.end(), std::back_inserter(out),
                  [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });

@@ -37,9 +37,9 @@ inline QByteArray ToBytes(const std::string& s) {
 class ReceiverFixture : public testing::Test {
 protected:
     void SetUp() override {
-        QObject::connect(&Receiver, &TSheetReceiver::sheetReceived,
-                         [this](const TReceivedSheet& s) { Sheets.push_back(s); });
-        QObject::connect(&Receiver, &TSheetReceiver::logLine,
+        QObject::connect(&Receiver, &SheetReceiver::sheetReceived,
+                         [this](const ReceivedSheet& s) { Sheets.push_back(s); });
+        QObject::connect(&Receiver, &SheetReceiver::logLine,
                          [this](const QString& line) { Lines.push_back(line); });
     }
 
@@ -54,7 +54,7 @@ protected:
         auto client = std::make_unique<QTcpSocket>();
         const int before = CountLines("Połączenie z urządzeniem");
         client->connectToHost(QHostAddress::LocalHost, Port);
-        EXPECT_TRUE(WaitUntil(&Receiver, &TSheetReceiver::logLine, [&] {
+        EXPECT_TRUE(WaitUntil(&Receiver, &SheetReceiver::logLine, [&] {
             return CountLines("Połączenie z urządzeniem") > before;
         })) << "the receiver never accepted";
         return client;
@@ -67,7 +67,7 @@ protected:
         const int before = CountLines("Rozłączenie z urządzeniem");
         client->write(ToBytes(bytes));
         client->disconnectFromHost();
-        ASSERT_TRUE(WaitUntil(&Receiver, &TSheetReceiver::logLine, [&] {
+        ASSERT_TRUE(WaitUntil(&Receiver, &SheetReceiver::logLine, [&] {
             return CountLines("Rozłączenie z urządzeniem") > before;
         })) << "the receiver never saw the disconnect";
     }
@@ -75,7 +75,7 @@ protected:
     // Waits until the receiver has read something more from a client.
     void WaitForData() {
         const int before = CountLines("Otrzymanie danych od urządzenia");
-        ASSERT_TRUE(WaitUntil(&Receiver, &TSheetReceiver::logLine, [&] {
+        ASSERT_TRUE(WaitUntil(&Receiver, &SheetReceiver::logLine, [&] {
             return CountLines("Otrzymanie danych od urządzenia") > before;
         }));
     }
@@ -89,8 +89,8 @@ protected:
 
     std::string AllLines() const { return Lines.join('\n').toStdString(); }
 
-    TSheetReceiver Receiver;
+    SheetReceiver Receiver;
     quint16 Port = 0;
-    std::vector<TReceivedSheet> Sheets;
+    std::vector<ReceivedSheet> Sheets;
     QStringList Lines;
 };

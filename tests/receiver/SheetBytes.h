@@ -45,7 +45,7 @@ struct SheetBuilder {
     std::optional<size_t> CutAfter; // keep only this many bytes
 
     std::string Bytes() const {
-        TByteBuilder out;
+        ByteBuilder out;
         out.Raw(Identifier).UInt32(Version);
         out.UInt32(DeclaredCount.value_or(static_cast<uint32_t>(Records.size())));
         for (const Record& r : Records)

@@ -21,7 +21,7 @@ TEST(SheetCorpus, EverySeedDecodesConsistentlyAndGetsAUsableFileName) {
         const std::string name = entry.path().filename().string();
         std::string bytes;
         ASSERT_TRUE(ReadWholeFile(entry.path().string(), bytes).ok) << name;
-        const TDecodedSheet sheet = DecodeSheet(bytes);
+        const DecodedSheet sheet = DecodeSheet(bytes);
         EXPECT_EQ(sheet.EndMarkerOk, name.rfind("good-", 0) == 0) << name;
         EXPECT_LE(sheet.Records.size(), sheet.RecordCount) << name;
         TProtocol protocol;

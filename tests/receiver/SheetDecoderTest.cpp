@@ -28,7 +28,7 @@ TEST(SheetDecoder, ReportsWhatItFound) {
     s.Version = 242;
     s.Records = {{0.1, 3, -1}, {0.2, -1, -1}};
     s.Extra = "xyz";
-    const TDecodedSheet d = DecodeSheet(s.Bytes());
+    const DecodedSheet d = DecodeSheet(s.Bytes());
     EXPECT_TRUE(d.IdentifierOk);
     EXPECT_TRUE(d.EndMarkerOk);
     EXPECT_FALSE(d.Truncated);
@@ -45,7 +45,7 @@ TEST(SheetDecoder, MessagesThatAreNoSheet) {
     const std::string id = "Brennholt.Tallowin.ArdelvenQuistraSheet";
     for (const std::string& bytes :
          {std::string(), id.substr(0, 10), std::string("GET / HTTP/1.1\r\n")}) {
-        const TDecodedSheet d = DecodeSheet(bytes);
+        const DecodedSheet d = DecodeSheet(bytes);
         EXPECT_FALSE(d.IdentifierOk) << bytes;
         TProtocol p;
         FillOldTest(p);
@@ -57,7 +57,7 @@ TEST(SheetDecoder, MessagesThatAreNoSheet) {
 TEST(SheetDecoder, IdentifierAloneEmptiesTheReadingsButKeepsTheHeader) {
     TProtocol p;
     FillOldTest(p);
-    const TDecodedSheet d = DecodeSheet("Brennholt.Tallowin.ArdelvenQuistraSheet");
+    const DecodedSheet d = DecodeSheet("Brennholt.Tallowin.ArdelvenQuistraSheet");
     EXPECT_TRUE(d.IdentifierOk);
     EXPECT_TRUE(d.Truncated);
     EXPECT_EQ(ApplySheet(p, d), SheetApplyResult::ReadingsOnly);
@@ -68,7 +68,7 @@ TEST(SheetDecoder, IdentifierAloneEmptiesTheReadingsButKeepsTheHeader) {
 TEST(SheetDecoder, RefusesMoreThanTheSizeLimit) {
     SheetBuilder s;
     s.Extra.assign(static_cast<size_t>(MaxSheetBytes), 'x');
-    const TDecodedSheet d = DecodeSheet(s.Bytes());
+    const DecodedSheet d = DecodeSheet(s.Bytes());
     EXPECT_TRUE(d.TooLarge);
     EXPECT_FALSE(d.IdentifierOk);
 }

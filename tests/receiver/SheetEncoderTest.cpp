@@ -66,7 +66,7 @@ TEST(SheetEncoder, ARecordCountAlwaysMatchesTheRecordsWritten) {
     TProtocol sent;
     FillSentTest(sent);
     sent.AddReading(0.4, -1, std::nan(""));
-    TDecodedSheet decoded = DecodeSheet(EncodeSheet(sent));
+    DecodedSheet decoded = DecodeSheet(EncodeSheet(sent));
     EXPECT_TRUE(decoded.EndMarkerOk);
     EXPECT_EQ(decoded.RecordCount, 2u);
     EXPECT_EQ(decoded.Records.size(), 2u);

@@ -15,8 +15,8 @@ TEST_P(ReceiverTable, SheetOverTcpIsAppliedAsDecoded) {
     TProtocol protocol;
     FillOldTest(protocol);
     SheetApplyResult result = SheetApplyResult::Ignored;
-    QObject::connect(&Receiver, &TSheetReceiver::sheetReceived,
-                     [&](const TReceivedSheet& s) { result = ApplySheet(protocol, s.Sheet); });
+    QObject::connect(&Receiver, &SheetReceiver::sheetReceived,
+                     [&](const ReceivedSheet& s) { result = ApplySheet(protocol, s.Sheet); });
     SendAndClose(c.sheet.Bytes());
     ASSERT_EQ(Sheets.size(), 1u) << AllLines();
     EXPECT_EQ(Sheets[0].Bytes, ToBytes(c.sheet.Bytes()));
@@ -85,10 +85,10 @@ TEST_F(ReceiverFixture, InterleavedSendersKeepTheirOwnSheets) {
 
     clientB->disconnectFromHost();
     ASSERT_TRUE(
-        WaitUntil(&Receiver, &TSheetReceiver::sheetReceived, [&] { return Sheets.size() == 1; }));
+        WaitUntil(&Receiver, &SheetReceiver::sheetReceived, [&] { return Sheets.size() == 1; }));
     clientA->disconnectFromHost();
     ASSERT_TRUE(
-        WaitUntil(&Receiver, &TSheetReceiver::sheetReceived, [&] { return Sheets.size() == 2; }));
+        WaitUntil(&Receiver, &SheetReceiver::sheetReceived, [&] { return Sheets.size() == 2; }));
 
     // In the order the connections ended, each one intact.
     EXPECT_EQ(Sheets[0].Bytes, ToBytes(b));
@@ -154,7 +154,7 @@ TEST_F(ReceiverFixture, NoIdleSignalWhileTheSenderKeepsWriting) {
 }
 
 TEST_F(ReceiverFixture, ConnectionQuietTooLongIsClosedUnapplied) {
-    TSheetReceiver::Limits limits;
+    SheetReceiver::Limits limits;
     limits.silenceTimeoutMs = 800;
     Receiver.setLimits(limits);
     Listen();
@@ -167,7 +167,7 @@ TEST_F(ReceiverFixture, ConnectionQuietTooLongIsClosedUnapplied) {
 }
 
 TEST_F(ReceiverFixture, ConnectionsBeyondTheLimitAreRefused) {
-    TSheetReceiver::Limits limits;
+    SheetReceiver::Limits limits;
     limits.maxConnections = 2;
     Receiver.setLimits(limits);
     Listen();
@@ -183,15 +183,15 @@ TEST_F(ReceiverFixture, ConnectionsBeyondTheLimitAreRefused) {
     one->write(ToBytes(SheetBuilder().Bytes()));
     one->disconnectFromHost();
     ASSERT_TRUE(
-        WaitUntil(&Receiver, &TSheetReceiver::sheetReceived, [&] { return Sheets.size() == 1; }));
+        WaitUntil(&Receiver, &SheetReceiver::sheetReceived, [&] { return Sheets.size() == 1; }));
     EXPECT_TRUE(Sheets[0].Sheet.EndMarkerOk);
 }
 
 TEST_F(ReceiverFixture, BusyPortIsReportedNotFatal) {
     Listen();
-    TSheetReceiver second;
+    SheetReceiver second;
     QStringList secondLines;
-    QObject::connect(&second, &TSheetReceiver::logLine,
+    QObject::connect(&second, &SheetReceiver::logLine,
                      [&](const QString& l) { secondLines.push_back(l); });
     EXPECT_FALSE(second.listen(Port, QHostAddress::LocalHost));
     EXPECT_FALSE(second.isListening());

@@ -25,14 +25,14 @@ TEST_F(ReceiverFixture, SentTestArrivesFieldByField) {
     const QByteArray bytes = ToBytes(EncodeSheet(sent));
 
     TProtocol received;
-    QObject::connect(&Receiver, &TSheetReceiver::sheetReceived,
-                     [&](const TReceivedSheet& s) { ApplySheet(received, s.Sheet); });
-    const TSendResult result = SendSheet("127.0.0.1", Port, bytes);
+    QObject::connect(&Receiver, &SheetReceiver::sheetReceived,
+                     [&](const ReceivedSheet& s) { ApplySheet(received, s.Sheet); });
+    const SendResult result = SendSheet("127.0.0.1", Port, bytes);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.bytesSent, bytes.size());
     EXPECT_TRUE(result.idleSeen);
     ASSERT_TRUE(
-        WaitUntil(&Receiver, &TSheetReceiver::sheetReceived, [&] { return Sheets.size() == 1; }));
+        WaitUntil(&Receiver, &SheetReceiver::sheetReceived, [&] { return Sheets.size() == 1; }));
 
     ASSERT_EQ(received.Measures.Count(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -55,19 +55,19 @@ TEST(SheetSender, NobodyListeningIsAnError) {
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
     const quint16 port = probe.serverPort();
     probe.close();
-    const TSendResult result = SendSheet("127.0.0.1", port, "abc", 3000);
+    const SendResult result = SendSheet("127.0.0.1", port, "abc", 3000);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(result.bytesSent, 0);
 }
 
 TEST_F(ReceiverFixture, SenderLearnsItsSheetWasRefused) {
-    TSheetReceiver::Limits limits;
+    SheetReceiver::Limits limits;
     limits.maxSheetBytes = 1000;
     Receiver.setLimits(limits);
     Listen();
     QByteArray bytes(200000, 'x');
-    const TSendResult result = SendSheet("127.0.0.1", Port, bytes, 5000);
+    const SendResult result = SendSheet("127.0.0.1", Port, bytes, 5000);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.closedByReceiver);
     EXPECT_FALSE(result.idleSeen);

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<TProbeOp> Header(const TProtocol& t, bool compact) {
+std::vector<ProbeOp> Header(const TProtocol& t, bool compact) {
     TVrPages pages;
     TVrPage* page = pages.NewPage();
     DrawHeaderBlock(*page, t, TextLanguage::Polish(), compact, 0, 5);
@@ -19,7 +19,7 @@ std::vector<TProbeOp> Header(const TProtocol& t, bool compact) {
 }
 
 // The text of the wrapped value cells (drawn with one trailing blank).
-bool HasCell(const std::vector<TProbeOp>& ops, const std::string& text) {
+bool HasCell(const std::vector<ProbeOp>& ops, const std::string& text) {
     return HasText(ops, text + " ");
 }
 
@@ -148,7 +148,7 @@ TEST(RemarksBlock, TesterAndClientVariants) {
     EXPECT_TRUE(HasText(ops, "Wykonawcy"));
     const auto boxes = OpsOfKind(ops, TVrPE_Rectangle::KindCode);
     const auto dotted = std::count_if(boxes.begin(), boxes.end(),
-                                      [](const TProbeOp& o) { return o.PenStyle == psDot; });
+                                      [](const ProbeOp& o) { return o.PenStyle == psDot; });
     EXPECT_EQ(dotted, 2);
 }
 
@@ -169,7 +169,7 @@ TEST(BuildReport, DplSampleOverFivePages) {
     TEngine engine;
     BuildDplSandSample(*engine.Protocol);
     TVrPages pages;
-    const TShowReportResult shown = ShowReport(engine, pages, TextLanguage::Polish());
+    const ShowReportResult shown = ShowReport(engine, pages, TextLanguage::Polish());
     EXPECT_NEAR(engine.Protocol->MaxDepth, 12.0, 1e-6);
     // Portrait, compact header on following pages: r 2, a 3 -> 0, 2, 5, 8, 11.
     ASSERT_EQ(pages.Count(), 5);

@@ -36,16 +36,16 @@ TEST_F(CardFaultsTest, StepAndIdLinesAreRedWithOrWithoutTheStepChart) {
         Protocol.Sheet.StepChart = step;
         const auto ops = Card();
         const auto idLine = Where(OpsOfKind(ops, TVrPE_LineTo::KindCode),
-                                  [](const TProbeOp& o) { return o.X1 > 126 && o.X1 < 156; });
+                                  [](const ProbeOp& o) { return o.X1 > 126 && o.X1 < 156; });
         ASSERT_EQ(idLine.size(), 1u) << step;
         EXPECT_EQ(idLine[0].PenColor, VrRgb(255, 0, 0)) << step;
         EXPECT_DOUBLE_EQ(idLine[0].PenWidth, 0.5) << step;
         // The vertical stroke of each reading in the blow diagram.
-        const auto strokes = Where(OpsOfKind(ops, TVrPE_Line::KindCode), [](const TProbeOp& o) {
+        const auto strokes = Where(OpsOfKind(ops, TVrPE_Line::KindCode), [](const ProbeOp& o) {
             return o.PenWidth == 0.5 && o.X1 == o.X2 && o.Y2 - o.Y1 == 3 && o.X1 > 48 && o.X1 < 94;
         });
         ASSERT_EQ(strokes.size(), 2u) << step;
-        for (const TProbeOp& s : strokes)
+        for (const ProbeOp& s : strokes)
             EXPECT_EQ(s.PenColor, VrRgb(255, 0, 0)) << step;
     }
 }
@@ -74,17 +74,17 @@ TEST_F(CardFaultsTest, ReadingsWithoutACountOrWithoutBlows) {
             EXPECT_EQ(HasText(ops, text), false) << k.name << " " << text;
         // I_D line: broken at the skipped reading, so two starts.
         const auto idMoves = Where(OpsOfKind(ops, TVrPE_MoveTo::KindCode),
-                                   [](const TProbeOp& o) { return o.X1 > 126 && o.X1 < 156; });
+                                   [](const ProbeOp& o) { return o.X1 > 126 && o.X1 < 156; });
         EXPECT_EQ(idMoves.size(), 2u) << k.name;
         // Step line: a 0 count goes to the diagram's left edge at its row;
         // a missing count breaks the line.
         const auto stepMoves = Where(OpsOfKind(ops, TVrPE_MoveTo::KindCode),
-                                     [](const TProbeOp& o) { return o.X1 >= 49 && o.X1 <= 94; });
+                                     [](const ProbeOp& o) { return o.X1 >= 49 && o.X1 <= 94; });
         EXPECT_EQ(stepMoves.size(), k.stepLineBreaks ? 2u : 1u) << k.name;
         const auto atZero = Where(OpsOfKind(ops, TVrPE_LineTo::KindCode),
-                                  [](const TProbeOp& o) { return o.X1 == 49 && o.Y1 == Top + 9; });
+                                  [](const ProbeOp& o) { return o.X1 == 49 && o.Y1 == Top + 9; });
         EXPECT_EQ(atZero.size(), k.stepLineBreaks ? 0u : 1u) << k.name;
-        const auto bars = Where(OpsOfKind(ops, TVrPE_FillRect::KindCode), [](const TProbeOp& o) {
+        const auto bars = Where(OpsOfKind(ops, TVrPE_FillRect::KindCode), [](const ProbeOp& o) {
             return o.BrushColor == VrRgb(120, 100, 60) && o.Y2 == Top + 9;
         });
         EXPECT_EQ(bars.size(), k.stepLineBreaks ? 0u : 1u) << k.name;
@@ -168,11 +168,11 @@ TEST_F(CardFaultsTest, PageNumberIsNotCoveredByTheStampBoxes) {
                 number = i;
         ASSERT_LT(number, ops.size());
         // The number's cell: at most 25 mm wide, one text height high.
-        const TProbeOp& n = ops[number];
+        const ProbeOp& n = ops[number];
         const double right = n.Justify & jtRight ? n.X1 : n.X1 + 12.5;
         const double left = right - 25, bottom = n.Y1, top = n.Y1 - 3.5;
         for (size_t i = number + 1; i < ops.size(); ++i) {
-            const TProbeOp& o = ops[i];
+            const ProbeOp& o = ops[i];
             const bool filled = o.Kind == TVrPE_FillRect::KindCode ||
                                 (o.Kind == TVrPE_Rectangle::KindCode && o.BrushStyle != bsClear);
             if (!filled)
@@ -203,7 +203,7 @@ TEST_F(CardFaultsTest, LayerStartingAtThePageBottomIsDrawnOnTheNextPage) {
         EXPECT_EQ(HasText(ops, "0,77"), k.lowerMean) << k.start;
         // Nothing of the profile's texts is drawn on or below the card's
         // bottom rule (the captions and notes lie outside the profile column).
-        for (const TProbeOp& o : Texts(ops)) {
+        for (const ProbeOp& o : Texts(ops)) {
             if (o.X1 > 8 && o.X1 < 33 && o.Y1 > Top) {
                 EXPECT_LT(o.Y1, Top + 150) << k.start << " " << o.Text;
             }
@@ -229,20 +229,20 @@ TEST_F(CardFaultsTest, WaterLevelOnAPageBoundaryIsDrawnOnceInsideTheCard) {
         const auto ops = Card(k.start, 5);
         const auto values = TextsEqual(ops, "5,00");
         ASSERT_EQ(values.size(), 2u * k.lines) << k.start;
-        for (const TProbeOp& v : values) {
+        for (const ProbeOp& v : values) {
             EXPECT_GE(v.Y1, Top) << k.start;
             EXPECT_LT(v.Y1 + 3, Top + 150) << k.start;
         }
         // Water2's open mark at the top of the lower page.
         const auto marks = Where(OpsOfKind(ops, TVrPE_LineTo::KindCode),
-                                 [](const TProbeOp& o) { return o.PenColor == VrRgb(0, 0, 255); });
+                                 [](const ProbeOp& o) { return o.PenColor == VrRgb(0, 0, 255); });
         EXPECT_EQ(marks.size(), k.lines ? 3u : 0u) << k.start;
     }
     // On the last page the level at its bottom rule keeps its value on the card.
     Protocol.MaxDepth = 5;
     const auto values = TextsEqual(Card(0, 5), "5,00");
     ASSERT_EQ(values.size(), 2u);
-    for (const TProbeOp& v : values) {
+    for (const ProbeOp& v : values) {
         EXPECT_EQ(v.Justify, jtBottom | jtCenter);
         EXPECT_LT(v.Y1, Top + 150);
     }
@@ -255,7 +255,7 @@ TEST_F(CardFaultsTest, CoefficientDescriptionEndsBeforeTheWrenchLegend) {
     Protocol.Sheet.UserCorr.Description = std::string(300, 'x');
     const auto ops = Card();
     const auto wrapped = Where(OpsOfKind(ops, TVrPE_TextOutWrapped::KindCode),
-                               [](const TProbeOp& o) { return o.Text.rfind("Opis wsp.", 0) == 0; });
+                               [](const ProbeOp& o) { return o.Text.rfind("Opis wsp.", 0) == 0; });
     ASSERT_EQ(wrapped.size(), 1u);
     EXPECT_DOUBLE_EQ(wrapped[0].X1, 2.5);
     EXPECT_LE(wrapped[0].X1 + wrapped[0].X2, 188 - 88 - 1); // the box ends before the legend's icon

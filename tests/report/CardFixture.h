@@ -21,8 +21,8 @@
 inline constexpr double Top = 87;
 
 // The operations for which pred holds.
-inline std::vector<TProbeOp> Where(const std::vector<TProbeOp>& ops, auto pred) {
-    std::vector<TProbeOp> out;
+inline std::vector<ProbeOp> Where(const std::vector<ProbeOp>& ops, auto pred) {
+    std::vector<ProbeOp> out;
     std::copy_if(ops.begin(), ops.end(), std::back_inserter(out), pred);
     return out;
 }
@@ -49,7 +49,7 @@ protected:
         return m;
     }
     // Page number of count, the metres from startDepth, in Polish.
-    std::vector<TProbeOp> Card(double startDepth = 0, int metres = 5, int number = 1,
+    std::vector<ProbeOp> Card(double startDepth = 0, int metres = 5, int number = 1,
                                int count = 1) {
         Pages.Clear();
         TVrPage* page = Pages.NewPage();

@@ -24,7 +24,7 @@ constexpr int PxPerMm = 10;
 double TextWidthMm(const std::string& text, double heightMm, bool bold) {
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
-    TQtSurface surface(painter);
+    QtSurface surface(painter);
     surface.SetFontName("Tahoma");
     surface.SetFontHeight(int(heightMm * PxPerMm));
     surface.SetFontStyle(bold ? fsBold : 0);
@@ -66,7 +66,7 @@ void ExpectApart(std::vector<Caption> line, const std::string& what) {
 // captions, in both languages.
 TEST(CardTextFit, ColumnCaptionsStandApart) {
     TProtocol t;
-    const TCardLayout l = ComputeCardLayout(t, 0);
+    const CardLayout l = ComputeCardLayout(t, 0);
     for (const TextLanguage& lang : {TextLanguage::Polish(), TextLanguage::English()}) {
         auto cap = [&](const char* key, double centre, double height = 4.0) {
             const std::string text = lang.Translate(key);

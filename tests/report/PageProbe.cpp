@@ -18,12 +18,12 @@ std::string FmtTextString(const TFmtText& t) {
 
 } // namespace
 
-std::vector<TProbeOp> ProbePage(const TVrPage& page) {
-    std::vector<TProbeOp> ops;
-    TProbeOp state;
+std::vector<ProbeOp> ProbePage(const TVrPage& page) {
+    std::vector<ProbeOp> ops;
+    ProbeOp state;
     for (int i = 0; i < page.Count(); ++i) {
         TVrPageElement* e = page.Element(i);
-        TProbeOp op = state;
+        ProbeOp op = state;
         op.Kind = e->Kind();
         if (auto* v = dynamic_cast<TVrPE_Font_Color*>(e))
             state.FontColor = v->Value;
@@ -87,31 +87,31 @@ std::vector<TProbeOp> ProbePage(const TVrPage& page) {
     return ops;
 }
 
-std::vector<TProbeOp> OpsOfKind(const std::vector<TProbeOp>& ops, uint8_t kind) {
-    std::vector<TProbeOp> out;
-    for (const TProbeOp& op : ops)
+std::vector<ProbeOp> OpsOfKind(const std::vector<ProbeOp>& ops, uint8_t kind) {
+    std::vector<ProbeOp> out;
+    for (const ProbeOp& op : ops)
         if (op.Kind == kind)
             out.push_back(op);
     return out;
 }
 
-std::vector<TProbeOp> Texts(const std::vector<TProbeOp>& ops) {
-    std::vector<TProbeOp> out;
-    for (const TProbeOp& op : ops)
+std::vector<ProbeOp> Texts(const std::vector<ProbeOp>& ops) {
+    std::vector<ProbeOp> out;
+    for (const ProbeOp& op : ops)
         if (op.Kind == TVrPE_TextOut::KindCode || op.Kind == TVrPE_TextOutWrapped::KindCode ||
             op.Kind == TVrPE_TextOutF::KindCode)
             out.push_back(op);
     return out;
 }
 
-std::vector<TProbeOp> TextsEqual(const std::vector<TProbeOp>& ops, const std::string& text) {
-    std::vector<TProbeOp> out;
-    for (const TProbeOp& op : Texts(ops))
+std::vector<ProbeOp> TextsEqual(const std::vector<ProbeOp>& ops, const std::string& text) {
+    std::vector<ProbeOp> out;
+    for (const ProbeOp& op : Texts(ops))
         if (op.Text == text)
             out.push_back(op);
     return out;
 }
 
-bool HasText(const std::vector<TProbeOp>& ops, const std::string& text) {
+bool HasText(const std::vector<ProbeOp>& ops, const std::string& text) {
     return !TextsEqual(ops, text).empty();
 }

@@ -28,7 +28,7 @@ std::string Mm(double x, double y) {
     return Mm(x) + " " + Mm(y);
 }
 
-std::string Colour(TVrColor c) {
+std::string Colour(ColorRef c) {
     char text[16];
     if ((c >> 24) != 0) // not a plain RGB value: show the stored word
         std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(c));
@@ -77,7 +77,7 @@ std::string Flags(unsigned value, std::initializer_list<FlagName> names, const c
     return s.empty() ? none : s;
 }
 
-std::string Justify(TJustify j) {
+std::string Justify(JustifyFlags j) {
     return Flags(j,
                  {{jtTop, "top"},
                   {jtMiddle, "middle"},
@@ -88,7 +88,7 @@ std::string Justify(TJustify j) {
                  "none");
 }
 
-std::string FontStyle(TVrFontStyle style) {
+std::string FontStyle(FontStyleFlags style) {
     return Flags(style,
                  {{fsBold, "bold"},
                   {fsItalic, "italic"},

@@ -18,7 +18,7 @@ TEST_F(ProbingCardTest, DefaultPortraitCaptionsAndPageNumber) {
     EXPECT_DOUBLE_EQ(number[0].Y1, 278);
     EXPECT_EQ(number[0].Justify, jtBottom | jtRight);
     // The identification line: right-justified at PW - 2 below the card.
-    const auto id = Where(Texts(ops), [](const TProbeOp& o) {
+    const auto id = Where(Texts(ops), [](const ProbeOp& o) {
         return o.Text.rfind("Ardelven Quistra v. 2.42", 0) == 0;
     });
     ASSERT_EQ(id.size(), 1u);
@@ -35,7 +35,7 @@ TEST_F(ProbingCardTest, LandscapePageNumberStaysOnThePaperClearOfTheIdentificati
     // Centred on the 297 x 210 paper, 5 mm from its bottom.
     EXPECT_DOUBLE_EQ(number[0].X1 + 12, 297 / 2.0);
     EXPECT_DOUBLE_EQ(number[0].Y1 + 12, 210 - 5);
-    EXPECT_EQ(number[0].Justify, TJustify(jtBottom | jtCenter));
+    EXPECT_EQ(number[0].Justify, JustifyFlags(jtBottom | jtCenter));
 }
 
 TEST_F(ProbingCardTest, LongBlowCaptionWhenTheDiagramIsWide) {
@@ -67,9 +67,9 @@ TEST_F(ProbingCardTest, DpshbRowsAreSixMillimetres) {
     EXPECT_DOUBLE_EQ(at[0].Y1, Top + 30 + 12);
     // Bars 6 mm high, the step line's verticals too; I_D points 3 mm above the row line.
     const auto bars = Where(OpsOfKind(ops, TVrPE_FillRect::KindCode),
-                            [](const TProbeOp& o) { return o.BrushColor == VrRgb(120, 100, 60); });
+                            [](const ProbeOp& o) { return o.BrushColor == VrRgb(120, 100, 60); });
     ASSERT_EQ(bars.size(), 10u);
-    for (const TProbeOp& b : bars)
+    for (const ProbeOp& b : bars)
         EXPECT_DOUBLE_EQ(b.Y2 - b.Y1, 6);
     const auto moves = OpsOfKind(ops, TVrPE_MoveTo::KindCode);
     ASSERT_FALSE(moves.empty());
@@ -114,7 +114,7 @@ TEST_F(ProbingCardTest, BlowCountAboveSixtyIsClampedButPrinted) {
     Reading(0.3, 75);
     const auto ops = Card();
     const auto bars = Where(OpsOfKind(ops, TVrPE_FillRect::KindCode),
-                            [](const TProbeOp& o) { return o.BrushColor == VrRgb(120, 100, 60); });
+                            [](const ProbeOp& o) { return o.BrushColor == VrRgb(120, 100, 60); });
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_DOUBLE_EQ(bars[0].X2, 94); // the diagram's right edge
     EXPECT_DOUBLE_EQ(bars[0].Y1, Top + 6);
@@ -125,7 +125,7 @@ TEST_F(ProbingCardTest, BlowCountAboveSixtyIsClampedButPrinted) {
     EXPECT_DOUBLE_EQ(count[0].FontWidth, 3.0);
     EXPECT_DOUBLE_EQ(count[0].Y1, Top + 9 + 0.6);
     const auto steps = Where(OpsOfKind(ops, TVrPE_LineTo::KindCode),
-                             [](const TProbeOp& o) { return o.PenColor == VrRgb(255, 0, 0); });
+                             [](const ProbeOp& o) { return o.PenColor == VrRgb(255, 0, 0); });
     ASSERT_FALSE(steps.empty());
     EXPECT_DOUBLE_EQ(steps[0].X1, 94);
 }
@@ -173,7 +173,7 @@ TEST_F(ProbingCardTest, IdLineBreaksAtAMissingValue) {
     Reading(0.4, 7, 0.40);
     const auto ops = Card();
     const auto moves = Where(OpsOfKind(ops, TVrPE_MoveTo::KindCode),
-                             [](const TProbeOp& o) { return o.X1 > 126 && o.X1 < 156; });
+                             [](const ProbeOp& o) { return o.X1 > 126 && o.X1 < 156; });
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_NEAR(moves[0].X1, 126 + 9 - 0.2, 1e-9);
     EXPECT_NEAR(moves[1].X1, 126 + 12 - 0.2, 1e-9);
@@ -185,9 +185,9 @@ TEST_F(ProbingCardTest, LayerOverTwoPagesIsClippedToEach) {
     AddLayer(3.5, "P[s]");
     Protocol.Profile.End = 9;
     Protocol.Profile.Normalize();
-    auto colourFills = [](const std::vector<TProbeOp>& ops) {
+    auto colourFills = [](const std::vector<ProbeOp>& ops) {
         return Where(OpsOfKind(ops, TVrPE_FillRect::KindCode),
-                     [](const TProbeOp& o) { return o.BrushColor == 0xC0FFFF && o.X1 == 8; });
+                     [](const ProbeOp& o) { return o.BrushColor == 0xC0FFFF && o.X1 == 8; });
     };
     const auto upper = colourFills(Card(0, 5));
     ASSERT_EQ(upper.size(), 2u);

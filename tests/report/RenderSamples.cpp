@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         s.build(*engine.Protocol);
         engine.FooterByClient = s.footerByClient;
         TVrPages pages;
-        const TShowReportResult shown = ShowReport(engine, pages, language);
+        const ShowReportResult shown = ShowReport(engine, pages, language);
         std::printf("%s: %d pages, verification %s\n", s.name, pages.Count(),
                     shown.DataValid ? "complete" : "incomplete");
         for (int i = 0; i < pages.Count(); ++i) {

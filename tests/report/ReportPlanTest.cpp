@@ -43,7 +43,7 @@ TEST_P(ReportPlanTest, PagesStartDepthsAndNumbers) {
     t.MaxDepth = c.maxDepth;
     t.FirstPageNumber = c.first;
     t.LastPageNumber = c.last;
-    const TReportPlan plan = PlanReport(t);
+    const ReportPlan plan = PlanReport(t);
     EXPECT_EQ(plan.PageCount, c.pageCount);
     ASSERT_EQ(plan.Pages.size(), c.starts.size());
     for (size_t i = 0; i < c.starts.size(); ++i) {
@@ -66,18 +66,18 @@ struct SpanCase {
     bool portrait, everyPage, smaller, remarks;
     int r, a;
     double top;
-    TReportPage::THeader header;
+    PagePlan::HeaderKind header;
 };
 
 TEST(ReportPlan, SpanTable) {
     const SpanCase cases[] = {
-        {true, false, true, true, 5, 8, 17, TReportPage::NoHeader},
-        {true, true, false, false, 6, 6, 87, TReportPage::FullHeader},
-        {true, true, true, true, 2, 3, 65, TReportPage::CompactHeader},
-        {true, true, true, false, 6, 3, 65, TReportPage::CompactHeader},
-        {false, false, false, false, 3, 5, 17, TReportPage::NoHeader},
-        {false, true, false, true, 2, 3, 87, TReportPage::FullHeader},
-        {false, true, true, false, 3, 4, 65, TReportPage::CompactHeader},
+        {true, false, true, true, 5, 8, 17, PagePlan::NoHeader},
+        {true, true, false, false, 6, 6, 87, PagePlan::FullHeader},
+        {true, true, true, true, 2, 3, 65, PagePlan::CompactHeader},
+        {true, true, true, false, 6, 3, 65, PagePlan::CompactHeader},
+        {false, false, false, false, 3, 5, 17, PagePlan::NoHeader},
+        {false, true, false, true, 2, 3, 87, PagePlan::FullHeader},
+        {false, true, true, false, 3, 4, 65, PagePlan::CompactHeader},
     };
     for (const SpanCase& c : cases) {
         TProtocol t;
@@ -86,12 +86,12 @@ TEST(ReportPlan, SpanTable) {
         t.Sheet.SmallerHeaderOnNextPages = c.smaller;
         t.Sheet.PrintRemarks = c.remarks;
         t.MaxDepth = 20;
-        const TReportPlan plan = PlanReport(t);
+        const ReportPlan plan = PlanReport(t);
         SCOPED_TRACE(testing::Message() << c.portrait << c.everyPage << c.smaller << c.remarks);
         EXPECT_EQ(plan.FirstSpan, c.r);
         EXPECT_EQ(plan.NextSpan, c.a);
         ASSERT_GE(plan.Pages.size(), 2u);
-        EXPECT_EQ(plan.Pages[0].Header, TReportPage::FullHeader);
+        EXPECT_EQ(plan.Pages[0].Header, PagePlan::FullHeader);
         EXPECT_DOUBLE_EQ(plan.Pages[0].CardTop, 87);
         EXPECT_DOUBLE_EQ(plan.Pages[1].CardTop, c.top);
         EXPECT_EQ(plan.Pages[1].Header, c.header);
@@ -99,7 +99,7 @@ TEST(ReportPlan, SpanTable) {
     }
 }
 
-std::vector<double> Edges(const TCardLayout& l) {
+std::vector<double> Edges(const CardLayout& l) {
     return {l.DepthLabels.Left, l.Profile.Left,  l.MetreLabels.Left, l.Staff.Left,
             l.Diagram.Left,     l.Readings.Left, l.IdValues.Left,    l.IdChart.Left,
             l.IsValues.Left,    l.Means.Left,    l.LastRight()};
@@ -107,7 +107,7 @@ std::vector<double> Edges(const TCardLayout& l) {
 
 TEST(CardLayout, DefaultPortraitColumns) {
     TProtocol t;
-    const TCardLayout l = ComputeCardLayout(t, 0);
+    const CardLayout l = ComputeCardLayout(t, 0);
     EXPECT_EQ(Edges(l), (std::vector<double>{0, 8, 33, 47, 49, 94, 116, 126, 156, 166, 186}));
     EXPECT_DOUBLE_EQ(l.D, 45);
     EXPECT_DOUBLE_EQ(l.PageWidth, 188);
@@ -117,7 +117,7 @@ TEST(CardLayout, DefaultPortraitColumns) {
 TEST(CardLayout, OptionalColumnsWidenTheDiagram) {
     TProtocol t;
     t.Sheet.PrintProfile = t.Sheet.PrintIdChart = t.Sheet.PrintIsIndex = false;
-    TCardLayout l = ComputeCardLayout(t, 0);
+    CardLayout l = ComputeCardLayout(t, 0);
     EXPECT_DOUBLE_EQ(l.D, 110);
     EXPECT_DOUBLE_EQ(l.LastRight(), 186);
 
@@ -137,7 +137,7 @@ TEST(CardLayout, LandscapeWithEveryVaneColumn) {
     TProtocol t;
     t.Sheet.SetVaneKind(VaneTestKind::FVT);
     t.Sheet.Portrait = false;
-    const TCardLayout l = ComputeCardLayout(t, 0);
+    const CardLayout l = ComputeCardLayout(t, 0);
     EXPECT_DOUBLE_EQ(l.D, 53);
     EXPECT_DOUBLE_EQ(l.Shear.Left, 194);
     EXPECT_DOUBLE_EQ(l.TauMin.Left, 214);
@@ -149,7 +149,7 @@ TEST(CardLayout, LandscapeWithEveryVaneColumn) {
 TEST(CardLayout, DpshbGrid) {
     TProtocol t;
     t.SetProbeType(ProbeKind::DPSHB);
-    const TCardLayout l = ComputeCardLayout(t, 0);
+    const CardLayout l = ComputeCardLayout(t, 0);
     EXPECT_EQ(l.RowsPerMetre, 5);
     EXPECT_DOUBLE_EQ(l.RowPitch, 6);
     EXPECT_DOUBLE_EQ(l.Step, 0.2);
@@ -171,7 +171,7 @@ TEST(ReportPlan, NoDepthGivesMorePagesThanTwoHundredMetres) {
         TProtocol t;
         t.Sheet.SmallerHeaderOnNextPages = false;
         t.MaxDepth = c.maxDepth;
-        const TReportPlan plan = PlanReport(t);
+        const ReportPlan plan = PlanReport(t);
         EXPECT_EQ(plan.PageCount, c.pages) << c.maxDepth;
         EXPECT_EQ(plan.Pages.size(), static_cast<size_t>(c.pages)) << c.maxDepth;
     }

@@ -32,13 +32,13 @@ protected:
 
 TEST_F(LayerEditorTest, FirstLayerStartsAtZeroAndAPickedSandSpansToTheEnd) {
     Profile.End = 4.0;
-    TLayerEditor editor(Profile);
+    LayerEditor editor(Profile);
     EXPECT_TRUE(editor.IsNew());
     EXPECT_EQ(editor.Shown().StartText, "0,0");
     EXPECT_EQ(editor.Shown().SizeText, "");
     EXPECT_EQ(Profile.Count(), 0); // not part of the profile before Accept
 
-    TLayerEditorFields fields = editor.Shown();
+    LayerEditorFields fields = editor.Shown();
     ApplySoilCatalogueEntry(fields, "P[d] - piasek drobny (PN)", 2);
     TGeoProfileItem& layer = editor.Accept(fields, false);
 
@@ -55,7 +55,7 @@ TEST_F(LayerEditorTest, FirstLayerStartsAtZeroAndAPickedSandSpansToTheEnd) {
 
 TEST_F(LayerEditorTest, NewLayerStartsAtTheBottomOfTheDeepestLayer) {
     MakeProfile({0.0, 1.0}, 3.0); // the last layer runs from 1.0 m, 2.0 m thick
-    TLayerEditor editor(Profile);
+    LayerEditor editor(Profile);
     EXPECT_EQ(editor.Shown().StartText, "3,0");
     // Accepted as shown, it starts exactly there.
     EXPECT_EQ(editor.Accept(editor.Shown(), false).Start, 3.0);
@@ -63,9 +63,9 @@ TEST_F(LayerEditorTest, NewLayerStartsAtTheBottomOfTheDeepestLayer) {
 
 TEST_F(LayerEditorTest, ThicknessTypedForAMiddleLayerMovesEveryDeeperLayerAndTheEnd) {
     MakeProfile({0.0, 1.0, 2.0, 4.0}, 6.0);
-    TLayerEditor editor(Profile, *Profile.Layer(1));
+    LayerEditor editor(Profile, *Profile.Layer(1));
     EXPECT_EQ(editor.Shown().SizeText, "1,0");
-    TLayerEditorFields fields = editor.Shown();
+    LayerEditorFields fields = editor.Shown();
     fields.SizeText = "1,5";
     editor.Accept(fields, true);
     EXPECT_EQ(Tops(), (std::vector<double>{0.0, 1.0, 2.5, 4.5}));
@@ -83,8 +83,8 @@ TEST_F(LayerEditorTest, ThicknessThatIsNotPositiveOrNotTypedMovesNothing) {
         profile.End = 6.0;
         for (double top : {0.0, 1.0, 2.0})
             profile.AddLayer(std::make_unique<TGeoProfileItem>(top, "G", 0));
-        TLayerEditor editor(profile, *profile.Layer(1));
-        TLayerEditorFields fields = editor.Shown();
+        LayerEditor editor(profile, *profile.Layer(1));
+        LayerEditorFields fields = editor.Shown();
         fields.SizeText = c.size;
         editor.Accept(fields, c.typed);
         EXPECT_EQ(profile.Layer(2)->Start, 2.0) << c.size;
@@ -94,8 +94,8 @@ TEST_F(LayerEditorTest, ThicknessThatIsNotPositiveOrNotTypedMovesNothing) {
 
 TEST_F(LayerEditorTest, ThicknessOfTheLastLayerSetsTheEndEvenWhenTheEndLayAboveIt) {
     MakeProfile({0.0, 3.0}, 1.0); // the end above the last top: that layer has Size 0
-    TLayerEditor editor(Profile, *Profile.Layer(1));
-    TLayerEditorFields fields = editor.Shown();
+    LayerEditor editor(Profile, *Profile.Layer(1));
+    LayerEditorFields fields = editor.Shown();
     fields.SizeText = "2";
     editor.Accept(fields, true);
     EXPECT_DOUBLE_EQ(Profile.End, 5.0);
@@ -104,8 +104,8 @@ TEST_F(LayerEditorTest, ThicknessOfTheLastLayerSetsTheEndEvenWhenTheEndLayAboveI
 
 TEST_F(LayerEditorTest, NewLayerWithoutTopDepthDoesNotShiftTheOthers) {
     MakeProfile({0.0, 1.0}, 3.0);
-    TLayerEditor editor(Profile);
-    TLayerEditorFields fields = editor.Shown();
+    LayerEditor editor(Profile);
+    LayerEditorFields fields = editor.Shown();
     fields.StartText = "";
     fields.SizeText = "2,0";
     TGeoProfileItem& layer = editor.Accept(fields, true);
@@ -121,7 +121,7 @@ TEST_F(LayerEditorTest, SandShowsAndStoresNonCohesiveWhateverItsCategoryWas) {
     TGeoProfileItem& sand = *Profile.Layer(0);
     sand.SoilType = SoilKind::Sand;
     sand.Category = SoilCategory::Organic;
-    TLayerEditor editor(Profile, sand);
+    LayerEditor editor(Profile, sand);
     EXPECT_EQ(editor.Shown().Category, SoilCategory::NonCohesive);
     editor.Accept(editor.Shown(), false);
     EXPECT_EQ(sand.Category, SoilCategory::NonCohesive);
@@ -135,9 +135,9 @@ TEST_F(LayerEditorTest, CorrectionCoefficientReadsCommaOrPointAndDefaultsToOne) 
     for (const auto& c : cases) {
         TGeoProfile profile;
         profile.AddLayer(std::make_unique<TGeoProfileItem>(0.0, "G", 0));
-        TLayerEditor editor(profile, *profile.Layer(0));
+        LayerEditor editor(profile, *profile.Layer(0));
         EXPECT_EQ(editor.Shown().WspKorText, "1,00");
-        TLayerEditorFields fields = editor.Shown();
+        LayerEditorFields fields = editor.Shown();
         fields.WspKorText = c.text;
         editor.Accept(fields, false);
         EXPECT_DOUBLE_EQ(profile.Layer(0)->WspKor, c.stored) << c.text;
@@ -150,11 +150,11 @@ TEST_F(LayerEditorTest, UntouchedNumberBoxesKeepTheExactValuesBehindTheirRounded
     layer.U = 3.123456;
     layer.CU = 1.2345;
     layer.WspKor = 0.875;
-    TLayerEditor editor(Profile, layer);
+    LayerEditor editor(Profile, layer);
     EXPECT_EQ(editor.Shown().StartText, "1,2");
     EXPECT_EQ(editor.Shown().UText, "3,1235");
     EXPECT_EQ(editor.Shown().CUText, "1,23");
-    TLayerEditorFields fields = editor.Shown();
+    LayerEditorFields fields = editor.Shown();
     fields.Colour = 0x000000FF; // only the colour changes
     editor.Accept(fields, false);
     EXPECT_EQ(layer.Start, 1.24);
@@ -169,8 +169,8 @@ TEST_F(LayerEditorTest, TypedNumbersAreReadAndEmptyOrJunkClearsTheOptionalOnes) 
     TGeoProfileItem& layer = *Profile.Layer(1);
     layer.U = 2.0;
     layer.CU = 1.0;
-    TLayerEditor editor(Profile, layer);
-    TLayerEditorFields fields = editor.Shown();
+    LayerEditor editor(Profile, layer);
+    LayerEditorFields fields = editor.Shown();
     fields.StartText = "0.5";
     fields.UText = "";
     fields.CUText = "n/a";
@@ -184,9 +184,9 @@ TEST_F(LayerEditorTest, DescriptionLinesBecomeTheNameAndTheChoicesTheFields) {
     MakeProfile({0.0}, 2.0);
     TGeoProfileItem& layer = *Profile.Layer(0);
     layer.Name = "P[d]#G";
-    TLayerEditor editor(Profile, layer);
+    LayerEditor editor(Profile, layer);
     EXPECT_EQ(editor.Shown().DescriptionLines, (std::vector<std::string>{"P[d]", "G"}));
-    TLayerEditorFields fields = editor.Shown();
+    LayerEditorFields fields = editor.Shown();
     fields.DescriptionLines = {"P[d]", "", "G[p]"};
     fields.Topsoil = true;
     fields.GradingKnown = true;
@@ -207,9 +207,9 @@ TEST_F(LayerEditorTest, DescriptionLinesBecomeTheNameAndTheChoicesTheFields) {
 }
 
 TEST_F(LayerEditorTest, EmptyNameIsAnEmptyMemoSoAPickGivesOneLine) {
-    TLayerEditor editor(Profile);
+    LayerEditor editor(Profile);
     EXPECT_TRUE(editor.Shown().DescriptionLines.empty());
-    TLayerEditorFields fields = editor.Shown();
+    LayerEditorFields fields = editor.Shown();
     ApplySoilCatalogueEntry(fields, "nN - nasyp niebudowlany (PN)", 0);
     EXPECT_EQ(editor.Accept(fields, false).Name, "nN");
 }

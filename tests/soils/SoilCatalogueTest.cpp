@@ -16,13 +16,13 @@ protected:
 };
 
 // The catalogue in menu order, as runs of one class.
-struct TClassRun {
+struct ClassRun {
     int Section;
     int SoilClass;
     std::vector<const char*> Captions;
 };
 
-const std::vector<TClassRun> ExpectedRuns = {
+const std::vector<ClassRun> ExpectedRuns = {
     {1,
      0,
      {"nN - nasyp niebudowlany (PN)", "nB - nasyp budowlany (PN)", "Żl - żużel (PN)",
@@ -74,11 +74,11 @@ const std::vector<TClassRun> ExpectedRuns = {
 
 TEST_F(SoilCatalogueTest, EveryEntryWithItsSectionAndClassInMenuOrder) {
     std::vector<std::tuple<int, std::string, int>> expected, actual;
-    for (const TClassRun& run : ExpectedRuns)
+    for (const ClassRun& run : ExpectedRuns)
         for (const char* caption : run.Captions)
             expected.emplace_back(run.Section, caption, run.SoilClass);
     int section = 0;
-    for (const TSoilCatalogueSection& s : SoilCatalogueSections()) {
+    for (const SoilCatalogueSection& s : SoilCatalogueSections()) {
         ++section;
         for (const TSoilCatalogueEntry& entry : s.Entries)
             actual.emplace_back(section, entry.Caption, entry.SoilClass);
@@ -88,13 +88,13 @@ TEST_F(SoilCatalogueTest, EveryEntryWithItsSectionAndClassInMenuOrder) {
 }
 
 TEST_F(SoilCatalogueTest, SectionsCountsAndColumns) {
-    struct TSectionCase {
+    struct SectionCase {
         const char* Caption;
         const char* HeaderText;
         size_t Entries;
         bool NewColumn;
     };
-    const TSectionCase expected[] = {
+    const SectionCase expected[] = {
         {"Grunty nasypowe", "GRUNTY NASYPOWE", 6, false},
         {"Grunty organiczne", "GRUNTY ORGANICZNE", 5, false},
         {"Grunty nietypowe", "GRUNTY NIETYPOWE", 8, false},
@@ -114,14 +114,14 @@ TEST_F(SoilCatalogueTest, SectionsCountsAndColumns) {
 }
 
 TEST(SoilClassPresets, TypeCategoryAndColourPerClass) {
-    struct TPresetCase {
+    struct PresetCase {
         int SoilClass;
         SoilKind SoilType;
         SoilCategory Category;
         bool SetsColour;
         int Red, Green, Blue;
     };
-    const TPresetCase cases[] = {
+    const PresetCase cases[] = {
         {0, SoilKind::Other, SoilCategory::Unknown, false, 0, 0, 0},
         {1, SoilKind::SandGravel, SoilCategory::NonCohesive, true, 255, 240, 120},
         {2, SoilKind::Sand, SoilCategory::NonCohesive, true, 255, 255, 150},
@@ -134,9 +134,9 @@ TEST(SoilClassPresets, TypeCategoryAndColourPerClass) {
         {9, SoilKind::Other, SoilCategory::Unknown, false, 0, 0, 0},
         {-1, SoilKind::Other, SoilCategory::Unknown, false, 0, 0, 0},
     };
-    for (const TPresetCase& c : cases) {
+    for (const PresetCase& c : cases) {
         SCOPED_TRACE(c.SoilClass);
-        TSoilClassPreset preset = SoilClassPreset(c.SoilClass);
+        SoilClassDefaults preset = SoilClassPreset(c.SoilClass);
         EXPECT_EQ(preset.SoilType, c.SoilType);
         EXPECT_EQ(preset.Category, c.Category);
         EXPECT_EQ(preset.SetsColour, c.SetsColour);
@@ -149,17 +149,17 @@ TEST(SoilClassPresets, TypeCategoryAndColourPerClass) {
     }
 }
 
-std::vector<TSoilMenuItem> Headers(const std::vector<TSoilMenuItem>& menu) {
-    std::vector<TSoilMenuItem> headers;
+std::vector<SoilMenuItem> Headers(const std::vector<SoilMenuItem>& menu) {
+    std::vector<SoilMenuItem> headers;
     std::copy_if(menu.begin(), menu.end(), std::back_inserter(headers),
-                 [](const TSoilMenuItem& item) { return item.IsHeader; });
+                 [](const SoilMenuItem& item) { return item.IsHeader; });
     return headers;
 }
 
 TEST_F(SoilCatalogueTest, PolishMenuHeadersAreDisabledPaddedUpperCaseWithTwoColumnBreaks) {
-    std::vector<TSoilMenuItem> menu = BuildSoilCatalogueMenu();
+    std::vector<SoilMenuItem> menu = BuildSoilCatalogueMenu();
     ASSERT_EQ(menu.size(), 73u);
-    std::vector<TSoilMenuItem> headers = Headers(menu);
+    std::vector<SoilMenuItem> headers = Headers(menu);
     ASSERT_EQ(headers.size(), 6u);
     const char* captions[] = {"GRUNTY NASYPOWE          ",  "GRUNTY ORGANICZNE          ",
                               "GRUNTY NIETYPOWE          ", "GLEBY             ",
@@ -182,43 +182,43 @@ TEST_F(SoilCatalogueTest, PolishMenuHeadersAreDisabledPaddedUpperCaseWithTwoColu
 
 TEST_F(SoilCatalogueTest, EnglishMenuIsFullyTranslated) {
     SetLanguage("EN");
-    std::vector<TSoilMenuItem> menu = BuildSoilCatalogueMenu();
-    std::vector<TSoilMenuItem> headers = Headers(menu);
+    std::vector<SoilMenuItem> menu = BuildSoilCatalogueMenu();
+    std::vector<SoilMenuItem> headers = Headers(menu);
     ASSERT_EQ(headers.size(), 6u);
     EXPECT_EQ(headers[0].Caption, "MADE GROUND          ");
     EXPECT_EQ(headers[0].HeaderText, "MADE GROUND");
     EXPECT_EQ(headers[3].Caption, "TOPSOIL             ");
     EXPECT_EQ(headers[5].Caption, "MINERAL SOILS  PART II ");
-    auto fineSand = std::find_if(menu.begin(), menu.end(), [](const TSoilMenuItem& item) {
+    auto fineSand = std::find_if(menu.begin(), menu.end(), [](const SoilMenuItem& item) {
         return item.Caption == "P[d] - fine sand (PN)";
     });
     ASSERT_NE(fineSand, menu.end());
     EXPECT_EQ(fineSand->Tag, 2);
-    for (const TSoilMenuItem& item : menu) {
+    for (const SoilMenuItem& item : menu) {
         EXPECT_NE(item.Caption.front(), '?') << item.Caption;
         EXPECT_NE(item.HeaderText.rfind("?", 0), 0u) << item.HeaderText;
     }
 }
 
-TSoilEditorState Pick(const std::vector<std::pair<std::string, int>>& picks,
-                      TSoilEditorState editor = {}) {
+SoilEditorState Pick(const std::vector<std::pair<std::string, int>>& picks,
+                      SoilEditorState editor = {}) {
     for (const auto& [caption, soilClass] : picks)
         ApplySoilCatalogueEntry(editor, caption, soilClass);
     return editor;
 }
 
 TEST_F(SoilCatalogueTest, FineSandPresetsSandNonCohesiveAndItsColour) {
-    TSoilEditorState editor = Pick({{"P[d] - piasek drobny (PN)", 2}});
+    SoilEditorState editor = Pick({{"P[d] - piasek drobny (PN)", 2}});
     EXPECT_EQ(editor.DescriptionLines, std::vector<std::string>{"P[d]"});
     EXPECT_EQ(editor.SoilType, SoilKind::Sand);
     EXPECT_EQ(editor.Category, SoilCategory::NonCohesive);
     EXPECT_EQ(editor.Colour, 0x0096FFFF); // RGB(255, 255, 150)
     EXPECT_FALSE(editor.Topsoil);
-    EXPECT_EQ(editor.Focus, TSoilEditorFocus::Start);
+    EXPECT_EQ(editor.Focus, SoilEditorFocus::Start);
 }
 
 TEST_F(SoilCatalogueTest, ClayeySandIsCohesiveOther) {
-    TSoilEditorState editor = Pick({{"P[g] - piasek gliniasty (PN)", 4}});
+    SoilEditorState editor = Pick({{"P[g] - piasek gliniasty (PN)", 4}});
     EXPECT_EQ(editor.DescriptionLines, std::vector<std::string>{"P[g]"});
     EXPECT_EQ(editor.SoilType, SoilKind::Other);
     EXPECT_EQ(editor.Category, SoilCategory::Cohesive);
@@ -226,14 +226,14 @@ TEST_F(SoilCatalogueTest, ClayeySandIsCohesiveOther) {
 }
 
 TEST_F(SoilCatalogueTest, TopsoilClearsTypeAndGradingAndKeepsColour) {
-    TSoilEditorState before;
+    SoilEditorState before;
     before.SoilType = SoilKind::Sand;
     before.GradingKnown = true;
     before.WellGraded = true;
     before.Category = SoilCategory::Organic;
     before.Colour = 0x00123456;
     before.StartText = "1,0";
-    TSoilEditorState editor = Pick({{"Gleba", 0}}, before);
+    SoilEditorState editor = Pick({{"Gleba", 0}}, before);
     EXPECT_EQ(editor.DescriptionLines, std::vector<std::string>{"Gleba"});
     EXPECT_TRUE(editor.Topsoil);
     EXPECT_EQ(editor.SoilType, SoilKind::None);
@@ -241,12 +241,12 @@ TEST_F(SoilCatalogueTest, TopsoilClearsTypeAndGradingAndKeepsColour) {
     EXPECT_FALSE(editor.WellGraded);
     EXPECT_EQ(editor.Category, SoilCategory::Unknown);
     EXPECT_EQ(editor.Colour, 0x00123456);
-    EXPECT_EQ(editor.Focus, TSoilEditorFocus::Size);
+    EXPECT_EQ(editor.Focus, SoilEditorFocus::Size);
 }
 
 TEST_F(SoilCatalogueTest, MadeGroundAfterSandResetsTypeKeepsColourAddsLine) {
-    TSoilEditorState topsoil = Pick({{"Gleba", 0}});
-    TSoilEditorState editor =
+    SoilEditorState topsoil = Pick({{"Gleba", 0}});
+    SoilEditorState editor =
         Pick({{"P[s] - piasek średni (PN)", 2}, {"nN - nasyp niebudowlany (PN)", 0}}, topsoil);
     EXPECT_EQ(editor.DescriptionLines, (std::vector<std::string>{"Gleba", "P[s]", "nN"}));
     EXPECT_FALSE(editor.Topsoil); // a defined soil layer again
@@ -257,14 +257,14 @@ TEST_F(SoilCatalogueTest, MadeGroundAfterSandResetsTypeKeepsColourAddsLine) {
 
 TEST_F(SoilCatalogueTest, EnglishCaptionsStillGiveTheSymbolAndTopsoil) {
     SetLanguage("EN");
-    std::vector<TSoilMenuItem> menu = BuildSoilCatalogueMenu();
+    std::vector<SoilMenuItem> menu = BuildSoilCatalogueMenu();
     auto find = [&](const std::string& caption) {
         auto it = std::find_if(menu.begin(), menu.end(),
-                               [&](const TSoilMenuItem& item) { return item.Caption == caption; });
+                               [&](const SoilMenuItem& item) { return item.Caption == caption; });
         EXPECT_NE(it, menu.end()) << caption;
-        return it == menu.end() ? TSoilMenuItem{} : *it;
+        return it == menu.end() ? SoilMenuItem{} : *it;
     };
-    TSoilEditorState editor;
+    SoilEditorState editor;
     ApplySoilCatalogueEntry(editor, find("P[d] - fine sand (PN)"));
     EXPECT_EQ(editor.DescriptionLines, std::vector<std::string>{"P[d]"});
     EXPECT_EQ(editor.SoilType, SoilKind::Sand);

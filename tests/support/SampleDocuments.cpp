@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr TVrColor Topsoil = VrRgb(150, 120, 90);
-constexpr TVrColor FineSand = VrRgb(255, 240, 170);
-constexpr TVrColor MediumSand = VrRgb(250, 220, 120);
-constexpr TVrColor CoarseSand = VrRgb(240, 200, 90);
-constexpr TVrColor Gravel = VrRgb(210, 190, 160);
-constexpr TVrColor Clay = VrRgb(170, 200, 230);
+constexpr ColorRef Topsoil = VrRgb(150, 120, 90);
+constexpr ColorRef FineSand = VrRgb(255, 240, 170);
+constexpr ColorRef MediumSand = VrRgb(250, 220, 120);
+constexpr ColorRef CoarseSand = VrRgb(240, 200, 90);
+constexpr ColorRef Gravel = VrRgb(210, 190, 160);
+constexpr ColorRef Clay = VrRgb(170, 200, 230);
 
 // A non-cohesive layer of the samples.
-LayerFields NonCohesive(double start, const char* name, TVrColor color, SoilKind soilType,
+LayerFields NonCohesive(double start, const char* name, ColorRef color, SoilKind soilType,
                         double u) {
     return {.start = start,
             .name = name,

@@ -29,13 +29,13 @@ protected:
 
     TGeoProfile Profile;
     int Modifications = 0;
-    TProfileModel Model{[this] { return &Profile; }, [this] { ++Modifications; }};
+    ProfileModel Model{[this] { return &Profile; }, [this] { ++Modifications; }};
 };
 
 TEST_F(ProfileModelTest, OneEmptyRowFollowsTheLayersAndHeadersHaveTwoLines) {
     EXPECT_EQ(Model.rowCount(), 4);
     EXPECT_EQ(Model.columnCount(), 8);
-    EXPECT_EQ(Cell(3, TProfileModel::ColStart), "");
+    EXPECT_EQ(Cell(3, ProfileModel::ColStart), "");
     EXPECT_EQ(Model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
               "Głębokość\npoczątkowa (p.p.t.)");
     EXPECT_EQ(Model.headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), "Wsp.\nkor.");
@@ -44,8 +44,8 @@ TEST_F(ProfileModelTest, OneEmptyRowFollowsTheLayersAndHeadersHaveTwoLines) {
               "Layer\nstart depth");
     // The empty row cannot be typed into, nor can the columns set in the editor.
     EXPECT_FALSE(Model.flags(Model.index(3, 1)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(Model.flags(Model.index(0, TProfileModel::ColUse)) & Qt::ItemIsEditable);
-    EXPECT_TRUE(Model.flags(Model.index(0, TProfileModel::ColWspKor)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(Model.flags(Model.index(0, ProfileModel::ColUse)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(Model.flags(Model.index(0, ProfileModel::ColWspKor)) & Qt::ItemIsEditable);
 }
 
 TEST_F(ProfileModelTest, CellsShowTheLayerAsTheGridWritesIt) {
@@ -103,7 +103,7 @@ TEST_F(ProfileModelTest, GradingColumnFollowsTheTypedAnswer) {
         TGeoProfileItem& layer = *Profile.Layer(0);
         layer.GradingKnown = !c.known; // the cell must change for the edit to count
         layer.WellGraded = c.wasWellGraded;
-        EXPECT_TRUE(Type(0, TProfileModel::ColGrading, c.text)) << c.text;
+        EXPECT_TRUE(Type(0, ProfileModel::ColGrading, c.text)) << c.text;
         EXPECT_EQ(layer.GradingKnown, c.known) << c.text;
         EXPECT_EQ(layer.WellGraded, c.wellGraded) << c.text << " " << c.wasWellGraded;
     }
@@ -112,11 +112,11 @@ TEST_F(ProfileModelTest, GradingColumnFollowsTheTypedAnswer) {
 TEST_F(ProfileModelTest, EnglishAnswersCountInTheGradingColumn) {
     SetLanguage("EN");
     TGeoProfileItem& layer = *Profile.Layer(0);
-    Type(0, TProfileModel::ColGrading, "yes");
+    Type(0, ProfileModel::ColGrading, "yes");
     EXPECT_TRUE(layer.GradingKnown);
     EXPECT_TRUE(layer.WellGraded);
     EXPECT_EQ(Cell(0, 2), "yes");
-    Type(0, TProfileModel::ColGrading, "no");
+    Type(0, ProfileModel::ColGrading, "no");
     EXPECT_FALSE(layer.WellGraded);
 }
 
@@ -126,10 +126,10 @@ TEST_F(ProfileModelTest, CorrectionCoefficientAndOptionalNumbersReadCommaOrPoint
         const char* text;
         double stored;
     } const cases[] = {
-        {TProfileModel::ColWspKor, "0.8", 0.8}, {TProfileModel::ColWspKor, "0,75", 0.75},
-        {TProfileModel::ColWspKor, "", 1.0},    {TProfileModel::ColWspKor, "abc", 1.0},
-        {TProfileModel::ColU, "2.5", 2.5},      {TProfileModel::ColU, "", NoValue},
-        {TProfileModel::ColCU, "x", NoValue},   {TProfileModel::ColCU, " 1,5 ", 1.5},
+        {ProfileModel::ColWspKor, "0.8", 0.8}, {ProfileModel::ColWspKor, "0,75", 0.75},
+        {ProfileModel::ColWspKor, "", 1.0},    {ProfileModel::ColWspKor, "abc", 1.0},
+        {ProfileModel::ColU, "2.5", 2.5},      {ProfileModel::ColU, "", NoValue},
+        {ProfileModel::ColCU, "x", NoValue},   {ProfileModel::ColCU, " 1,5 ", 1.5},
     };
     for (const auto& c : cases) {
         TGeoProfileItem& layer = *Profile.Layer(0);
@@ -137,8 +137,8 @@ TEST_F(ProfileModelTest, CorrectionCoefficientAndOptionalNumbersReadCommaOrPoint
         layer.U = 9.0;
         layer.CU = 9.0;
         Type(0, c.column, c.text);
-        const double stored = c.column == TProfileModel::ColWspKor ? layer.WspKor
-                              : c.column == TProfileModel::ColU    ? layer.U
+        const double stored = c.column == ProfileModel::ColWspKor ? layer.WspKor
+                              : c.column == ProfileModel::ColU    ? layer.U
                                                                    : layer.CU;
         EXPECT_EQ(stored, c.stored) << c.column << " " << c.text;
     }
@@ -146,21 +146,21 @@ TEST_F(ProfileModelTest, CorrectionCoefficientAndOptionalNumbersReadCommaOrPoint
 
 TEST_F(ProfileModelTest, EveryEditMarksModifiedButConfirmingTheShownTextChangesNothing) {
     Profile.Layer(1)->Start = 1.504; // shown as 1,50
-    EXPECT_TRUE(Type(1, TProfileModel::ColStart, "1,50"));
+    EXPECT_TRUE(Type(1, ProfileModel::ColStart, "1,50"));
     EXPECT_EQ(Profile.Layer(1)->Start, 1.504);
     EXPECT_EQ(Modifications, 0);
-    Type(1, TProfileModel::ColName, "P[s]");
+    Type(1, ProfileModel::ColName, "P[s]");
     EXPECT_EQ(Profile.Layer(1)->Name, "P[s]");
     EXPECT_EQ(Modifications, 1);
     // Nothing is written where there is no layer.
-    EXPECT_FALSE(Type(3, TProfileModel::ColName, "x"));
+    EXPECT_FALSE(Type(3, ProfileModel::ColName, "x"));
     EXPECT_EQ(Profile.Count(), 3);
 }
 
 TEST_F(ProfileModelTest, ANewTopDepthResortsTheLayersAndTheIndexFollowsItsLayer) {
-    const QPersistentModelIndex current = Model.index(0, TProfileModel::ColStart);
+    const QPersistentModelIndex current = Model.index(0, ProfileModel::ColStart);
     TGeoProfileItem* moved = Profile.Layer(0);
-    Type(0, TProfileModel::ColStart, "4.0");
+    Type(0, ProfileModel::ColStart, "4.0");
     EXPECT_EQ(moved->Start, 4.0);
     EXPECT_EQ(Profile.Layer(2), moved);
     EXPECT_EQ(current.row(), 2);

@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(Home.isValid());
         SetLanguage("PL");
         Tab.resize(1000, 600);
-        Page = new TProfilePage([this] { return &Engine; }, &Tab);
+        Page = new LithologicalProfilePage([this] { return &Engine; }, &Tab);
         Page->ShowProfile();
     }
     void TearDown() override { SetLanguage("PL"); }
@@ -96,7 +96,7 @@ protected:
     QTemporaryDir Home;
     TEngine Engine{Home.path().toStdString()};
     QWidget Tab;
-    TProfilePage* Page = nullptr;
+    LithologicalProfilePage* Page = nullptr;
 };
 
 TEST_F(ProfilePageTest, EnterOnTheEmptyLastRowOpensTheEditorForANewLayer) {
@@ -131,12 +131,12 @@ TEST_F(ProfilePageTest, EnterOnTheEmptyLastRowOpensTheEditorForANewLayer) {
 TEST_F(ProfilePageTest, EnterRightClickAndDoubleClickOnALayerRowEditThatLayer) {
     MakeProfile({0.0, 1.0, 2.0}, 3.0);
     Tab.show();
-    const std::function<void(TProfileGrid*, QPoint)> gestures[] = {
-        [](TProfileGrid* grid, QPoint) { QTest::keyClick(grid, Qt::Key_Return); },
-        [](TProfileGrid* grid, QPoint at) {
+    const std::function<void(ProfileGrid*, QPoint)> gestures[] = {
+        [](ProfileGrid* grid, QPoint) { QTest::keyClick(grid, Qt::Key_Return); },
+        [](ProfileGrid* grid, QPoint at) {
             QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
         },
-        [](TProfileGrid* grid, QPoint at) {
+        [](ProfileGrid* grid, QPoint at) {
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         },
     };
@@ -265,29 +265,29 @@ TEST_F(ProfilePageTest, EditorFieldsReachTheLayerOnlyOnAccept) {
 TEST_F(ProfilePageTest, EveryLayerCommandMarksTheTestModified) {
     struct {
         const char* command;
-        std::function<void(TProfilePage&)> run;
+        std::function<void(LithologicalProfilePage&)> run;
     } const commands[] = {
         {"add",
-         [](TProfilePage& p) {
+         [](LithologicalProfilePage& p) {
              InEditor([](TSoilEditF* f) { f->AcceptButton->click(); });
              p.AddG->click();
          }},
         {"edit",
-         [](TProfilePage& p) {
+         [](LithologicalProfilePage& p) {
              InEditor([](TSoilEditF* f) { f->AcceptButton->click(); });
              p.Tab2->GoToRow(0);
              p.EditG->click();
          }},
         {"delete key",
-         [](TProfilePage& p) {
+         [](LithologicalProfilePage& p) {
              p.Tab2->GoToRow(0);
              QTest::keyClick(p.Tab2, Qt::Key_Delete);
          }},
-        {"clear", [](TProfilePage& p) { p.ClearProfile->click(); }},
-        {"cell", [](TProfilePage& p) { p.Model->setData(p.Model->index(0, 1), "I"); }},
-        {"end", [](TProfilePage& p) { p.EndProfile->setEditText("7"); }},
-        {"water", [](TProfilePage& p) { p.Water2->setEditText("1,2"); }},
-        {"water cancel", [](TProfilePage& p) { p.WodCanc->click(); }},
+        {"clear", [](LithologicalProfilePage& p) { p.ClearProfile->click(); }},
+        {"cell", [](LithologicalProfilePage& p) { p.Model->setData(p.Model->index(0, 1), "I"); }},
+        {"end", [](LithologicalProfilePage& p) { p.EndProfile->setEditText("7"); }},
+        {"water", [](LithologicalProfilePage& p) { p.Water2->setEditText("1,2"); }},
+        {"water cancel", [](LithologicalProfilePage& p) { p.WodCanc->click(); }},
     };
     for (const auto& c : commands) {
         Profile().Clear();
@@ -301,7 +301,7 @@ TEST_F(ProfilePageTest, TypingIntoACellConvertsThePointAndSurvivesAWindowRefresh
     MakeProfile({0.0, 1.0}, 3.0);
     Tab.show();
     Page->Tab2->setFocus();
-    Page->Tab2->setCurrentIndex(Page->Model->index(1, TProfileModel::ColU));
+    Page->Tab2->setCurrentIndex(Page->Model->index(1, ProfileModel::ColU));
     QTest::keyClick(Page->Tab2, '2'); // typing starts the cell editor
     auto* editor = Page->Tab2->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
@@ -481,7 +481,7 @@ TEST(ProfileInWindow, SectionTwoShowsTheTestsProfileAndFocusesTheFirstLayer) {
 namespace {
 
 // Dark pixels inside the frame of the preview.
-int InkOf(TSoilSymbolPreview& preview) {
+int InkOf(SoilSymbolPreview& preview) {
     const QImage image = preview.grab().toImage();
     int ink = 0;
     for (int y = 2; y < image.height() - 2; ++y)
@@ -492,7 +492,7 @@ int InkOf(TSoilSymbolPreview& preview) {
 }
 
 TEST(SoilSymbolPreview, DrawsTheSymbolLinesOnTheLayerColour) {
-    TSoilSymbolPreview preview;
+    SoilSymbolPreview preview;
     preview.resize(110, 100);
     preview.SetColour(0x0096FFFF);
     EXPECT_EQ(InkOf(preview), 0);

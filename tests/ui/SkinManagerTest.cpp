@@ -14,7 +14,7 @@
 namespace {
 
 // Records what the registry asks of the styling layer.
-class TFakePlatform : public TSkinPlatform {
+class FakeSkinPlatform : public SkinPlatform {
 public:
     void Activate(const std::string& name) override { Calls.push_back("on:" + name); }
     void Deactivate() override { Calls.push_back("off"); }
@@ -23,7 +23,7 @@ public:
 
 TEST(SkinManager, RegistersSevenSchemesFirstCurrentPlatformUntouched) {
     TSkinManager skins;
-    TFakePlatform platform;
+    FakeSkinPlatform platform;
     skins.LinkPlatform(&platform);
     skins.RegisterSchemes();
     const char* names[] = {"MacMetal",  "Aluminium",     "Cold", "Office2007 Black",
@@ -53,7 +53,7 @@ TEST(SkinManager, SelectionIsExactAndOtherNamesSwitchStylingOff) {
     };
     for (const auto& c : cases) {
         TSkinManager skins;
-        TFakePlatform platform;
+        FakeSkinPlatform platform;
         skins.LinkPlatform(&platform);
         skins.RegisterSchemes();
         int callbacks = 0;
@@ -70,7 +70,7 @@ TEST(SkinManager, SelectionIsExactAndOtherNamesSwitchStylingOff) {
 
 TEST(QtSkinPlatform, SchemeRecoloursTheApplicationAndOffRestoresTheStyle) {
     TSkinManager skins;
-    TQtSkinPlatform platform;
+    QtSkinPlatform platform;
     skins.LinkPlatform(&platform);
     skins.RegisterSchemes();
     const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
@@ -79,7 +79,7 @@ TEST(QtSkinPlatform, SchemeRecoloursTheApplicationAndOffRestoresTheStyle) {
     EXPECT_TRUE(platform.Active());
     EXPECT_EQ(platform.SkinName(), "Cold (internal)");
     const QColor night = QApplication::palette().color(QPalette::Window);
-    EXPECT_EQ(night, TQtSkinPlatform::PaletteOf("Cold").color(QPalette::Window));
+    EXPECT_EQ(night, QtSkinPlatform::PaletteOf("Cold").color(QPalette::Window));
     EXPECT_NE(night, standard);
     EXPECT_LT(night.lightness(), 100) << "a night scheme is dark";
 
@@ -90,8 +90,8 @@ TEST(QtSkinPlatform, SchemeRecoloursTheApplicationAndOffRestoresTheStyle) {
 
 TEST(QtSkinPlatform, EverySchemeHasItsOwnReadablePalette) {
     std::vector<QRgb> windows;
-    for (const TSchemeEntry& e : SchemeTable) {
-        const QPalette p = TQtSkinPlatform::PaletteOf(e.Name);
+    for (const SchemeEntry& e : SchemeTable) {
+        const QPalette p = QtSkinPlatform::PaletteOf(e.Name);
         const int contrast =
             std::abs(p.color(QPalette::Text).lightness() - p.color(QPalette::Base).lightness());
         EXPECT_GT(contrast, 150) << e.Name;

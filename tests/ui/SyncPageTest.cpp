@@ -105,9 +105,9 @@ protected:
 
     // Sends a sheet as the field application does and waits until the
     // window has handled the disconnect.
-    static TSendResult Send(TMainF& w, quint16 port, const std::string& sheet) {
+    static SendResult Send(TMainF& w, quint16 port, const std::string& sheet) {
         const int before = Lines(w, "Rozłączenie z urządzeniem");
-        TSendResult result =
+        SendResult result =
             SendSheet("127.0.0.1", port, QByteArray(sheet.data(), qsizetype(sheet.size())));
         EXPECT_TRUE(WaitFor([&] { return Lines(w, "Rozłączenie z urządzeniem") > before; }));
         return result;
@@ -137,7 +137,7 @@ TEST_F(SyncPageTest, SentSheetFillsTheCurrentTestMarksItModifiedAndShowsTheReadi
     EXPECT_FALSE(w->Sync().ComPort->isEnabled());
     FillOldTest(*w);
 
-    const TSendResult sent =
+    const SendResult sent =
         Send(*w, port, SheetOf("S-12", {{0.1, 3, -1}, {0.2, 4, -1}, {0.3, -1, 20.5}}));
     EXPECT_TRUE(sent.ok) << sent.error.toStdString();
     EXPECT_TRUE(sent.idleSeen); // the idle "A" told the sender every byte had arrived
@@ -234,16 +234,16 @@ TEST_F(SyncPageTest, TwoSendersAtOnceEachApplyTheirOwnSheet) {
     // What the test held right after each sheet (the window's handler runs
     // first: it was connected first).
     std::set<std::pair<std::string, int>> applied;
-    QObject::connect(&w->Sync().Receiver(), &TSheetReceiver::sheetReceived, [&] {
+    QObject::connect(&w->Sync().Receiver(), &SheetReceiver::sheetReceived, [&] {
         const TProtocol& p = *w->Engine().Protocol;
         applied.insert({p.TestNumber, p.Measures.Count() > 0 ? p.Measures.Get(0)->N : -1});
     });
     const std::string first = SheetOf("S-1", {{0.1, 11, -1}});
     const std::string second = SheetOf("S-2", {{0.1, 22, -1}, {0.2, 23, -1}});
-    TSheetSender a, b;
+    SheetSender a, b;
     int done = 0;
-    for (TSheetSender* s : {&a, &b})
-        QObject::connect(s, &TSheetSender::finished, [&done] { ++done; });
+    for (SheetSender* s : {&a, &b})
+        QObject::connect(s, &SheetSender::finished, [&done] { ++done; });
     // Both connections are open together: each waits for its idle signal.
     ASSERT_TRUE(a.send("127.0.0.1", port, QByteArray(first.data(), qsizetype(first.size()))));
     ASSERT_TRUE(b.send("127.0.0.1", port, QByteArray(second.data(), qsizetype(second.size()))));
@@ -381,7 +381,7 @@ TEST_F(SyncPageTest, ReceivedSheetClosesTheOpenPreviewAndOpensItAgainWithTheNewT
     const std::string sheet = EncodeSheet(sent);
 
     // The user looks at the preview of the old test when the sheet comes.
-    TSheetSender sender;
+    SheetSender sender;
     QElapsedTimer clock;
     QString firstShows;
     WhenModal<TFormOblF>([&](TFormOblF*) {

@@ -18,7 +18,7 @@ TEST(VrDialog, FirstButtonIsCentredForEachButtonCount) {
 
 TEST(VrDialog, QuestionShowsYesNoCancelInRowOrder) {
     TDialogF form;
-    form.Prepare(msQuestion, "T", "text", TVrButtons{btCancel, btNo, btYes});
+    form.Prepare(msQuestion, "T", "text", ButtonSet{btCancel, btNo, btYes});
     EXPECT_TRUE(form.Button(btOK)->isHidden());
     EXPECT_EQ(form.Button(btYes)->x(), 82);
     EXPECT_EQ(form.Button(btNo)->x(), 187);
@@ -42,7 +42,7 @@ TEST(VrDialog, KindsSetCaptionAndPanelColour) {
     };
     for (const auto& c : cases) {
         TDialogF form;
-        form.Prepare(c.kind, "T", "x", TVrButtons{btOK});
+        form.Prepare(c.kind, "T", "x", ButtonSet{btOK});
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(form.findChild<QLabel*>("Panel")->palette().color(QPalette::Window), c.colour)
             << c.caption;
@@ -51,30 +51,30 @@ TEST(VrDialog, KindsSetCaptionAndPanelColour) {
 
 TEST(VrDialog, EmptyButtonSetShowsOk) {
     TDialogF form;
-    form.Prepare(msInfo, "T", "x", TVrButtons{});
+    form.Prepare(msInfo, "T", "x", ButtonSet{});
     EXPECT_FALSE(form.Button(btOK)->isHidden());
     EXPECT_EQ(form.Button(btOK)->x(), 187);
     for (TVrButton b : {btYes, btNo, btCancel})
         EXPECT_TRUE(form.Button(b)->isHidden()) << b;
 }
 
-struct TAnswerCase {
-    TVrButtons buttons;
+struct AnswerCase {
+    ButtonSet buttons;
     int key; // 0: press no key, close the window instead
     TVrButton result;
     bool executeResult;
 };
 
 TEST(VrDialog, EnterAndEscapeAnswerAsTheButtonSetAllows) {
-    const TAnswerCase cases[] = {
-        {TVrButtons{btYes, btNo, btCancel}, Qt::Key_Return, btYes, true},
-        {TVrButtons{btYes, btNo, btCancel}, Qt::Key_Escape, btCancel, false},
-        {TVrButtons{btYes, btNo}, Qt::Key_Escape, btNo, false},
-        {TVrButtons{btOK, btCancel, btYes}, Qt::Key_Enter, btOK, true},
-        {TVrButtons{btOK}, Qt::Key_Escape, btUnknown, false}, // nothing to press: stays open
-        {TVrButtons{btYes, btNo, btCancel}, 0, btUnknown, false},
+    const AnswerCase cases[] = {
+        {ButtonSet{btYes, btNo, btCancel}, Qt::Key_Return, btYes, true},
+        {ButtonSet{btYes, btNo, btCancel}, Qt::Key_Escape, btCancel, false},
+        {ButtonSet{btYes, btNo}, Qt::Key_Escape, btNo, false},
+        {ButtonSet{btOK, btCancel, btYes}, Qt::Key_Enter, btOK, true},
+        {ButtonSet{btOK}, Qt::Key_Escape, btUnknown, false}, // nothing to press: stays open
+        {ButtonSet{btYes, btNo, btCancel}, 0, btUnknown, false},
     };
-    for (const TAnswerCase& c : cases) {
+    for (const AnswerCase& c : cases) {
         TVrDialog dialog;
         dialog.Beep = false;
         dialog.Buttons = c.buttons;
@@ -95,7 +95,7 @@ TEST(VrDialog, ClickedButtonIsTheResult) {
     for (TVrButton b : {btOK, btYes, btNo, btCancel}) {
         TVrDialog dialog;
         dialog.Beep = false;
-        dialog.Buttons = TVrButtons{btOK, btYes, btNo, btCancel};
+        dialog.Buttons = ButtonSet{btOK, btYes, btNo, btCancel};
         WhenModal<TDialogF>([b](TDialogF* form) { form->Button(b)->click(); });
         EXPECT_EQ(dialog.Execute(), b == btOK || b == btYes) << b;
         EXPECT_EQ(dialog.Result(), b);

@@ -11,7 +11,7 @@
 
 namespace {
 
-PrintResult PrintThrough(TVrPages& pages, TQtPagedPrinter& printer,
+PrintResult PrintThrough(TVrPages& pages, QtPagedPrinter& printer,
                              const std::vector<int>& indices) {
     // Write the orientation first, so the geometry read back matches the
     // paper the job prints on.
@@ -30,14 +30,14 @@ QSize PageSizeAtZoom(const TVrPages& pages, double zoomPxPerMm) {
 
 void RenderPageOnPainter(TVrPages& pages, int index, QPainter& painter, double zoomPxPerMm) {
     const QSize size = PageSizeAtZoom(pages, zoomPxPerMm);
-    TQtSurface surface(painter);
+    QtSurface surface(painter);
     pages.RenderPageOnto(index, surface, TRange{0, 0, double(size.width()), double(size.height())});
 }
 
 QImage RenderPageToImage(TVrPages& pages, int index, double zoomPxPerMm) {
     const QSize size = PageSizeAtZoom(pages, zoomPxPerMm);
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const TVrColor bg = pages.BackgroundColor;
+    const ColorRef bg = pages.BackgroundColor;
     image.fill(QColor(VrRed(bg), VrGreen(bg), VrBlue(bg)));
     QPainter painter(&image);
     RenderPageOnPainter(pages, index, painter, zoomPxPerMm);
@@ -52,7 +52,7 @@ PrintResult WritePagesToPdf(TVrPages& pages, const QString& path) {
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(600);
-        TQtPdfPrinter printer(writer);
+        QtPdfPrinter printer(writer);
         result = PrintThrough(pages, printer, AllPageIndices(pages));
     }
     if (!result.ok)
@@ -66,7 +66,7 @@ PrintResult WritePagesToPdf(TVrPages& pages, const QString& path) {
 }
 
 PrintResult PrintPages(TVrPages& pages, QPrinter& printer, const std::vector<int>& indices) {
-    TQtPrinter qtPrinter(printer);
+    QtPrinter qtPrinter(printer);
     return PrintThrough(pages, qtPrinter, indices);
 }
 

@@ -18,7 +18,7 @@ constexpr char WrenchSvg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewB
 </svg>)svg";
 } // namespace
 
-bool DrawPagePicture(QPainter& painter, const TVrPicture& picture, const QRectF& target) {
+bool DrawPagePicture(QPainter& painter, const NamedPicture& picture, const QRectF& target) {
     if (picture.Name != WrenchPicture().Name)
         return false;
     // One renderer for every page; pages may be drawn on several threads at once.

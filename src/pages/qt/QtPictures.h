@@ -9,4 +9,4 @@ class QPainter;
 // Draws a page picture stretched into the rectangle. The pictures live in
 // the program as vector drawings (SVG); an unknown name draws nothing and
 // returns false.
-bool DrawPagePicture(QPainter& painter, const TVrPicture& picture, const QRectF& target);
+bool DrawPagePicture(QPainter& painter, const NamedPicture& picture, const QRectF& target);

@@ -34,17 +34,17 @@ QPageSize::PageSizeId PageSizeId(int paperCode) {
 
 } // namespace
 
-TQtPagedPrinter::TQtPagedPrinter(QPagedPaintDevice& device) : device_(device) {}
+QtPagedPrinter::QtPagedPrinter(QPagedPaintDevice& device) : device_(device) {}
 
-TQtPagedPrinter::~TQtPagedPrinter() {
+QtPagedPrinter::~QtPagedPrinter() {
     surface_.reset();
     if (painter_.isActive())
         painter_.end();
 }
 
-std::optional<TPrinterJobSettings> TQtPagedPrinter::JobSettings() const {
+std::optional<PrinterJobSettings> QtPagedPrinter::JobSettings() const {
     const QPageLayout layout = device_.pageLayout();
-    TPrinterJobSettings job;
+    PrinterJobSettings job;
     job.Copies = Copies();
     job.ColorMode = Colour() ? 2 : 1;
     job.Orientation = layout.orientation() == QPageLayout::Portrait ? 1 : 2;
@@ -53,7 +53,7 @@ std::optional<TPrinterJobSettings> TQtPagedPrinter::JobSettings() const {
     return job;
 }
 
-void TQtPagedPrinter::SetJobSettings(const TPrinterJobSettings& settings) {
+void QtPagedPrinter::SetJobSettings(const PrinterJobSettings& settings) {
     if (settings.Fields & jfCopies)
         SetCopies(settings.Copies);
     if (settings.Fields & jfColor)
@@ -65,28 +65,28 @@ void TQtPagedPrinter::SetJobSettings(const TPrinterJobSettings& settings) {
                                                              : QPageLayout::Landscape);
 }
 
-int TQtPagedPrinter::ResolutionX() const {
+int QtPagedPrinter::ResolutionX() const {
     return device_.logicalDpiX();
 }
-int TQtPagedPrinter::ResolutionY() const {
+int QtPagedPrinter::ResolutionY() const {
     return device_.logicalDpiY();
 }
 
 // Without full-page mode the painter's origin is the printable area's corner.
-int TQtPagedPrinter::PhysicalOffsetX() const {
+int QtPagedPrinter::PhysicalOffsetX() const {
     const QPageLayout layout = device_.pageLayout();
     if (layout.mode() == QPageLayout::FullPageMode)
         return 0;
     return layout.paintRectPixels(ResolutionX()).left();
 }
-int TQtPagedPrinter::PhysicalOffsetY() const {
+int QtPagedPrinter::PhysicalOffsetY() const {
     const QPageLayout layout = device_.pageLayout();
     if (layout.mode() == QPageLayout::FullPageMode)
         return 0;
     return layout.paintRectPixels(ResolutionY()).top();
 }
 
-bool TQtPagedPrinter::BeginDoc(const std::string& title, std::string& error) {
+bool QtPagedPrinter::BeginDoc(const std::string& title, std::string& error) {
     SetTitle(QString::fromStdString(title));
     if (!painter_.begin(&device_)) {
         error = "The printer could not start the job.";
@@ -96,11 +96,11 @@ bool TQtPagedPrinter::BeginDoc(const std::string& title, std::string& error) {
     return true;
 }
 
-void TQtPagedPrinter::NewPage() {
+void QtPagedPrinter::NewPage() {
     device_.newPage();
 }
 
-bool TQtPagedPrinter::EndDoc(std::string& error) {
+bool QtPagedPrinter::EndDoc(std::string& error) {
     surface_.reset();
     if (painter_.isActive() && !painter_.end()) {
         error = "The printer could not finish the job.";
@@ -109,32 +109,32 @@ bool TQtPagedPrinter::EndDoc(std::string& error) {
     return true;
 }
 
-TQtPrinter::TQtPrinter(QPrinter& printer) : TQtPagedPrinter(printer), printer_(printer) {}
+QtPrinter::QtPrinter(QPrinter& printer) : QtPagedPrinter(printer), printer_(printer) {}
 
-std::string TQtPrinter::DeviceName() const {
+std::string QtPrinter::DeviceName() const {
     return printer_.printerName().toStdString();
 }
-int TQtPrinter::Copies() const {
+int QtPrinter::Copies() const {
     return printer_.copyCount();
 }
-bool TQtPrinter::Colour() const {
+bool QtPrinter::Colour() const {
     return printer_.colorMode() == QPrinter::Color;
 }
-void TQtPrinter::SetCopies(int copies) {
+void QtPrinter::SetCopies(int copies) {
     printer_.setCopyCount(std::max(1, copies));
 }
-void TQtPrinter::SetColour(bool colour) {
+void QtPrinter::SetColour(bool colour) {
     printer_.setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
 }
-void TQtPrinter::SetTitle(const QString& title) {
+void QtPrinter::SetTitle(const QString& title) {
     printer_.setDocName(title);
 }
 
-TQtPdfPrinter::TQtPdfPrinter(QPdfWriter& writer) : TQtPagedPrinter(writer), writer_(writer) {
+QtPdfPrinter::QtPdfPrinter(QPdfWriter& writer) : QtPagedPrinter(writer), writer_(writer) {
     writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-void TQtPdfPrinter::SetTitle(const QString& title) {
+void QtPdfPrinter::SetTitle(const QString& title) {
     writer_.setTitle(title);
     writer_.setCreator(QStringLiteral("Ardelven Quistra"));
 }

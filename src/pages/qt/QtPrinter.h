@@ -14,13 +14,13 @@ class QPrinter;
 // The printer facility of the page engine over a Qt paged device. The job's
 // surface draws in device pixels with the origin at the printable area's
 // corner; the physical offsets tell the engine where that corner lies.
-class TQtPagedPrinter : public TVrPrinter {
+class QtPagedPrinter : public PagePrinter {
 public:
-    explicit TQtPagedPrinter(QPagedPaintDevice& device);
-    ~TQtPagedPrinter() override;
+    explicit QtPagedPrinter(QPagedPaintDevice& device);
+    ~QtPagedPrinter() override;
 
-    std::optional<TPrinterJobSettings> JobSettings() const override;
-    void SetJobSettings(const TPrinterJobSettings& settings) override;
+    std::optional<PrinterJobSettings> JobSettings() const override;
+    void SetJobSettings(const PrinterJobSettings& settings) override;
     int ResolutionX() const override;
     int ResolutionY() const override;
     int PhysicalOffsetX() const override;
@@ -28,7 +28,7 @@ public:
     bool BeginDoc(const std::string& title, std::string& error) override;
     void NewPage() override;
     bool EndDoc(std::string& error) override;
-    TVrSurface& Surface() override { return *surface_; }
+    DrawingSurface& Surface() override { return *surface_; }
 
 protected:
     virtual int Copies() const { return 1; }
@@ -40,13 +40,13 @@ protected:
 private:
     QPagedPaintDevice& device_;
     QPainter painter_;
-    std::optional<TQtSurface> surface_;
+    std::optional<QtSurface> surface_;
 };
 
 // A printer chosen by the user (QPrintDialog) or the default one.
-class TQtPrinter final : public TQtPagedPrinter {
+class QtPrinter final : public QtPagedPrinter {
 public:
-    explicit TQtPrinter(QPrinter& printer);
+    explicit QtPrinter(QPrinter& printer);
     std::string DeviceName() const override;
 
 protected:
@@ -62,9 +62,9 @@ private:
 
 // A PDF document: vector drawing, fonts embedded, paper A4 unless the
 // settings ask otherwise, no margins (the whole sheet is drawable).
-class TQtPdfPrinter final : public TQtPagedPrinter {
+class QtPdfPrinter final : public QtPagedPrinter {
 public:
-    explicit TQtPdfPrinter(QPdfWriter& writer);
+    explicit QtPdfPrinter(QPdfWriter& writer);
     std::string DeviceName() const override { return "PDF"; }
 
 protected:

@@ -18,14 +18,14 @@
 
 namespace {
 
-QColor ToQColor(TVrColor c) {
+QColor ToQColor(ColorRef c) {
     return QColor(VrRed(c), VrGreen(c), VrBlue(c));
 }
 
-QPolygon ToQPolygon(const std::vector<TVrPoint>& points) {
+QPolygon ToQPolygon(const std::vector<PixelPoint>& points) {
     QPolygon polygon;
     polygon.reserve(static_cast<int>(points.size()));
-    for (const TVrPoint& p : points)
+    for (const PixelPoint& p : points)
         polygon << QPoint(p.X, p.Y);
     return polygon;
 }
@@ -72,13 +72,13 @@ Qt::BrushStyle ToQtBrushStyle(uint8_t style) {
 // OS/2 table's Windows metrics (usWinAscent, usWinDescent), which is what
 // the report's heights mean. Qt's own metrics take the typographic values
 // (Tahoma: 0.97 em instead of 1.21 em), so they would draw text 24 % too big.
-struct TFaceCell {
+struct FaceMetrics {
     double cellPerEm = 1.2;
     double ascentPerEm = 1.0;
 };
 
-TFaceCell FaceCell(const QFont& font) {
-    static QHash<QString, TFaceCell> cache;
+FaceMetrics FaceCell(const QFont& font) {
+    static QHash<QString, FaceMetrics> cache;
     static QMutex lock; // pages may be drawn on several threads at once
     QMutexLocker locked(&lock);
     const QString key = font.family() + QLatin1Char(font.bold() ? 'b' : '-') +
@@ -91,7 +91,7 @@ TFaceCell FaceCell(const QFont& font) {
     const QRawFont raw = QRawFont::fromFont(probe);
     const QByteArray os2 = raw.fontTable("OS/2");
     const double unitsPerEm = raw.unitsPerEm();
-    TFaceCell cell;
+    FaceMetrics cell;
     if (os2.size() >= 78 && unitsPerEm > 0) {
         const auto* d = reinterpret_cast<const uchar*>(os2.constData());
         const double winAscent = qFromBigEndian<quint16>(d + 74);
@@ -103,13 +103,13 @@ TFaceCell FaceCell(const QFont& font) {
             cell = {fm.height() / 1000.0, fm.ascent() / 1000.0};
     }
     if (cell.cellPerEm <= 0.1)
-        cell = TFaceCell{};
+        cell = FaceMetrics{};
     cache.insert(key, cell);
     return cell;
 }
 
-double AlignFactor(TVrTextAlign align) {
-    return align == TVrTextAlign::Center ? 0.5 : align == TVrTextAlign::Right ? 1.0 : 0.0;
+double AlignFactor(TextAlign align) {
+    return align == TextAlign::Center ? 0.5 : align == TextAlign::Right ? 1.0 : 0.0;
 }
 
 // Pixel sizes of measured text: the smallest whole pixels that hold it.
@@ -119,7 +119,7 @@ int CeilPx(double value) {
 
 } // namespace
 
-TQtSurface::TQtSurface(QPainter& painter) : painter_(painter) {
+QtSurface::QtSurface(QPainter& painter) : painter_(painter) {
     RegisterReportFonts();
     font_.Name = "Tahoma";
     font_.Height = 13;
@@ -129,28 +129,28 @@ TQtSurface::TQtSurface(QPainter& painter) : painter_(painter) {
 
 // --- tools -----------------------------------------------------------------
 
-void TQtSurface::SetPenColor(TVrColor color) {
+void QtSurface::SetPenColor(ColorRef color) {
     penColor_ = color;
     toolsDirty_ = true;
 }
-void TQtSurface::SetPenStyle(uint8_t style) {
+void QtSurface::SetPenStyle(uint8_t style) {
     penStyle_ = style;
     toolsDirty_ = true;
 }
-void TQtSurface::SetPenWidth(int widthPx) {
+void QtSurface::SetPenWidth(int widthPx) {
     penWidth_ = std::max(0, widthPx);
     toolsDirty_ = true;
 }
-void TQtSurface::SetBrushColor(TVrColor color) {
+void QtSurface::SetBrushColor(ColorRef color) {
     brushColor_ = color;
     toolsDirty_ = true;
 }
-void TQtSurface::SetBrushStyle(uint8_t style) {
+void QtSurface::SetBrushStyle(uint8_t style) {
     brushStyle_ = style;
     toolsDirty_ = true;
 }
 
-void TQtSurface::UseShapeTools() {
+void QtSurface::UseShapeTools() {
     if (toolsDirty_) {
         // Dashed styles exist for thin pens only; a wider pen draws solid.
         const Qt::PenStyle style =
@@ -163,20 +163,20 @@ void TQtSurface::UseShapeTools() {
     painter_.setBrush(brush_);
 }
 
-void TQtSurface::UseTextTools() {
+void QtSurface::UseTextTools() {
     painter_.setPen(ToQColor(font_.Color));
     painter_.setFont(QtFont());
 }
 
 // --- shapes ----------------------------------------------------------------
 
-void TQtSurface::FillRect(int left, int top, int right, int bottom) {
+void QtSurface::FillRect(int left, int top, int right, int bottom) {
     UseShapeTools();
     const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
     painter_.fillRect(r, brush_);
 }
 
-void TQtSurface::Rectangle(int x1, int y1, int x2, int y2) {
+void QtSurface::Rectangle(int x1, int y1, int x2, int y2) {
     UseShapeTools();
     // The outline runs on the first and the last pixel inside the rectangle:
     // the right and bottom coordinates are excluded.
@@ -185,35 +185,35 @@ void TQtSurface::Rectangle(int x1, int y1, int x2, int y2) {
     painter_.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-void TQtSurface::RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight) {
+void QtSurface::RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight) {
     UseShapeTools();
     const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)),
                    QPointF(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
     painter_.drawRoundedRect(r, ellipseWidth * 0.5, ellipseHeight * 0.5, Qt::AbsoluteSize);
 }
 
-void TQtSurface::MoveTo(int x, int y) {
+void QtSurface::MoveTo(int x, int y) {
     position_ = QPoint(x, y);
 }
 
-void TQtSurface::LineTo(int x, int y) {
+void QtSurface::LineTo(int x, int y) {
     UseShapeTools();
     const QPoint to(x, y);
     painter_.drawLine(position_, to);
     position_ = to;
 }
 
-void TQtSurface::Polygon(const std::vector<TVrPoint>& points) {
+void QtSurface::Polygon(const std::vector<PixelPoint>& points) {
     UseShapeTools();
     painter_.drawPolygon(ToQPolygon(points));
 }
 
-void TQtSurface::Polyline(const std::vector<TVrPoint>& points) {
+void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
     UseShapeTools();
     painter_.drawPolyline(ToQPolygon(points));
 }
 
-void TQtSurface::DrawPicture(const TVrPicture& picture, int left, int top, int right, int bottom) {
+void QtSurface::DrawPicture(const NamedPicture& picture, int left, int top, int right, int bottom) {
     painter_.save();
     DrawPagePicture(painter_, picture, QRectF(QPointF(left, top), QPointF(right, bottom)));
     painter_.restore();
@@ -221,45 +221,45 @@ void TQtSurface::DrawPicture(const TVrPicture& picture, int left, int top, int r
 
 // --- font ------------------------------------------------------------------
 
-void TQtSurface::SetFont(const TVrFontState& font) {
+void QtSurface::SetFont(const FontState& font) {
     font_ = font;
     averageWidth_ = 0;
     rotation_ = 0;
     fontDirty_ = true;
 }
-void TQtSurface::SetFontName(const std::string& name) {
-    TVrFontState f = font_;
+void QtSurface::SetFontName(const std::string& name) {
+    FontState f = font_;
     f.Name = name;
     SetFont(f);
 }
-void TQtSurface::SetFontHeight(int cellHeightPx) {
-    TVrFontState f = font_;
+void QtSurface::SetFontHeight(int cellHeightPx) {
+    FontState f = font_;
     f.Height = cellHeightPx;
     SetFont(f);
 }
-void TQtSurface::SetFontStyle(TVrFontStyle style) {
-    TVrFontState f = font_;
+void QtSurface::SetFontStyle(FontStyleFlags style) {
+    FontState f = font_;
     f.Style = style;
     SetFont(f);
 }
-void TQtSurface::SetFontColor(TVrColor color) {
+void QtSurface::SetFontColor(ColorRef color) {
     font_.Color = color;
 }
-void TQtSurface::SetFontWidth(int averageWidthPx) {
+void QtSurface::SetFontWidth(int averageWidthPx) {
     averageWidth_ = std::max(0, averageWidthPx);
     fontDirty_ = true;
 }
-void TQtSurface::SetFontRotation(int tenthsOfDegree) {
+void QtSurface::SetFontRotation(int tenthsOfDegree) {
     rotation_ = tenthsOfDegree;
 }
 
-const QFont& TQtSurface::QtFont() {
+const QFont& QtSurface::QtFont() {
     if (fontDirty_)
         RebuildFont();
     return qfont_;
 }
 
-void TQtSurface::RebuildFont() {
+void QtSurface::RebuildFont() {
     // "Symbol" text is drawn as Greek letters in the ordinary face.
     const std::string& name = IsSymbolFontName(font_.Name) ? std::string() : font_.Name;
     const QString family = ReportFontFamily(name);
@@ -272,7 +272,7 @@ void TQtSurface::RebuildFont() {
     // for; hinting would round ascent and descent up on their own.
     f.setHintingPreference(QFont::PreferNoHinting);
     // A point size from the device's resolution keeps fractional pixel sizes.
-    const TFaceCell cell = FaceCell(f);
+    const FaceMetrics cell = FaceCell(f);
     const double em = std::max(1, font_.Height) / cell.cellPerEm;
     const int dpi = painter_.device() != nullptr ? painter_.device()->logicalDpiY() : 96;
     f.setPointSizeF(em * 72.0 / std::max(1, dpi));
@@ -296,19 +296,19 @@ void TQtSurface::RebuildFont() {
     ++fontGeneration_;
 }
 
-const QFontMetricsF& TQtSurface::Metrics() {
+const QFontMetricsF& QtSurface::Metrics() {
     if (fontDirty_)
         RebuildFont();
     return *metrics_;
 }
 
-QString TQtSurface::TextFor(const std::string& text) const {
+QString QtSurface::TextFor(const std::string& text) const {
     return QString::fromStdString(IsSymbolFontName(font_.Name) ? SymbolFontToUnicode(text) : text);
 }
 
 // --- text ------------------------------------------------------------------
 
-void TQtSurface::FillTextBackground(const QRectF& rect) {
+void QtSurface::FillTextBackground(const QRectF& rect) {
     if (brushStyle_ == bsSolid)
         painter_.fillRect(rect, ToQColor(brushColor_));
 }
@@ -316,7 +316,7 @@ void TQtSurface::FillTextBackground(const QRectF& rect) {
 // Lines are broken by Qt's text layout (at line breaks and, when wrapping,
 // between words within the width) and stacked one cell height apart with
 // the baseline at the cell's ascent, as printers place them.
-const std::vector<TQtSurface::TLine>& TQtSurface::LayOut(const std::string& text, bool wrap,
+const std::vector<QtSurface::LaidOutLine>& QtSurface::LayOut(const std::string& text, bool wrap,
                                                          double widthPx) {
     QString s = TextFor(text);
     s.remove(QLatin1Char('\r'));
@@ -341,17 +341,17 @@ const std::vector<TQtSurface::TLine>& TQtSurface::LayOut(const std::string& text
     return lines_;
 }
 
-TVrRect TQtSurface::MeasureTextBox(const std::string& text, const TVrRect& start,
-                                   TVrTextBoxFlags flags) {
+PixelRect QtSurface::MeasureTextBox(const std::string& text, const PixelRect& start,
+                                   TextBoxFlags flags) {
     const auto& lines = LayOut(text, flags.WordWrap, start.Width());
     double widest = 0;
-    for (const TLine& line : lines)
+    for (const LaidOutLine& line : lines)
         widest = std::max(widest, line.width);
     return {start.Left, start.Top, start.Left + CeilPx(widest),
             start.Top + static_cast<int>(lines.size()) * font_.Height};
 }
 
-void TQtSurface::DrawTextBox(const std::string& text, const TVrRect& box, TVrTextBoxFlags flags) {
+void QtSurface::DrawTextBox(const std::string& text, const PixelRect& box, TextBoxFlags flags) {
     // The box was usually measured just before: reuse that layout.
     QtFont();
     const bool measured = layoutKey_.text == text && layoutKey_.wrap == flags.WordWrap &&
@@ -367,11 +367,11 @@ void TQtSurface::DrawTextBox(const std::string& text, const TVrRect& box, TVrTex
     }
 }
 
-TVrPoint TQtSurface::TextExtent(const std::string& text) {
+PixelPoint QtSurface::TextExtent(const std::string& text) {
     return {int(std::lround(Metrics().horizontalAdvance(TextFor(text)))), font_.Height};
 }
 
-void TQtSurface::TextOutAt(int x, int y, const std::string& text) {
+void QtSurface::TextOutAt(int x, int y, const std::string& text) {
     const QString s = TextFor(text);
     const QRectF cell(0, 0, Metrics().horizontalAdvance(s), font_.Height);
     UseTextTools();

@@ -21,55 +21,55 @@ class QPainter;
 // the face's own cell-to-em ratio; text boxes are laid out by Qt's text
 // layout and their lines stacked one cell apart. The painter must stay active
 // while the surface is used.
-class TQtSurface final : public TVrSurface {
+class QtSurface final : public DrawingSurface {
 public:
-    explicit TQtSurface(QPainter& painter);
+    explicit QtSurface(QPainter& painter);
 
     void FillRect(int left, int top, int right, int bottom) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
-    void Polygon(const std::vector<TVrPoint>& points) override;
-    void Polyline(const std::vector<TVrPoint>& points) override;
-    void DrawPicture(const TVrPicture& picture, int left, int top, int right, int bottom) override;
+    void Polygon(const std::vector<PixelPoint>& points) override;
+    void Polyline(const std::vector<PixelPoint>& points) override;
+    void DrawPicture(const NamedPicture& picture, int left, int top, int right, int bottom) override;
 
-    void SetPenColor(TVrColor color) override;
+    void SetPenColor(ColorRef color) override;
     void SetPenStyle(uint8_t style) override;
     void SetPenWidth(int widthPx) override;
-    void SetBrushColor(TVrColor color) override;
+    void SetBrushColor(ColorRef color) override;
     void SetBrushStyle(uint8_t style) override;
     uint8_t BrushStyle() const override { return brushStyle_; }
 
-    TVrFontState Font() const override { return font_; }
-    void SetFont(const TVrFontState& font) override;
+    FontState Font() const override { return font_; }
+    void SetFont(const FontState& font) override;
     void SetFontName(const std::string& name) override;
     void SetFontHeight(int cellHeightPx) override;
-    void SetFontStyle(TVrFontStyle style) override;
-    void SetFontColor(TVrColor color) override;
+    void SetFontStyle(FontStyleFlags style) override;
+    void SetFontColor(ColorRef color) override;
     void SetFontWidth(int averageWidthPx) override;
     void SetFontRotation(int tenthsOfDegree) override;
 
-    TVrRect MeasureTextBox(const std::string& text, const TVrRect& start,
-                           TVrTextBoxFlags flags) override;
-    void DrawTextBox(const std::string& text, const TVrRect& box, TVrTextBoxFlags flags) override;
-    TVrPoint TextExtent(const std::string& text) override;
+    PixelRect MeasureTextBox(const std::string& text, const PixelRect& start,
+                           TextBoxFlags flags) override;
+    void DrawTextBox(const std::string& text, const PixelRect& box, TextBoxFlags flags) override;
+    PixelPoint TextExtent(const std::string& text) override;
     void TextOutAt(int x, int y, const std::string& text) override;
 
     // The Qt font the current state resolves to (for tests and diagnostics).
     const QFont& QtFont();
 
 private:
-    struct TLine {
+    struct LaidOutLine {
         QString text;
         double width; // px
     };
-    struct TLayoutKey {
+    struct LayoutKey {
         std::string text;
         bool wrap = false;
         int generation = -1;
     };
-    const std::vector<TLine>& LayOut(const std::string& text, bool wrap, double widthPx);
+    const std::vector<LaidOutLine>& LayOut(const std::string& text, bool wrap, double widthPx);
     void RebuildFont();
     const QFontMetricsF& Metrics();
     QString TextFor(const std::string& text) const;
@@ -80,13 +80,13 @@ private:
     QPainter& painter_;
     QPen pen_;
     QBrush brush_;
-    TVrColor penColor_ = 0;
+    ColorRef penColor_ = 0;
     uint8_t penStyle_ = 0;
     int penWidth_ = 0;
-    TVrColor brushColor_ = 0xFFFFFF;
+    ColorRef brushColor_ = 0xFFFFFF;
     uint8_t brushStyle_ = 0;
     bool toolsDirty_ = true;
-    TVrFontState font_;
+    FontState font_;
     int averageWidth_ = 0;
     int rotation_ = 0; // tenths of a degree, counter-clockwise
     bool fontDirty_ = true;
@@ -94,7 +94,7 @@ private:
     std::optional<QFontMetricsF> metrics_;
     double cellAscent_ = 0; // px from the cell's top to the baseline
     int fontGeneration_ = 0;
-    std::vector<TLine> lines_;
-    TLayoutKey layoutKey_;
+    std::vector<LaidOutLine> lines_;
+    LayoutKey layoutKey_;
     QPoint position_;
 };

@@ -81,7 +81,7 @@ TEST(QtBackend, TahomaIsRegisteredWhenFontsWineIsInstalled) {
 TEST(QtBackend, FontHeightIsTheCellHeight) {
     QImage image(200, 200, QImage::Format_RGB32);
     QPainter painter(&image);
-    TQtSurface surface(painter);
+    QtSurface surface(painter);
     for (int height : {11, 16, 40, 160}) {
         surface.SetFontHeight(height);
         EXPECT_NEAR(surface.TextExtent("Xg").Y, height, 1) << height;
@@ -94,12 +94,12 @@ TEST(QtBackend, FontHeightIsTheCellHeight) {
 TEST(QtBackend, WrappedBoxesBreakWithinTheWidth) {
     QImage image(400, 400, QImage::Format_RGB32);
     QPainter painter(&image);
-    TQtSurface surface(painter);
+    QtSurface surface(painter);
     surface.SetFontHeight(20);
     const std::string text = "Wykonano zgodnie z normami PN-EN ISO 22476-2";
-    const TVrRect line = surface.MeasureTextBox(text, {10, 10, 10, 10}, {});
-    const TVrRect wrapped =
-        surface.MeasureTextBox(text, {10, 10, 130, 30}, {TVrTextAlign::Center, true});
+    const PixelRect line = surface.MeasureTextBox(text, {10, 10, 10, 10}, {});
+    const PixelRect wrapped =
+        surface.MeasureTextBox(text, {10, 10, 130, 30}, {TextAlign::Center, true});
     EXPECT_EQ(line.Left, 10);
     EXPECT_NEAR(line.Height(), 20, 1);
     EXPECT_GT(line.Width(), 130);
@@ -160,7 +160,7 @@ TEST(QtBackend, PdfTextHasNoLigaturesSoWordsWithFiCanBeFound) {
 TEST(QtBackend, SurfaceFontShapesFiAsTwoGlyphs) {
     QImage image(100, 100, QImage::Format_RGB32);
     QPainter painter(&image);
-    TQtSurface surface(painter);
+    QtSurface surface(painter);
     surface.SetFontName("Tahoma");
     QTextLayout layout(QStringLiteral("fi fl"), surface.QtFont(), &image);
     layout.beginLayout();
@@ -177,11 +177,11 @@ struct Ink {
     int dark = 0;
     int width = 0;
 };
-Ink InkOf(const std::string& text, TVrFontStyle style) {
+Ink InkOf(const std::string& text, FontStyleFlags style) {
     QImage image(600, 80, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    TQtSurface surface(painter);
+    QtSurface surface(painter);
     surface.SetFontName("Tahoma");
     surface.SetFontHeight(40);
     surface.SetFontStyle(style);
