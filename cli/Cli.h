@@ -58,5 +58,6 @@ int RunReport(Arguments& args);
 int RunDump(Arguments& args);
 int RunImportCsv(Arguments& args);
 int RunExportCsv(Arguments& args);
+int RunExportAgs(Arguments& args);
 int RunReceive(Arguments& args);
 int RunSend(Arguments& args);

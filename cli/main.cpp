@@ -64,6 +64,23 @@ const std::map<std::string, Command>& Commands() {
         {"export-csv",
          {RunExportCsv, "write the readings of a test as a CSV table",
           "usage: quistra export-csv FILE.sdn -o OUT.csv\n"}},
+        {"export-ags",
+         {RunExportAgs, "write several tests as one AGS4 data file",
+          "usage: quistra export-ags FILE.sdn... -o SITE.ags [--lang PL|EN] [--status TEXT]\n"
+          "                          [--date yyyy-mm-dd]\n"
+          "\n"
+          "Loads and verifies the tests and writes them as one AGS4 file (edition 4.1.1\n"
+          "of the AGS standard dictionary): the project, one location per test keyed by\n"
+          "its test number, the probing with every increment, the layers, the vane tests\n"
+          "and the water levels. ASCII only: Polish letters lose their diacritics.\n"
+          "The tests must share one project number and have distinct test numbers;\n"
+          "otherwise nothing is written and the exit code is 3, as for a file that\n"
+          "cannot be read or written.\n"
+          "  -o FILE      the AGS4 file to write\n"
+          "  --lang L     language of the soil descriptions and messages, PL or EN\n"
+          "               (default: detected as the window does)\n"
+          "  --status S   status of the data (TRAN_STAT, default \"Final\")\n"
+          "  --date D     date of the file (TRAN_DATE, default today)\n"}},
         {"receive",
          {RunReceive, "receive sheets from the field application and save them",
           "usage: quistra receive --out-dir DIR [--port N] [--bind ADDRESS] [--once]\n"

@@ -180,6 +180,8 @@ void TMainF::BuildMenus() {
         {"SaveFile", QKeySequence(Qt::CTRL | Qt::Key_S), &TMainF::FileSaveClick},
         {"SaveFileAs", {}, &TMainF::FileSaveAsClick},
         {nullptr, {}, nullptr},
+        {"ExportAgs", {}, &TMainF::ExportAgsClick},
+        {nullptr, {}, nullptr},
     };
     for (const MenuEntry& item : fileItems) {
         if (!item.name) {

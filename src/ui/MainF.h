@@ -75,6 +75,8 @@ public:
     void FileOpenClick();
     void FileSaveClick();
     void FileSaveAsClick();
+    // The current test as an AGS4 data file, to a file the user picks.
+    void ExportAgsClick();
     void ShowReport();
     void HelpClick();
     void CreditsClick();

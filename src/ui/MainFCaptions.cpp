@@ -26,6 +26,7 @@ const CaptionRow MainCaptions[] = {
     {"LoadFile", "Załaduj badanie", ""},
     {"SaveFile", "Zapisz badanie", ""},
     {"SaveFileAs", "Zapisz badanie jako", ""},
+    {"ExportAgs", "Eksport AGS4…", ""},
     {"CloseApp", "Zakończ program", ""},
     {"About", "O Autorach", ""},
     {"HelpManual", "Pomoc", ""},

@@ -1,0 +1,93 @@
+// export-ags: several tests as one AGS4 data file.
+
+#include "Cli.h"
+
+#include "base/DateTime.h"
+#include "base/FileIo.h"
+#include "base/Numbers.h"
+#include "exchange/Ags4Export.h"
+#include "files/TestFile.h"
+#include "i18n/Localization.h"
+#include "model/Engine.h"
+
+#include <QLocale>
+
+#include <cstdio>
+#include <memory>
+#include <regex>
+
+namespace {
+
+// "yyyy-mm-dd" as a date-time; nothing for another text or no such day.
+std::optional<DateTime> ParseIsoDate(const std::string& text) {
+    static const std::regex iso("([0-9]{4})-([0-9]{2})-([0-9]{2})");
+    std::smatch m;
+    if (!std::regex_match(text, m, iso))
+        return std::nullopt;
+    return EncodeDateTime({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), 0, 0, 0, 0});
+}
+
+} // namespace
+
+int RunExportAgs(Arguments& args) {
+    std::optional<std::string> out = args.Option("-o");
+    std::optional<std::string> lang = args.Option("--lang");
+    std::optional<std::string> status = args.Option("--status");
+    std::optional<std::string> date = args.Option("--date");
+    std::vector<std::string> files = args.Positional();
+    if (!args.Error().empty())
+        return UsageError("export-ags", args.Error());
+    if (files.empty() || !out)
+        return UsageError("export-ags", "expects FILE.sdn... -o SITE.ags");
+    if (lang && *lang != "PL" && *lang != "EN")
+        return UsageError("export-ags", "--lang expects PL or EN, not '" + *lang + "'");
+    if (status && status->empty())
+        return UsageError("export-ags", "--status expects a text");
+    Ags4Options options;
+    options.Produced = NowDateTime();
+    if (date) {
+        std::optional<DateTime> produced = ParseIsoDate(*date);
+        if (!produced)
+            return UsageError("export-ags", "--date expects yyyy-mm-dd, not '" + *date + "'");
+        options.Produced = *produced;
+    }
+    if (status)
+        options.Status = *status;
+    // Without --lang the language the window would start in here.
+    options.Language = TextLanguage::FromCode(
+        lang ? *lang
+             : ChooseLanguage("quistra",
+                              LanguageIdFromLocaleName(QLocale::system().name().toStdString())));
+
+    // Every test or none: a file of the site without one of its tests would
+    // pass for the whole site.
+    std::vector<std::unique_ptr<TEngine>> engines;
+    std::vector<Ags4Source> sources;
+    for (const std::string& file : files) {
+        engines.push_back(std::make_unique<TEngine>());
+        FileOperationResult loaded = LoadTest(*engines.back(), file);
+        if (!loaded.ok) {
+            FileError(file, loaded.error);
+            return ExitFile;
+        }
+        if (loaded.truncated)
+            FileError(file, TruncatedFileWarning);
+        sources.push_back(StandardAgs4Source(*engines.back()->Protocol, file));
+    }
+
+    const Ags4Export exported = ExportAgs4(sources, options);
+    if (!exported.ok) {
+        FileError(*out, "not written: " + exported.error);
+        return ExitFile;
+    }
+    for (const std::string& warning : exported.Warnings)
+        FileError(*out, "warning: " + warning);
+    const Result written = WriteFileAtomically(*out, exported.Text);
+    if (!written.ok) {
+        FileError(*out, written.error);
+        return ExitFile;
+    }
+    std::printf("%s: %d locations, %d increments, %d vane tests\n", out->c_str(),
+                exported.Locations, exported.Increments, exported.VaneTests);
+    return ExitOk;
+}
