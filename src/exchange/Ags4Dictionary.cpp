@@ -20,35 +20,40 @@ struct GroupRow {
 // Each list follows the dictionary's order of the group's headings (AGS4
 // rule 7); the groups' key and required headings are all present.
 constexpr HeadingRow Proj[] = {
-    {"PROJ_ID", "", "ID"},     {"PROJ_LOC", "", "X"},  {"PROJ_CLNT", "", "X"},
-    {"PROJ_CONT", "", "X"},    {"PROJ_MEMO", "", "X"},
+    {"PROJ_ID", "", "ID"},  {"PROJ_LOC", "", "X"},  {"PROJ_CLNT", "", "X"},
+    {"PROJ_CONT", "", "X"}, {"PROJ_MEMO", "", "X"},
 };
 constexpr HeadingRow Tran[] = {
-    {"TRAN_ISNO", "", "X"}, {"TRAN_DATE", "yyyy-mm-dd", "DT"}, {"TRAN_PROD", "", "X"},
-    {"TRAN_STAT", "", "X"}, {"TRAN_DESC", "", "X"},            {"TRAN_AGS", "", "X"},
-    {"TRAN_RECV", "", "X"}, {"TRAN_DLIM", "", "X"},            {"TRAN_RCON", "", "X"},
+    {"TRAN_ISNO", "", "X"}, {"TRAN_DATE", "yyyy-mm-dd", "DT"},
+    {"TRAN_PROD", "", "X"}, {"TRAN_STAT", "", "X"},
+    {"TRAN_DESC", "", "X"}, {"TRAN_AGS", "", "X"},
+    {"TRAN_RECV", "", "X"}, {"TRAN_DLIM", "", "X"},
+    {"TRAN_RCON", "", "X"},
 };
 constexpr HeadingRow Abbr[] = {
-    {"ABBR_HDNG", "", "X"}, {"ABBR_CODE", "", "X"}, {"ABBR_DESC", "", "X"}, {"ABBR_LIST", "", "X"},
+    {"ABBR_HDNG", "", "X"},
+    {"ABBR_CODE", "", "X"},
+    {"ABBR_DESC", "", "X"},
+    {"ABBR_LIST", "", "X"},
 };
 constexpr HeadingRow Type[] = {{"TYPE_TYPE", "", "X"}, {"TYPE_DESC", "", "X"}};
 constexpr HeadingRow Unit[] = {{"UNIT_UNIT", "", "X"}, {"UNIT_DESC", "", "X"}};
 constexpr HeadingRow Loca[] = {
-    {"LOCA_ID", "", "ID"},   {"LOCA_TYPE", "", "PA"},  {"LOCA_GL", "m", "2DP"},
+    {"LOCA_ID", "", "ID"},   {"LOCA_TYPE", "", "PA"},   {"LOCA_GL", "m", "2DP"},
     {"LOCA_REM", "", "X"},   {"LOCA_FDEP", "m", "2DP"}, {"LOCA_STAR", "yyyy-mm-dd", "DT"},
-    {"LOCA_LAT", "", "DMS"}, {"LOCA_LON", "", "DMS"},  {"LOCA_LLZ", "", "X"},
+    {"LOCA_LAT", "", "DMS"}, {"LOCA_LON", "", "DMS"},   {"LOCA_LLZ", "", "X"},
     {"LOCA_LOCM", "", "X"},  {"LOCA_LOCA", "", "X"},
 };
 constexpr HeadingRow Dprg[] = {
-    {"LOCA_ID", "", "ID"},       {"DPRG_TESN", "", "X"},       {"DPRG_DATE", "yyyy-mm-dd", "DT"},
-    {"DPRG_TYPE", "", "PA"},     {"DPRG_METH", "", "X"},       {"DPRG_MASS", "kg", "1DP"},
-    {"DPRG_DROP", "mm", "0DP"},  {"DPRG_CONE", "mm", "1DP"},   {"DPRG_REM", "", "X"},
-    {"DPRG_ANG", "deg", "0DP"},  {"DPRG_RMSS", "kg/m", "1DP"}, {"DPRG_GW", "m", "2DP"},
+    {"LOCA_ID", "", "ID"},      {"DPRG_TESN", "", "X"},       {"DPRG_DATE", "yyyy-mm-dd", "DT"},
+    {"DPRG_TYPE", "", "PA"},    {"DPRG_METH", "", "X"},       {"DPRG_MASS", "kg", "1DP"},
+    {"DPRG_DROP", "mm", "0DP"}, {"DPRG_CONE", "mm", "1DP"},   {"DPRG_REM", "", "X"},
+    {"DPRG_ANG", "deg", "0DP"}, {"DPRG_RMSS", "kg/m", "1DP"}, {"DPRG_GW", "m", "2DP"},
     {"DPRG_CONT", "", "X"},
 };
 constexpr HeadingRow Dprb[] = {
-    {"LOCA_ID", "", "ID"},      {"DPRG_TESN", "", "X"},     {"DPRB_DPTH", "m", "2DP"},
-    {"DPRB_BLOW", "", "0DP"},   {"DPRB_CBLW", "", "0DP"},   {"DPRB_TORQ", "Nm", "0DP"},
+    {"LOCA_ID", "", "ID"},     {"DPRG_TESN", "", "X"},   {"DPRB_DPTH", "m", "2DP"},
+    {"DPRB_BLOW", "", "0DP"},  {"DPRB_CBLW", "", "0DP"}, {"DPRB_TORQ", "Nm", "0DP"},
     {"DPRB_INC", "mm", "0DP"},
 };
 constexpr HeadingRow Geol[] = {
@@ -58,9 +63,15 @@ constexpr HeadingRow Geol[] = {
     {"GEOL_DESC", "", "X"},
 };
 constexpr HeadingRow Ivan[] = {
-    {"LOCA_ID", "", "ID"},       {"IVAN_DPTH", "m", "2DP"},   {"IVAN_TESN", "", "X"},
-    {"IVAN_TYPE", "", "PA"},     {"IVAN_IVAN", "kPa", "XN"},  {"IVAN_IVAR", "kPa", "XN"},
-    {"IVAN_DATE", "yyyy-mm-dd", "DT"}, {"IVAN_REM", "", "X"}, {"IVAN_METH", "", "X"},
+    {"LOCA_ID", "", "ID"},
+    {"IVAN_DPTH", "m", "2DP"},
+    {"IVAN_TESN", "", "X"},
+    {"IVAN_TYPE", "", "PA"},
+    {"IVAN_IVAN", "kPa", "XN"},
+    {"IVAN_IVAR", "kPa", "XN"},
+    {"IVAN_DATE", "yyyy-mm-dd", "DT"},
+    {"IVAN_REM", "", "X"},
+    {"IVAN_METH", "", "X"},
 };
 constexpr HeadingRow Wstg[] = {
     {"LOCA_ID", "", "ID"},
@@ -69,9 +80,8 @@ constexpr HeadingRow Wstg[] = {
 };
 
 constexpr GroupRow Groups[] = {
-    {"PROJ", Proj}, {"TRAN", Tran}, {"ABBR", Abbr}, {"TYPE", Type},
-    {"UNIT", Unit}, {"LOCA", Loca}, {"DPRG", Dprg}, {"DPRB", Dprb},
-    {"GEOL", Geol}, {"IVAN", Ivan}, {"WSTG", Wstg},
+    {"PROJ", Proj}, {"TRAN", Tran}, {"ABBR", Abbr}, {"TYPE", Type}, {"UNIT", Unit}, {"LOCA", Loca},
+    {"DPRG", Dprg}, {"DPRB", Dprb}, {"GEOL", Geol}, {"IVAN", Ivan}, {"WSTG", Wstg},
 };
 
 struct Description {

@@ -31,12 +31,18 @@ constexpr double KpaPerMpa = 1000;
 
 const char* ProbeCode(ProbeKind kind) {
     switch (kind) {
-    case ProbeKind::DPL: return "DPL";
-    case ProbeKind::DPM: return "DPM";
-    case ProbeKind::DPH: return "DPH";
-    case ProbeKind::DPSHA: return "DPSH-A";
-    case ProbeKind::DPSHB: return "DPSH-B";
-    case ProbeKind::None: break;
+    case ProbeKind::DPL:
+        return "DPL";
+    case ProbeKind::DPM:
+        return "DPM";
+    case ProbeKind::DPH:
+        return "DPH";
+    case ProbeKind::DPSHA:
+        return "DPSH-A";
+    case ProbeKind::DPSHB:
+        return "DPSH-B";
+    case ProbeKind::None:
+        break;
     }
     return "";
 }
@@ -45,11 +51,14 @@ const char* ProbeCode(ProbeKind kind) {
 // names it; the user's own formula names no method.
 const char* MethodKey(EvaluationNorm norm) {
     switch (norm) {
-    case EvaluationNorm::PN: return "PN-B-04452";
+    case EvaluationNorm::PN:
+        return "PN-B-04452";
     case EvaluationNorm::IBPG:
         return "Instrukcja Badań Podłoża Gruntowego Budowli Drogowych i Mostowych, cz.2";
-    case EvaluationNorm::ISO: return "PN-EN ISO 22476-2 / PN-EN 1997-2";
-    case EvaluationNorm::User: break;
+    case EvaluationNorm::ISO:
+        return "PN-EN ISO 22476-2 / PN-EN 1997-2";
+    case EvaluationNorm::User:
+        break;
     }
     return nullptr;
 }
@@ -58,11 +67,23 @@ std::string Ascii(std::string_view utf8) {
     return ToAsciiLine(utf8).text;
 }
 
-// What the messages call a test: its file name, else its place in the list.
-std::string Label(const Ags4Source& source, size_t index, const TextLanguage& lang) {
-    if (!source.Name.empty())
-        return source.Name;
+// What the messages call a test: its file name, else its place in a list of
+// several; nothing for the one test of the window that was never saved.
+std::string Label(std::span<const Ags4Source> tests, size_t index, const TextLanguage& lang) {
+    if (!tests[index].Name.empty())
+        return tests[index].Name;
+    if (tests.size() == 1)
+        return {};
     return lang.Translate("badanie") + " " + std::to_string(index + 1);
+}
+
+// A message: its text, then what it is about, if anything.
+std::string Said(const std::string& text, const std::string& about) {
+    return text + (about.empty() ? "" : ": " + about);
+}
+
+std::string JoinNonEmpty(const std::string& a, const std::string& b) {
+    return a.empty() ? b : b.empty() ? a : a + ", " + b;
 }
 
 std::string Lower(std::string text) {
@@ -85,25 +106,29 @@ Result CheckIdentifiers(std::span<const Ags4Source> tests, const TextLanguage& l
         const TProtocol& t = *tests[i].Test;
         const std::string id = Ascii(t.TestNumber);
         if (id.empty())
-            return Result::Failure(lang.Translate("Brak numeru sondowania (identyfikatora miejsca badania w pliku AGS4)") + ": " +
-                                   Label(tests[i], i, lang));
+            return Result::Failure(
+                Said(lang.Translate(
+                         "Brak numeru sondowania (identyfikatora miejsca badania w pliku AGS4)"),
+                     Label(tests, i, lang)));
         auto [at, added] = locations.emplace(Lower(id), i);
         if (!added)
             return Result::Failure(lang.Translate("Dwa badania mają ten sam numer sondowania") +
-                                   ": " + id + " (" + Label(tests[at->second], at->second, lang) +
-                                   ", " + Label(tests[i], i, lang) + ")");
+                                   ": " + id + " (" + Label(tests, at->second, lang) + ", " +
+                                   Label(tests, i, lang) + ")");
         const std::string project = Ascii(t.ProjectNumber);
         if (!project.empty())
             projects.emplace(project, i);
     }
     if (projects.empty())
-        return Result::Failure(lang.Translate("Brak numeru tematu (identyfikatora projektu w pliku AGS4)"));
+        return Result::Failure(
+            lang.Translate("Brak numeru tematu (identyfikatora projektu w pliku AGS4)"));
     if (projects.size() > 1) {
         std::string list;
         for (const auto& [project, index] : projects)
-            list += (list.empty() ? "" : ", ") + project + " (" + Label(tests[index], index, lang) +
-                    ")";
-        return Result::Failure(lang.Translate("Badania należą do różnych tematów; plik AGS4 obejmuje jeden temat") + ": " + list);
+            list += (list.empty() ? "" : ", ") + project + " (" + Label(tests, index, lang) + ")";
+        return Result::Failure(
+            lang.Translate("Badania należą do różnych tematów; plik AGS4 obejmuje jeden temat") +
+            ": " + list);
     }
     projectId = projects.begin()->first;
     return Result::Success();
@@ -149,8 +174,7 @@ public:
         WaterLevels(t);
         if (lossy_)
             out_.Warnings.push_back(
-                lang_.Translate("Znaki bez odpowiednika ASCII zapisano jako \"?\"") + ": " +
-                label);
+                Said(lang_.Translate("Znaki bez odpowiednika ASCII zapisano jako \"?\""), label));
     }
 
 private:
@@ -175,7 +199,7 @@ private:
         const bool lat = ValidDegrees(t.GpsB, 90), lon = ValidDegrees(t.GpsL, 180);
         if ((HasValue(t.GpsB) && !lat) || (HasValue(t.GpsL) && !lon))
             out_.Warnings.push_back(
-                lang_.Translate("Współrzędne GPS poza zakresem pominięto") + ": " + label);
+                Said(lang_.Translate("Współrzędne GPS poza zakresem pominięto"), label));
         Ags4RowWriter row = Row("LOCA");
         row.Text("LOCA_ID", id_)
             .Text("LOCA_TYPE", "DP")
@@ -250,8 +274,9 @@ private:
             const TGeoProfileItem& layer = *profile.Layer(i);
             const std::string top = FormatAgs4Decimal(layer.Start, 2);
             if (!DepthInRange(layer.Start)) {
-                out_.Warnings.push_back(lang_.Translate("Pominięto warstwę poza zakresem 0 - 200 m") +
-                                        ": " + label + ", " + (top.empty() ? "?" : top) + " m");
+                out_.Warnings.push_back(
+                    Said(lang_.Translate("Pominięto warstwę poza zakresem 0 - 200 m"),
+                         JoinNonEmpty(label, (top.empty() ? "?" : top) + " m")));
                 continue;
             }
             double base = layer.Start + layer.Size;
@@ -259,8 +284,8 @@ private:
             if (last && HasValue(finalDepth) && FormatAgs4Decimal(base, 2) == top)
                 base = std::max(base, finalDepth);
             if (top == FormatAgs4Decimal(base, 2) || !(base > layer.Start)) {
-                out_.Warnings.push_back(lang_.Translate("Pominięto warstwę cieńszą niż 1 cm") +
-                                        ": " + label + ", " + top + " m");
+                out_.Warnings.push_back(Said(lang_.Translate("Pominięto warstwę cieńszą niż 1 cm"),
+                                             JoinNonEmpty(label, top + " m")));
                 continue;
             }
             Row("GEOL")
@@ -276,8 +301,8 @@ private:
         if (kind == VaneTestKind::None)
             return;
         const TVaneParams& vane = t.Equipment(kind).Vane;
-        std::string size = "D = " + FormatAgs4Decimal(vane.D, 0) + " mm, H = " +
-                           FormatAgs4Decimal(vane.H, 0) + " mm";
+        std::string size = "D = " + FormatAgs4Decimal(vane.D, 0) +
+                           " mm, H = " + FormatAgs4Decimal(vane.H, 0) + " mm";
         if (!HasValue(vane.D) || !HasValue(vane.H))
             size.clear();
         int number = 0;
@@ -419,7 +444,7 @@ Ags4Export ExportAgs4(std::span<const Ags4Source> tests, const Ags4Options& opti
     TestWriter writer(groups, options.Language, FirstOf(tests, &TProtocol::TestSite), out);
     for (size_t i = 0; i < tests.size(); ++i) {
         Verify(*tests[i].Test);
-        writer.Write(tests[i], Label(tests[i], i, options.Language));
+        writer.Write(tests[i], Label(tests, i, options.Language));
     }
     bool lossy = false;
     WriteProject(groups.at("PROJ"), tests, projectId, options.Language, &lossy);

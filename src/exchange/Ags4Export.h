@@ -43,8 +43,8 @@ struct Ags4Source {
 };
 
 struct Ags4Options {
-    DateTime Produced = 0;          // TRAN_DATE; 0 leaves it empty
-    std::string Status = "Final";   // TRAN_STAT
+    DateTime Produced = 0;        // TRAN_DATE; 0 leaves it empty
+    std::string Status = "Final"; // TRAN_STAT
     // The language of the soil descriptions and the few words the file
     // carries beside the data ("n/a"), and of the messages.
     TextLanguage Language = TextLanguage::Polish();

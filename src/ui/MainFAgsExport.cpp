@@ -37,8 +37,9 @@ void TMainF::ExportAgsClick() {
     Ags4Options options;
     options.Produced = NowDateTime();
     options.Language = TextLanguage::Current();
-    const std::string name =
-        EngineP->FileName.empty() ? std::string() : QFileInfo(Q(EngineP->FileName)).fileName().toStdString();
+    const std::string name = EngineP->FileName.empty()
+                                 ? std::string()
+                                 : QFileInfo(Q(EngineP->FileName)).fileName().toStdString();
     const Ags4Source source = StandardAgs4Source(*EngineP->Protocol, name);
     const Ags4Export out = ExportAgs4({&source, 1}, options);
     ShowErrors(); // the export verified the test
@@ -60,8 +61,8 @@ void TMainF::ExportAgsClick() {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
         dialog->setDefaultSuffix("ags");
-        dialog->setDirectory(
-            EngineP->FileName.empty() ? Q(EngineP->DataDir) : QFileInfo(Q(EngineP->FileName)).path());
+        dialog->setDirectory(EngineP->FileName.empty() ? Q(EngineP->DataDir)
+                                                       : QFileInfo(Q(EngineP->FileName)).path());
     }
     dialog->setWindowTitle(TrQ("Eksport badania do pliku AGS4"));
     dialog->setNameFilter(TrQ("Pliki AGS4") + " (*.ags)");

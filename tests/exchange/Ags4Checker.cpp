@@ -87,9 +87,8 @@ private:
         while (start < file.size()) {
             ++number;
             size_t end = file.find('\n', start);
-            std::string_view line = file.substr(start, end == std::string_view::npos
-                                                           ? std::string_view::npos
-                                                           : end - start);
+            std::string_view line = file.substr(
+                start, end == std::string_view::npos ? std::string_view::npos : end - start);
             if (end == std::string_view::npos || line.empty() || line.back() != '\r')
                 Add("2a", number, "not ended by CR LF");
             if (!line.empty() && line.back() == '\r')
@@ -237,8 +236,8 @@ private:
             previous = position;
             if (c < g.Units.size() && g.Units[c] != it->Unit)
                 Add("dict-unit", g.Line,
-                    g.Name + ": " + name + " in \"" + g.Units[c] + "\", dictionary \"" +
-                        it->Unit + "\"");
+                    g.Name + ": " + name + " in \"" + g.Units[c] + "\", dictionary \"" + it->Unit +
+                        "\"");
             if (c < g.Types.size() && g.Types[c] != it->Type)
                 Add("dict-type", g.Line,
                     g.Name + ": " + name + " of type \"" + g.Types[c] + "\", dictionary \"" +
@@ -331,18 +330,20 @@ private:
         if (value.empty())
             return true;
         std::smatch m;
-        if (type.size() == 3 && type.substr(1) == "DP" && std::isdigit(static_cast<unsigned char>(type[0]))) {
+        if (type.size() == 3 && type.substr(1) == "DP" &&
+            std::isdigit(static_cast<unsigned char>(type[0]))) {
             // Built once per number of decimals: a regex costs more to build
             // than to match.
             static std::map<int, std::regex> patterns;
             const int places = type[0] - '0';
             auto it = patterns.find(places);
             if (it == patterns.end())
-                it = patterns
-                         .emplace(places, std::regex(places == 0 ? std::string("-?[0-9]+")
-                                                                 : "-?[0-9]+\\.[0-9]{" +
-                                                                       std::to_string(places) + "}"))
-                         .first;
+                it =
+                    patterns
+                        .emplace(places, std::regex(places == 0 ? std::string("-?[0-9]+")
+                                                                : "-?[0-9]+\\.[0-9]{" +
+                                                                      std::to_string(places) + "}"))
+                        .first;
             return std::regex_match(value, it->second);
         }
         if (type == "DT") {
@@ -375,8 +376,7 @@ private:
             for (size_t c = 0; c < row.size() && c < g.Types.size(); ++c)
                 if (!Formatted(row[c], g.Types[c], c < g.Units.size() ? g.Units[c] : ""))
                     Add("8", line,
-                        g.Name + ": " + g.Headings[c] + " \"" + row[c] + "\" is not " +
-                            g.Types[c]);
+                        g.Name + ": " + g.Headings[c] + " \"" + row[c] + "\" is not " + g.Types[c]);
     }
 
     const ParsedGroup* Find(const std::string& name) const {
@@ -426,8 +426,9 @@ private:
                     break;
                 abbreviations.emplace(row[h], row[c]);
                 if (l >= 0 && row[l] == "AGS4" && !dict_->Abbreviations.count({row[h], row[c]}))
-                    Add("16", line, "ABBR lists " + row[h] + " " + row[c] +
-                                        " as an AGS4 code, which the dictionary does not have");
+                    Add("16", line,
+                        "ABBR lists " + row[h] + " " + row[c] +
+                            " as an AGS4 code, which the dictionary does not have");
             }
         }
         for (const ParsedGroup& g : groups_) {
@@ -481,8 +482,8 @@ std::optional<Ags4StandardDictionary> Ags4StandardDictionary::Parse(std::string_
         for (const auto& [line, row] : g.Rows) {
             if (g.Name == "DICT") {
                 const int type = col("DICT_TYPE"), grp = col("DICT_GRP"), hdng = col("DICT_HDNG"),
-                          stat = col("DICT_STAT"), dtyp = col("DICT_DTYP"),
-                          unit = col("DICT_UNIT"), parent = col("DICT_PGRP");
+                          stat = col("DICT_STAT"), dtyp = col("DICT_DTYP"), unit = col("DICT_UNIT"),
+                          parent = col("DICT_PGRP");
                 if (std::min({type, grp, hdng, stat, dtyp, unit, parent}) < 0)
                     return std::nullopt;
                 if (row[type] == "GROUP")

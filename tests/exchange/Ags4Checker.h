@@ -22,7 +22,7 @@ struct Ags4StandardDictionary {
         std::string Unit;
     };
     struct Group {
-        std::string Parent; // "" or "-" for none
+        std::string Parent;            // "" or "-" for none
         std::vector<Heading> Headings; // in the dictionary's order
     };
     std::map<std::string, Group> Groups;

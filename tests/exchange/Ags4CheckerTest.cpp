@@ -74,12 +74,16 @@ TEST(Ags4Checker, PassesTheGoodFileAndCatchesEachPlantedFault) {
         {"a Polish letter", [](const std::string& t) { return ReplaceOnce(t, "Gmina", "Gmiña"); },
          "1"},
         {"an unquoted field",
-         [](const std::string& t) { return ReplaceOnce(t, "\"DATA\",\"SD/FVT-1\"", "DATA,\"SD/FVT-1\""); },
+         [](const std::string& t) {
+             return ReplaceOnce(t, "\"DATA\",\"SD/FVT-1\"", "DATA,\"SD/FVT-1\"");
+         },
          "5"},
         {"a lone quote inside a field",
          [](const std::string& t) { return ReplaceOnce(t, "Gmina", "Gmi\"na"); }, "5"},
         {"no data descriptor",
-         [](const std::string& t) { return ReplaceOnce(t, "\"DATA\",\"SD/FVT-1\"", "\"ROW\",\"SD/FVT-1\""); },
+         [](const std::string& t) {
+             return ReplaceOnce(t, "\"DATA\",\"SD/FVT-1\"", "\"ROW\",\"SD/FVT-1\"");
+         },
          "3"},
         {"headings out of order",
          [](const std::string& t) {
@@ -87,9 +91,12 @@ TEST(Ags4Checker, PassesTheGoodFileAndCatchesEachPlantedFault) {
          },
          "7"},
         {"a heading not in the dictionary",
-         [](const std::string& t) { return ReplaceOnce(t, "\"DPRB_CBLW\"", "\"DPRB_CBLX\""); }, "9"},
+         [](const std::string& t) { return ReplaceOnce(t, "\"DPRB_CBLW\"", "\"DPRB_CBLX\""); },
+         "9"},
         {"a group not in the dictionary",
-         [](const std::string& t) { return ReplaceOnce(t, "\"GROUP\",\"WSTG\"", "\"GROUP\",\"WSTX\""); },
+         [](const std::string& t) {
+             return ReplaceOnce(t, "\"GROUP\",\"WSTG\"", "\"GROUP\",\"WSTX\"");
+         },
          "9"},
         {"a unit unlike the dictionary's",
          [](const std::string& t) {

@@ -44,8 +44,7 @@ TEST(Ags4Export, TheFourSamplesMakeOneValidFile) {
     for (const auto& row : abbr)
         codes.insert(row.at("ABBR_HDNG") + "=" + row.at("ABBR_CODE"));
     EXPECT_EQ(codes, (std::set<std::string>{"LOCA_TYPE=DP", "DPRG_TYPE=DPL", "DPRG_TYPE=DPSH-B",
-                                            "DPRG_TYPE=DPH", "IVAN_TYPE=FIELD",
-                                            "IVAN_TYPE=SLVT"}));
+                                            "DPRG_TYPE=DPH", "IVAN_TYPE=FIELD", "IVAN_TYPE=SLVT"}));
     EXPECT_EQ(abbr.size(), codes.size());
 }
 
@@ -106,7 +105,9 @@ struct RefusalCase {
 
 TEST(Ags4Export, RefusesWhatWouldMakeAnInvalidFile) {
     const RefusalCase cases[] = {
-        {"no test number", {{"SD-1", "P"}, {"  ", "P"}}, "Brak numeru sondowania (identyfikatora miejsca badania w pliku AGS4): t2.sdn"},
+        {"no test number",
+         {{"SD-1", "P"}, {"  ", "P"}},
+         "Brak numeru sondowania (identyfikatora miejsca badania w pliku AGS4): t2.sdn"},
         {"same number",
          {{"SD-1", "P"}, {"SD-2", "P"}, {"SD-1", "P"}},
          "Dwa badania mają ten sam numer sondowania: SD-1 (t1.sdn, t3.sdn)"},
@@ -117,7 +118,9 @@ TEST(Ags4Export, RefusesWhatWouldMakeAnInvalidFile) {
          {{"SD-1", "A"}, {"SD-2", ""}, {"SD-3", "B"}},
          "Badania należą do różnych tematów; plik AGS4 obejmuje jeden temat: A (t1.sdn), B "
          "(t3.sdn)"},
-        {"no project", {{"SD-1", ""}, {"SD-2", " "}}, "Brak numeru tematu (identyfikatora projektu w pliku AGS4)"},
+        {"no project",
+         {{"SD-1", ""}, {"SD-2", " "}},
+         "Brak numeru tematu (identyfikatora projektu w pliku AGS4)"},
     };
     for (const RefusalCase& c : cases) {
         std::vector<std::unique_ptr<TEngine>> engines;
@@ -210,8 +213,7 @@ TEST(Ags4Export, LayersInWordsFromTheCatalogueInTheChosenLanguage) {
     EXPECT_EQ(layers[3].at("GEOL_TOP"), "8.20");
     EXPECT_EQ(layers[3].at("GEOL_BASE"), "12.00");
     EXPECT_EQ(Value(en.Text, "GEOL", 0, "GEOL_DESC"), "Topsoil");
-    EXPECT_EQ(Value(en.Text, "GEOL", 3, "GEOL_DESC"),
-              "P[r] - coarse sand (PN); + Z - gravel (PN)");
+    EXPECT_EQ(Value(en.Text, "GEOL", 3, "GEOL_DESC"), "P[r] - coarse sand (PN); + Z - gravel (PN)");
     EXPECT_EQ(Describe(CheckAgs4(en.Text, StandardDictionary())), "");
 
     // A line the catalogue does not know stays as typed.

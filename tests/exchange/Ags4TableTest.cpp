@@ -19,7 +19,7 @@ TEST(Ags4Values, DecimalsAsTheTypeAsks) {
     const DecimalCase cases[] = {
         {0.30000000000000004, 2, "0.30"}, // 3 x 0.1, as the readings grid builds it
         {7.700000000000001, 2, "7.70"},
-        {36.5, 0, "37"},   // halves away from zero, not to even
+        {36.5, 0, "37"}, // halves away from zero, not to even
         {-36.5, 0, "-37"},
         {0.145, 2, "0.15"}, // 0.14499999999999999 in doubles, typed as 0.145
         {2.675, 2, "2.68"},
@@ -60,18 +60,20 @@ TEST(Ags4Values, DatesAreIsoAndAbsentWhenNotAboveZero) {
 }
 
 TEST(Ags4File, QuotesEveryFieldDoublesQuotesEndsLinesWithCrLfAndSkipsEmptyGroups) {
-    Ags4Group loca{"LOCA", {{"LOCA_ID", "", "ID"}, {"LOCA_GL", "m", "2DP"}, {"LOCA_REM", "", "X"}}, {}};
+    Ags4Group loca{
+        "LOCA", {{"LOCA_ID", "", "ID"}, {"LOCA_GL", "m", "2DP"}, {"LOCA_REM", "", "X"}}, {}};
     bool lossy = false;
-    Ags4RowWriter(loca, &lossy).Text("LOCA_ID", "SD-1").Number("LOCA_GL", 231.449).Text(
-        "LOCA_REM", "pal \"B\"\r\nłuk");
+    Ags4RowWriter(loca, &lossy)
+        .Text("LOCA_ID", "SD-1")
+        .Number("LOCA_GL", 231.449)
+        .Text("LOCA_REM", "pal \"B\"\r\nłuk");
     Ags4Group empty{"GEOL", {{"LOCA_ID", "", "ID"}}, {}};
-    EXPECT_EQ(Ags4FileText({loca, empty}),
-              "\"GROUP\",\"LOCA\"\r\n"
-              "\"HEADING\",\"LOCA_ID\",\"LOCA_GL\",\"LOCA_REM\"\r\n"
-              "\"UNIT\",\"\",\"m\",\"\"\r\n"
-              "\"TYPE\",\"ID\",\"2DP\",\"X\"\r\n"
-              "\"DATA\",\"SD-1\",\"231.45\",\"pal \"\"B\"\"; luk\"\r\n"
-              "\r\n");
+    EXPECT_EQ(Ags4FileText({loca, empty}), "\"GROUP\",\"LOCA\"\r\n"
+                                           "\"HEADING\",\"LOCA_ID\",\"LOCA_GL\",\"LOCA_REM\"\r\n"
+                                           "\"UNIT\",\"\",\"m\",\"\"\r\n"
+                                           "\"TYPE\",\"ID\",\"2DP\",\"X\"\r\n"
+                                           "\"DATA\",\"SD-1\",\"231.45\",\"pal \"\"B\"\"; luk\"\r\n"
+                                           "\r\n");
     EXPECT_FALSE(lossy);
     Ags4RowWriter(loca, &lossy).Text("LOCA_REM", "日");
     EXPECT_TRUE(lossy);

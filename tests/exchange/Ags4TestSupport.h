@@ -17,9 +17,8 @@
 inline const Ags4StandardDictionary& StandardDictionary() {
     static const Ags4StandardDictionary dict = [] {
         std::string text;
-        const Result read =
-            ReadWholeFile(std::string(QUISTRA_TEST_DATA_DIR) + "/ags/Standard_dictionary_v4_1_1.ags",
-                          text);
+        const Result read = ReadWholeFile(
+            std::string(QUISTRA_TEST_DATA_DIR) + "/ags/Standard_dictionary_v4_1_1.ags", text);
         EXPECT_TRUE(read.ok) << read.error;
         std::optional<Ags4StandardDictionary> parsed = Ags4StandardDictionary::Parse(text);
         EXPECT_TRUE(parsed.has_value()) << "the dictionary does not parse";
@@ -51,7 +50,7 @@ inline Ags4Options FixedOptions(TextLanguage language = TextLanguage::Polish()) 
 }
 
 inline Ags4Export ExportEngines(const std::vector<std::unique_ptr<TEngine>>& engines,
-                               const Ags4Options& options = FixedOptions()) {
+                                const Ags4Options& options = FixedOptions()) {
     std::vector<Ags4Source> sources;
     for (const auto& engine : engines)
         sources.push_back(StandardAgs4Source(*engine->Protocol, engine->Protocol->TestNumber));
