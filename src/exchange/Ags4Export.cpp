@@ -142,14 +142,25 @@ std::string FirstOf(std::span<const Ags4Source> tests, std::string TProtocol::*f
 }
 
 // The readings of the depth grid (row r at r x step), as the grid shows
-// them: the first reading of each row, rows in depth order.
+// them: the first reading (in list order) of each row, rows in depth order.
+// A reading off the grid (odd tenths in a DPSH-B test) is in no row, as in
+// the window and the verification. One pass over the list, not a search per
+// row: a damaged file may hold thousands of readings.
 std::vector<const TMeasure*> GridReadings(const TProtocol& t) {
-    std::vector<const TMeasure*> readings;
     const double step = ReadingStep(t);
     const int rows = ReadingRowCount(t);
-    for (int r = 1; r <= rows; ++r)
-        if (const TMeasure* m = t.FindReading(r * step))
-            readings.push_back(m);
+    std::map<int, const TMeasure*> byRow;
+    for (const TMeasure& m : t.Measures) {
+        if (!std::isfinite(m.Depth) || !(m.Depth > 0))
+            continue;
+        const double row = std::round(m.Depth / step);
+        if (row < 1 || row > rows || std::abs(m.Depth - row * step) >= DepthTolerance)
+            continue;
+        byRow.emplace(static_cast<int>(row), &m);
+    }
+    std::vector<const TMeasure*> readings;
+    for (const auto& [row, m] : byRow)
+        readings.push_back(m);
     return readings;
 }
 

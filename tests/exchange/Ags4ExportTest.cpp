@@ -297,3 +297,31 @@ TEST(Ags4Export, TheRigsOwnFiguresTorqueOnlyRowsThinLayersAndLostCharacters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Ags4Export, ReadingsAsTheGridShowsThem) {
+    TEngine engine;
+    TProtocol& t = *engine.Protocol;
+    t.TestNumber = "SD-B";
+    t.ProjectNumber = "T";
+    t.ProbeType = ProbeKind::DPSHB;
+    t.AddReading(0.4, 9, NoValue);                 // row 2, listed first
+    t.AddReading(0.30000000000000004, 5, NoValue); // between rows: not on the 20 cm grid
+    t.AddReading(0.2, 3, NoValue);                 // row 1
+    t.AddReading(0.4 + 1e-7, 1, NoValue);          // row 2 again: the first one counts
+    const Ags4Source source = StandardAgs4Source(t, "b.sdn");
+    const Ags4Export out = ExportAgs4({&source, 1}, FixedOptions());
+    ASSERT_TRUE(out.ok) << out.error;
+    EXPECT_EQ(Describe(CheckAgs4(out.Text, StandardDictionary())), "");
+    const auto increments = Ags4Rows(out.Text, "DPRB");
+    ASSERT_EQ(increments.size(), 2u);
+    EXPECT_EQ(increments[0].at("DPRB_DPTH"), "0.00");
+    EXPECT_EQ(increments[0].at("DPRB_BLOW"), "3");
+    EXPECT_EQ(increments[1].at("DPRB_DPTH"), "0.20");
+    EXPECT_EQ(increments[1].at("DPRB_BLOW"), "9");
+    EXPECT_EQ(increments[1].at("DPRB_CBLW"), "12");
+    EXPECT_EQ(Value(out.Text, "LOCA", 0, "LOCA_FDEP"), "0.40");
+}
+
+} // namespace
