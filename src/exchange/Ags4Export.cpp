@@ -26,7 +26,7 @@ constexpr const char* ProbingTestReference = "1";
 // EN ISO 22476-2: the cone of every probe type has a 90 degree apex angle.
 constexpr double ConeAngleDeg = 90;
 
-// The source of the vane-shear results' MPa in the file's kPa.
+// The vane shear results are held in MPa; IVAN wants kPa.
 constexpr double KpaPerMpa = 1000;
 
 const char* ProbeCode(ProbeKind kind) {
