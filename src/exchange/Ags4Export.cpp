@@ -311,7 +311,7 @@ private:
         const VaneTestKind kind = t.Sheet.VaneKind;
         if (kind == VaneTestKind::None)
             return;
-        const TVaneParams& vane = t.Equipment(kind).Vane;
+        const VaneParams& vane = t.Equipment(kind).Vane;
         std::string size = "D = " + FormatAgs4Decimal(vane.D, 0) +
                            " mm, H = " + FormatAgs4Decimal(vane.H, 0) + " mm";
         if (!HasValue(vane.D) || !HasValue(vane.H))

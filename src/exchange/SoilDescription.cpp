@@ -8,7 +8,7 @@ namespace {
 // The catalogue entry of a symbol, compared as written ("Żl" and "żl" are
 // two soils); the first when two standards share one ("H", "T").
 const TSoilCatalogueEntry* FindSymbol(std::string_view symbol) {
-    for (const TSoilCatalogueSection& section : SoilCatalogueSections())
+    for (const SoilCatalogueSection& section : SoilCatalogueSections())
         for (const TSoilCatalogueEntry& entry : section.Entries)
             // The symbol is the caption before its first "-", as the layer
             // editor takes it when the entry is picked.

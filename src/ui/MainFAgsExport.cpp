@@ -47,7 +47,7 @@ void TMainF::ExportAgsClick() {
     if (!out.ok) {
         d.Title = TrQ("Wystąpił problem");
         d.Message = msWarning;
-        d.Buttons = TVrButtons{btOK};
+        d.Buttons = ButtonSet{btOK};
         d.Text = Q(out.error);
         d.Execute();
         return;
@@ -75,7 +75,7 @@ void TMainF::ExportAgsClick() {
     if (!written.ok) {
         d.Title = TrQ("Wystąpił problem");
         d.Message = msWarning;
-        d.Buttons = TVrButtons{btOK};
+        d.Buttons = ButtonSet{btOK};
         d.Text = QDir::toNativeSeparators(path) + "\n" + Q(written.error);
         d.Execute();
         return;
@@ -87,7 +87,7 @@ void TMainF::ExportAgsClick() {
             lines << Q(w);
         d.Title = TrQ("Uwaga!");
         d.Message = msWarning;
-        d.Buttons = TVrButtons{btOK};
+        d.Buttons = ButtonSet{btOK};
         d.Text = QDir::toNativeSeparators(path) + "\n" + lines.join("\n");
         d.Execute();
     }
