@@ -97,22 +97,22 @@ std::string Lower(std::string text) {
 Result CheckIdentifiers(std::span<const Ags4Source> tests, const TextLanguage& lang,
                         std::string& projectId) {
     if (tests.empty())
-        return Result::Failure(lang.Translate("Nie wybrano żadnego badania do eksportu."));
+        return Result::failure(lang.Translate("Nie wybrano żadnego badania do eksportu."));
     std::map<std::string, size_t> locations; // lower-case LOCA_ID -> first test
     std::map<std::string, size_t> projects;  // PROJ_ID -> first test
     for (size_t i = 0; i < tests.size(); ++i) {
         if (!tests[i].Test)
-            return Result::Failure(lang.Translate("Nie wybrano żadnego badania do eksportu."));
+            return Result::failure(lang.Translate("Nie wybrano żadnego badania do eksportu."));
         const TProtocol& t = *tests[i].Test;
         const std::string id = Ascii(t.TestNumber);
         if (id.empty())
-            return Result::Failure(
+            return Result::failure(
                 Said(lang.Translate(
                          "Brak numeru sondowania (identyfikatora miejsca badania w pliku AGS4)"),
                      Label(tests, i, lang)));
         auto [at, added] = locations.emplace(Lower(id), i);
         if (!added)
-            return Result::Failure(lang.Translate("Dwa badania mają ten sam numer sondowania") +
+            return Result::failure(lang.Translate("Dwa badania mają ten sam numer sondowania") +
                                    ": " + id + " (" + Label(tests, at->second, lang) + ", " +
                                    Label(tests, i, lang) + ")");
         const std::string project = Ascii(t.ProjectNumber);
@@ -120,18 +120,18 @@ Result CheckIdentifiers(std::span<const Ags4Source> tests, const TextLanguage& l
             projects.emplace(project, i);
     }
     if (projects.empty())
-        return Result::Failure(
+        return Result::failure(
             lang.Translate("Brak numeru tematu (identyfikatora projektu w pliku AGS4)"));
     if (projects.size() > 1) {
         std::string list;
         for (const auto& [project, index] : projects)
             list += (list.empty() ? "" : ", ") + project + " (" + Label(tests, index, lang) + ")";
-        return Result::Failure(
+        return Result::failure(
             lang.Translate("Badania należą do różnych tematów; plik AGS4 obejmuje jeden temat") +
             ": " + list);
     }
     projectId = projects.begin()->first;
-    return Result::Success();
+    return Result::success();
 }
 
 std::string FirstOf(std::span<const Ags4Source> tests, std::string TProtocol::*field) {

@@ -2,6 +2,7 @@
 // one AGS4 file, the reviewed file of one sample, and what is refused.
 
 #include "Ags4Checker.h"
+#include "TempDir.h"
 #include "ToolRunner.h"
 
 #include <filesystem>
@@ -22,7 +23,7 @@ const Ags4StandardDictionary& Dictionary() {
 }
 
 TEST(CliExportAgs, TheSitesSamplesIntoOneValidFile) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string out = dir.Path("site.ags");
     ToolRun run = RunTool({"export-ags", Sample("DPL-piasek-woda.sdn"), Sample("DPSH-B.sdn"),
                            Sample("FVT.sdn"), Sample("SLVT.sdn"), "-o", out, "--lang", "EN"});
@@ -37,7 +38,7 @@ TEST(CliExportAgs, TheSitesSamplesIntoOneValidFile) {
 }
 
 TEST(CliExportAgs, OneSampleGivesTheReviewedFile) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string out = dir.Path("sd1.ags");
     ToolRun run = RunTool({"export-ags", Sample("DPL-piasek-woda.sdn"), "-o", out, "--lang", "PL",
                            "--date", "2024-06-14"});
@@ -47,7 +48,7 @@ TEST(CliExportAgs, OneSampleGivesTheReviewedFile) {
 }
 
 TEST(CliExportAgs, RefusalsAndUsageErrorsWriteNothing) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string out = dir.Path("site.ags");
     struct Case {
         std::vector<std::string> args;
