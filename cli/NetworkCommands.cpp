@@ -14,8 +14,8 @@
 #include "receiver/SheetEncoder.h"
 #include "receiver/SheetFileName.h"
 #include "receiver/SheetFormat.h"
-#include "receiver/SheetReceiver.h"
-#include "receiver/SheetSender.h"
+#include "receiver/qt/SheetReceiver.h"
+#include "receiver/qt/SheetSender.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -211,7 +211,7 @@ int RunSend(Arguments& args) {
         std::fprintf(stderr, "quistra send: %s:%u: %s\n", host->c_str(), port,
                      result.closedByReceiver ? "the receiver closed the connection before "
                                                "confirming the sheet"
-                                             : qPrintable(result.error));
+                                             : result.error.c_str());
         return ExitFile;
     }
     std::printf("sent %lld bytes to %s:%u\n", static_cast<long long>(result.bytesSent),

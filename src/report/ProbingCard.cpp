@@ -69,7 +69,7 @@ void DrawNotes(CardContext& c) {
     ResetTextState(p);
 }
 
-// Step 4: grey frame with bands above and below and two corner triangles.
+// Grey frame with bands above and below and two corner triangles.
 void DrawFrame(CardContext& c) {
     DrawBlockFrame(c.Page,
                    {c.L.Left - 2, c.Top - 12, c.L.Left + c.L.PageWidth, c.Bottom + 2, true});
@@ -219,7 +219,7 @@ void DrawCaptions(CardContext& c) {
     }
 }
 
-// Step 10: the depth of every row, beside the depth staff and in the readings table.
+// The depth of every row, beside the depth staff and in the readings table.
 void DrawDepthLabels(CardContext& c) {
     TVrPage& p = c.Page;
     p.SetTextJustify(jtBottom | jtRight);
@@ -248,17 +248,18 @@ void DrawGrid(CardContext& c) {
     p.Line(l.IdChart.Right, c.Bottom, right, c.Bottom);
 
     for (int i = 0; i < c.Metres; ++i) {
-        const double y0 = c.Top + 30.0 * i;
+        const double y0 = c.Top + CardLayout::MmPerMetre * i;
         p.Brush.SetColor(ClBlack);
-        for (int k = 1; k <= 9; k += 2)
-            p.Rectangle(l.Staff.Left, y0 + 3 * k, l.Staff.Right, y0 + 3 * (k + 1));
+        const double decimetre = CardLayout::MmPerMetre / 10;
+        for (int k = 1; k <= 9; k += 2) // every other decimetre black
+            p.Rectangle(l.Staff.Left, y0 + decimetre * k, l.Staff.Right, y0 + decimetre * (k + 1));
         p.Brush.SetStyle(bsClear);
-        p.Rectangle(l.Staff.Left, y0, l.Staff.Right, y0 + 30);
+        p.Rectangle(l.Staff.Left, y0, l.Staff.Right, y0 + CardLayout::MmPerMetre);
     }
 
     p.Pen.SetWidth(0.3);
     for (int i = 0; i < c.Metres; ++i) {
-        const double y = c.Top + 30.0 * (i + 1);
+        const double y = c.Top + CardLayout::MmPerMetre * (i + 1);
         p.Line(l.DepthLabels.Left, y, l.DepthLabels.Right, y);
         p.Line(l.MetreLabels.Left, y, l.IdValues.Right, y);
         if (l.Vane)
@@ -272,7 +273,7 @@ void DrawGrid(CardContext& c) {
     p.Pen.SetWidth(0);
     for (int i = 0; i < c.Metres; ++i) {
         for (int j = 1; j < l.RowsPerMetre; ++j) {
-            const double y = c.Top + 30.0 * i + l.RowPitch * j;
+            const double y = c.Top + CardLayout::MmPerMetre * i + l.RowPitch * j;
             p.Line(l.DepthLabels.Left, y, l.DepthLabels.Right, y);
             p.Line(l.MetreLabels.Left, y, l.MetreLabels.Right, y);
             p.Line(l.Diagram.Left, y, l.Readings.Right, y);
@@ -307,7 +308,7 @@ void DrawGrid(CardContext& c) {
     if (o.PrintDensityState)
         vertical(l.IdValues.Right);
     for (int i = 0; i <= c.Metres; ++i) {
-        const double y = c.Top + 30.0 * i;
+        const double y = c.Top + CardLayout::MmPerMetre * i;
         p.Line(l.Diagram.Left, y, l.Diagram.Right, y);
         if (o.PrintIsIndex)
             p.Line(l.IsValues.Left, y, l.IsValues.Right, y);
@@ -336,7 +337,7 @@ void DrawGrid(CardContext& c) {
         vertical(l.ILMax.Right);
 }
 
-// Step 18: "7 m" ... at the bottom of each metre.
+// "7 m" ... at the bottom of each metre.
 void DrawMetreLabels(CardContext& c) {
     TVrPage& p = c.Page;
     p.Font.SetHeight(5.5);
@@ -344,7 +345,7 @@ void DrawMetreLabels(CardContext& c) {
     p.SetTextJustify(jtBottom | jtRight);
     for (int i = 0; i < c.Metres; ++i)
         p.TextOut(FormatNumber(c.StartDepth + i + 1, 0) + " m", c.L.MetreLabels.Right - 1,
-                  c.Top + 30.0 * (i + 1) - 0.5);
+                  c.Top + CardLayout::MmPerMetre * (i + 1) - 0.5);
 }
 
 // Steps 20 to 22: page number and identification line.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Protocol.h"
+#include "report/CardLayout.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ struct ReportPlan {
 // Card top on the first page and the Y of the remarks block for a span of r metres.
 inline constexpr double FirstCardTop = 87;
 inline double RemarksBlockY(int firstSpan) {
-    return 30.0 * firstSpan + 99;
+    return CardLayout::MmPerMetre * firstSpan + 99;
 }
 
 ReportPlan PlanReport(const TProtocol& test);

@@ -39,7 +39,7 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
     try {
-        // 1. The language from the executable's name or the desktop's.
+        // The language from the executable's name or the desktop's.
         DetectLanguage(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(),
                        LanguageIdFromLocaleName(QLocale::system().name().toStdString()));
         SetLanguageChangedHandler(ApplyAll);
@@ -51,7 +51,7 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
         QApplication::processEvents();
         splash->Bar->setValue(10);
         QApplication::processEvents();
-        // 4. The main window. The other windows (preview, layer editor,
+        // The main window. The other windows (preview, layer editor,
         // About box) and the dialogs are made when first used, so the
         // start pays only for what the first screen shows.
         QStringList arguments = QCoreApplication::arguments();
@@ -63,12 +63,12 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
         splash->Bar->setValue(100);
         Linger(options.SplashPauseMs);
         splash.reset();
-        // 6. Every window made so far wears the current language already;
+        // Every window made so far wears the current language already;
         // those made later put it on when they are made.
         main.show();
         return QApplication::exec();
     } catch (const std::exception& e) {
-        // 7. Whatever escaped the start-up.
+        // Whatever escaped the start-up.
         QMessageBox::critical(nullptr, "Ardelven Quistra", QString::fromUtf8(e.what()));
         return 1;
     }

@@ -65,21 +65,21 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     BuildPages();
     BuildStatusBar();
 
-    // 1. The receiver, its log empty.
+    // The receiver, its log empty.
     SyncP = new TSyncPage(*this, TabSync);
-    // 2. Polish section buttons; the colour-scheme registry.
+    // Polish section buttons; the colour-scheme registry.
     SectionSets[0]->setVisible(true);
     SectionSets[1]->setVisible(false);
     SkinsP = std::make_unique<TSkinManager>();
     SkinsP->RegisterSchemes();
     SkinPlatformP = std::make_unique<QtSkinPlatform>();
     SkinsP->LinkPlatform(SkinPlatformP.get());
-    // 3. Language (the one active since start-up: only this window needs
+    // Language (the one active since start-up: only this window needs
     // its captions), decimal comma, application title.
     ApplyLanguage();
     UseDecimalComma();
     QApplication::setApplicationName(TrQ(ProductName));
-    // 4. The engine with an empty test; repaint the status bar whenever the
+    // The engine with an empty test; repaint the status bar whenever the
     // test becomes modified.
     EngineP = std::make_unique<TEngine>(ApplicationDir.toStdString());
     EngineP->OnModified = [this] { RepaintStatus(); };
@@ -93,9 +93,9 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     // The data directory normally ships with the program; create it when
     // missing so the dialogs start there and the history lists can be saved.
     QDir().mkpath(QString::fromStdString(EngineP->DataDir));
-    // 5. (The file dialogs start in DataDir when they are made.)
+    // (The file dialogs start in DataDir when they are made.)
     RefreshWindow();
-    // 6. Section 1, starting on "Metoda".
+    // Section 1, starting on "Metoda".
     ShowSection(1);
     PC->setCurrentWidget(TabNorm);
     // 7.-9. History lists, settings, then the test named on the command line,

@@ -72,7 +72,7 @@ bool TMainF::ConfirmDiscard() {
 }
 
 void TMainF::RefreshWindow() {
-    // 1. Section buttons and About picture of the interface language.
+    // Section buttons and About picture of the interface language.
     const bool polish = CurrentLanguage() == "PL";
     // The set going away first: with both shown for a moment the panel's
     // layout would ask for twice the height and stretch the window.

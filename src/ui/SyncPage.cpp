@@ -5,7 +5,7 @@
 #include "receiver/ReceiverLog.h"
 #include "receiver/ReceiverPort.h"
 #include "receiver/SheetDecoder.h"
-#include "receiver/SheetReceiver.h"
+#include "receiver/qt/SheetReceiver.h"
 #include "ui/Captions.h"
 #include "ui/MainF.h"
 #include "ui/OnDemand.h"

@@ -3,7 +3,7 @@
 // A receiver on 127.0.0.1 with an ephemeral port, the sheets and log lines it
 // produced, and clients that talk to it through real sockets.
 
-#include "receiver/SheetReceiver.h"
+#include "receiver/qt/SheetReceiver.h"
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>

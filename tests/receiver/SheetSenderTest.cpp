@@ -1,7 +1,7 @@
 #include "ReceiverFixture.h"
 #include "SheetBytes.h"
 
-#include "receiver/SheetSender.h"
+#include "receiver/qt/SheetSender.h"
 
 #include <QTcpServer>
 
@@ -28,7 +28,7 @@ TEST_F(ReceiverFixture, SentTestArrivesFieldByField) {
     QObject::connect(&Receiver, &SheetReceiver::sheetReceived,
                      [&](const ReceivedSheet& s) { ApplySheet(received, s.Sheet); });
     const SendResult result = SendSheet("127.0.0.1", Port, bytes);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.bytesSent, bytes.size());
     EXPECT_TRUE(result.idleSeen);
     ASSERT_TRUE(
@@ -57,7 +57,7 @@ TEST(SheetSender, NobodyListeningIsAnError) {
     probe.close();
     const SendResult result = SendSheet("127.0.0.1", port, "abc", 3000);
     EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(result.bytesSent, 0);
 }
 

@@ -7,8 +7,8 @@
 #include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "receiver/SheetEncoder.h"
-#include "receiver/SheetReceiver.h"
-#include "receiver/SheetSender.h"
+#include "receiver/qt/SheetReceiver.h"
+#include "receiver/qt/SheetSender.h"
 #include "ui/FormOblF.h"
 #include "ui/MainF.h"
 #include "ui/VrDialog.h"
@@ -139,7 +139,7 @@ TEST_F(SyncPageTest, SentSheetFillsTheCurrentTestMarksItModifiedAndShowsTheReadi
 
     const SendResult sent =
         Send(*w, port, SheetOf("S-12", {{0.1, 3, -1}, {0.2, 4, -1}, {0.3, -1, 20.5}}));
-    EXPECT_TRUE(sent.ok) << sent.error.toStdString();
+    EXPECT_TRUE(sent.ok) << sent.error;
     EXPECT_TRUE(sent.idleSeen); // the idle "A" told the sender every byte had arrived
 
     const TProtocol& p = *w->Engine().Protocol;

@@ -1,4 +1,4 @@
-#include "receiver/SheetReceiver.h"
+#include "receiver/qt/SheetReceiver.h"
 
 #include "base/DateTime.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -7,13 +9,12 @@
 class QTcpSocket;
 class QTimer;
 
-// What became of one sheet sent.
-struct SendResult {
-    bool ok = false;
+// What became of one sheet sent; `error` says why it failed, in the socket
+// layer's words.
+struct SendResult : Result {
     qint64 bytesSent = 0;          // bytes the connection accepted
     bool idleSeen = false;         // the receiver sent its idle signal "A"
     bool closedByReceiver = false; // the receiver closed the connection first: it refused the sheet
-    QString error;                 // why it failed, in the socket layer's words
 };
 Q_DECLARE_METATYPE(SendResult)
 

@@ -1,4 +1,4 @@
-#include "receiver/SheetSender.h"
+#include "receiver/qt/SheetSender.h"
 
 #include <QEventLoop>
 #include <QTcpSocket>
@@ -89,7 +89,7 @@ void SheetSender::finish(bool ok, const QString& error) {
     socket->abort();
     socket->deleteLater();
     result_.ok = ok;
-    result_.error = error;
+    result_.error = error.toStdString();
     emit finished(result_);
 }
 
