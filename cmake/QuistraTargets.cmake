@@ -113,6 +113,11 @@ function(_quistra_check_includes target links)
     if(NOT IS_ABSOLUTE ${src})
       set(src ${dir}/${src})
     endif()
+    # Generated files (translation tables, the version header) do not exist
+    # yet at configure time and include nothing of the project.
+    if(NOT src MATCHES "\\.(cpp|h)$" OR NOT EXISTS ${src})
+      continue()
+    endif()
     list(APPEND files ${src})
     get_filename_component(stem ${src} NAME_WE)
     get_filename_component(srcdir ${src} DIRECTORY)
