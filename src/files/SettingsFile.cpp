@@ -13,16 +13,21 @@ void CopyEvaluationDefaultsIntoTest(const TEngine& engine, TSheetOptions& sheet)
 }
 
 // An unreadable or foreign file keeps the built-in defaults and counts as
-// success; only a newer version is reported.
-bool ReadSettings(TEngine& engine, TAppData& data) {
+// success; a newer version is refused, a cut one loaded as far as it goes.
+FileOperationResult ReadSettings(TEngine& engine, TAppData& data) {
     FieldIo io(data);
-    bool result = true;
+    FileOperationResult result;
+    result.ok = true;
     if (data.BeginRead(SettingsFileIdentifier)) {
         io.TransferVersion();
-        if (data.Version > CurrentFileVersion)
-            result = false;
-        else
+        result.version = data.Version;
+        if (data.Version > CurrentFileVersion) {
+            result.ok = false;
+            result.error = VersionRefusal(data.Version);
+        } else {
             TransferSettingsBody(io, engine);
+            result.truncated = io.Truncated();
+        }
     }
     data.Finish();
     return result;
@@ -77,9 +82,13 @@ void TransferSettingsBody(FieldIo& io, TEngine& engine) {
     }
 }
 
-bool LoadSettings(TEngine& engine) {
+FileOperationResult LoadSettingsFile(TEngine& engine) {
     TAppData data(SettingsPath(engine));
     return ReadSettings(engine, data);
+}
+
+bool LoadSettings(TEngine& engine) {
+    return LoadSettingsFile(engine).ok;
 }
 
 FileOperationResult SaveSettings(TEngine& engine) {
@@ -98,5 +107,5 @@ std::string EncodeSettings(TEngine& engine) {
 bool DecodeSettings(TEngine& engine, std::string_view image) {
     TAppData data;
     LoadImage(data, image);
-    return ReadSettings(engine, data);
+    return ReadSettings(engine, data).ok;
 }

@@ -21,8 +21,14 @@ std::string SettingsPath(const TEngine& engine);
 void TransferSettingsBody(FieldIo& io, TEngine& engine);
 
 // Loads the settings file into the engine (and the evaluation defaults into
-// its current test); false when there is no readable settings file, and
-// the engine keeps its defaults.
+// its current test). Without a settings file, or with a file of another
+// kind, the engine keeps its defaults and the result is still ok: there is
+// nothing to tell. A newer version is refused and nothing is read. A file of
+// the current version that ends before its last field loads the fields
+// before the cut, keeps the defaults for the rest and comes back truncated:
+// the caller says so, since the next save writes the defaults over it.
+FileOperationResult LoadSettingsFile(TEngine& engine);
+// The same, as whether the settings were usable (false for a newer version).
 bool LoadSettings(TEngine& engine);
 // Saves the engine's settings to its settings file, atomically.
 FileOperationResult SaveSettings(TEngine& engine);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Version.h"
+#include "files/FileOperationResult.h"
 #include "ui/Captions.h"
 #include "ui/OnDemand.h"
 
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -31,7 +33,6 @@ class QtSkinPlatform;
 class TSkinManager;
 class TSyncPage;
 class TVrDialog;
-struct FileOperationResult;
 
 // The main window: toolbar, section buttons, the page control with the
 // test's pages, menus, shortcuts and the status bar. Owns the engine (and
@@ -132,6 +133,7 @@ private:
     void SetPageVisible(QWidget* page, bool visible);
     void SaveTo(const QString& path);
     void ReportFailure(const QString& path, const FileOperationResult& result);
+    void ReportWhenShown(const QString& path, const FileOperationResult& result);
     void ShowErrors();
 
 public:
@@ -181,6 +183,8 @@ private:
     // The history lists as loaded; a history box built later takes its list
     // from here, and the lists of boxes never built are saved from here.
     std::map<std::string, std::vector<std::string>> History;
+    // Files found damaged or refused while starting, told once the window is up.
+    std::vector<std::pair<QString, FileOperationResult>> StartupReports;
 };
 
 // The five history lists: the combo box holding each and its list name.

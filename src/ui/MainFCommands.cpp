@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 QString Q(const std::string& s) {
@@ -258,8 +260,11 @@ void TMainF::LoadUserData() {
     // Without a settings file the first scheme is both shown and remembered,
     // so what is saved at exit is what the user saw.
     const bool hadSettings = FileExists(SettingsPath(*EngineP));
-    LoadSettings(*EngineP);
+    const FileOperationResult settings = LoadSettingsFile(*EngineP);
     SkinsP->Select(hadSettings ? EngineP->SkinName : SkinsP->CurrentName());
+    // A cut settings file would be overwritten by the defaults at exit.
+    if (settings.truncated)
+        ReportWhenShown(QFileInfo(Q(SettingsPath(*EngineP))).absoluteFilePath(), settings);
 }
 
 void TMainF::OpenArgument(const QStringList& arguments) {
@@ -267,10 +272,21 @@ void TMainF::OpenArgument(const QStringList& arguments) {
         return;
     const QString path = arguments.first();
     const FileOperationResult result = LoadTest(*EngineP, path.toStdString());
-    if (!result.ok || result.truncated) {
-        // Told once the window is on screen.
-        QTimer::singleShot(0, this, [this, path, result] { ReportFailure(path, result); });
+    if (!result.ok || result.truncated)
+        ReportWhenShown(path, result);
+}
+
+void TMainF::ReportWhenShown(const QString& path, const FileOperationResult& result) {
+    // Told once the window is on screen, one message after the other: two
+    // separate timers would open the second message inside the first one's
+    // event loop, on top of it.
+    if (StartupReports.empty()) {
+        QTimer::singleShot(0, this, [this] {
+            for (const auto& [file, outcome] : std::exchange(StartupReports, {}))
+                ReportFailure(file, outcome);
+        });
     }
+    StartupReports.emplace_back(path, result);
 }
 
 QStringList TMainF::SaveUserData() {

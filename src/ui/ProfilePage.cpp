@@ -328,6 +328,10 @@ void LithologicalProfilePage::LoadProfileClick() {
     }
     MarkModified();
     Reload(0);
+    if (result.truncated)
+        Tell(TrQ("Uwaga!"), QDir::toNativeSeparators(path) + "\n" +
+                                TrQ("Plik kończy się przed ostatnim polem i może być uszkodzony; "
+                                    "wczytano dane do miejsca uszkodzenia."));
 }
 
 void LithologicalProfilePage::SaveProfileClick() {

@@ -124,6 +124,72 @@ TEST(SettingsFile, MissingForeignOrCutFilesKeepTheDefaults) {
     }
 }
 
+TEST(SettingsFile, ACutFileOfThisVersionLoadsAsFarAsItGoesAndSaysSo) {
+    // SettingsBytes(242) is 189 bytes: the identifier 0-41, the version 42-45,
+    // the data directory 46-63, the two options 64-65, the evaluation
+    // defaults 66-145, the scheme name 146-156, the water defaults 157-181,
+    // the port 182-185 and the three receiver flags 186-188.
+    const std::string full = SettingsBytes(242);
+    ASSERT_EQ(full.size(), 189u);
+    struct {
+        size_t cut;
+        uint32_t version; // 0: no version read
+        bool truncated;
+        bool footerByClient;
+        const char* skin;
+        int port;
+        bool previewOnReceive;
+    } cases[] = {
+        {42, 0, false, false, "", 8080, false},  // the identifier alone: not a settings file
+        {44, 0, false, false, "", 8080, false},  // in the version: which one cannot be told
+        {46, 242, true, false, "", 8080, false}, // the version, no field
+        {60, 242, true, false, "", 8080, false}, // in the data directory
+        {66, 242, true, true, "", 8080, false},  // the two options
+        {150, 242, true, true, "", 8080, false}, // in the scheme name
+        {157, 242, true, true, "Zielony", 8080, false},
+        {186, 242, true, true, "Zielony", 9090, false},
+        {188, 242, true, true, "Zielony", 9090, false}, // all but the last flag
+        {189, 242, false, true, "Zielony", 9090, true}, // whole
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteFileAtomically(dir.Path("Ustawienia.dat"), full.substr(0, c.cut)).ok);
+        TEngine engine;
+        engine.SettingsDir = dir.Dir();
+        const FileOperationResult result = LoadSettingsFile(engine);
+        EXPECT_TRUE(result.ok) << c.cut;
+        EXPECT_EQ(result.version, c.version) << c.cut;
+        EXPECT_EQ(result.truncated, c.truncated) << c.cut;
+        EXPECT_EQ(engine.FooterByClient, c.footerByClient) << c.cut;
+        EXPECT_EQ(engine.SkinName, c.skin) << c.cut;
+        EXPECT_EQ(engine.ServerPort, c.port) << c.cut;
+        EXPECT_EQ(engine.PreviewOnReceive, c.previewOnReceive) << c.cut;
+    }
+}
+
+TEST(SettingsFile, OlderVersionsEndEarlyByDesignAndANewerOneIsRefused) {
+    struct {
+        uint32_t version;
+        bool ok;
+        bool truncated;
+    } cases[] = {{4, true, false}, {203, true, false}, {241, true, false}, {243, false, false}};
+    TempDir dir;
+    for (const auto& c : cases) {
+        // Each file lacks its last byte: only the current version can tell.
+        const std::string bytes = SettingsBytes(c.version);
+        ASSERT_TRUE(
+            WriteFileAtomically(dir.Path("Ustawienia.dat"), bytes.substr(0, bytes.size() - 1)).ok);
+        TEngine engine;
+        engine.SettingsDir = dir.Dir();
+        const FileOperationResult result = LoadSettingsFile(engine);
+        EXPECT_EQ(result.ok, c.ok) << c.version;
+        EXPECT_EQ(result.version, c.version) << c.version;
+        EXPECT_EQ(result.truncated, c.truncated) << c.version;
+        EXPECT_EQ(result.error.empty(), c.ok) << c.version;
+        EXPECT_EQ(LoadSettings(engine), c.ok) << c.version;
+    }
+}
+
 TEST(SettingsFile, UnwritableSettingsAreReported) {
     TEngine engine;
     engine.SettingsDir = "/nonexistent-quistra-dir/";

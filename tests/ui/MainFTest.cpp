@@ -2,6 +2,7 @@
 #include "ui/FormOblF.h"
 #include "UiTestSupport.h"
 #include "evaluation/Verification.h"
+#include "base/FileIo.h"
 #include "files/SettingsFile.h"
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
@@ -30,6 +31,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -250,6 +253,48 @@ TEST_F(MainFTest, UnreadableTestFileIsReportedWithItsName) {
     QTRY_VERIFY(!message.isEmpty());
     EXPECT_TRUE(message.contains("bad.sdn")) << message.toStdString();
     EXPECT_FALSE(w->Engine().IsNamed());
+}
+
+TEST_F(MainFTest, CutSettingsAndTestFileAreToldOneAfterTheOtherNamingEachFile) {
+    // Both files of this version and each without its last byte.
+    TEngine settings(Home.path().toStdString());
+    settings.ServerPort = 9000;
+    settings.PreviewOnReceive = true; // the last field: lost with the cut
+    const std::string settingsBytes = EncodeSettings(settings);
+    ASSERT_TRUE(
+        WriteFileAtomically("Ustawienia.dat", settingsBytes.substr(0, settingsBytes.size() - 1))
+            .ok);
+    TEngine file(Home.path().toStdString());
+    file.Protocol->TestNumber = "CUT";
+    const std::string testBytes = EncodeTest(file);
+    ASSERT_TRUE(
+        WriteFileAtomically(PathOf("cut.sdn").toStdString(), testBytes.substr(0, testBytes.size() - 1))
+            .ok);
+
+    QStringList messages;
+    int mostAtOnce = 0;
+    std::function<void(TDialogF*)> answer = [&](TDialogF* form) {
+        messages << form->findChild<QLabel*>("Panel")->text();
+        int shown = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            shown += qobject_cast<TDialogF*>(top) && top->isVisible() ? 1 : 0;
+        mostAtOnce = std::max(mostAtOnce, shown);
+        if (messages.size() < 2)
+            WhenModal<TDialogF>(answer);
+        form->Button(btOK)->click();
+    };
+    WhenModal<TDialogF>(answer);
+    auto w = Start({PathOf("cut.sdn")});
+    QTRY_COMPARE(messages.size(), 2);
+    EXPECT_EQ(mostAtOnce, 1);
+    const QString settingsPath = QDir::current().absoluteFilePath("Ustawienia.dat");
+    EXPECT_TRUE(messages[0].startsWith(settingsPath + "\n")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].startsWith(PathOf("cut.sdn") + "\n")) << messages[1].toStdString();
+    for (const QString& message : messages)
+        EXPECT_TRUE(message.contains("może być uszkodzony")) << message.toStdString();
+    EXPECT_EQ(w->Engine().ServerPort, 9000);
+    EXPECT_FALSE(w->Engine().PreviewOnReceive);
+    EXPECT_EQ(w->Engine().Protocol->TestNumber, "CUT");
 }
 
 TEST_F(MainFTest, UnwritableSettingsAreReportedNotFatal) {

@@ -386,6 +386,27 @@ TEST_F(ProfilePageTest, UnreadableProfileFileIsToldAndChangesNothing) {
     EXPECT_FALSE(Engine.IsModified());
 }
 
+TEST_F(ProfilePageTest, CutProfileFileLoadsAsFarAsItGoesAndIsToldAsDamaged) {
+    MakeProfile({0.0, 1.2}, 3.5);
+    const std::string whole = EncodeProfile(Profile());
+    const QString path = Home.filePath("cut.pg");
+    QFile cut(path);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.data(), static_cast<qint64>(whole.size() - 1)); // the last layer ends early
+    cut.close();
+    Profile().Clear();
+    Page->ShowProfile();
+    QString message;
+    AnswerMessage(&message);
+    ChooseFile(path);
+    Page->LoadProfileButton->click();
+    EXPECT_TRUE(message.contains("cut.pg")) << message.toStdString();
+    EXPECT_TRUE(message.contains("może być uszkodzony")) << message.toStdString();
+    ASSERT_EQ(Profile().Count(), 1); // the cut layer is dropped, the one before it kept
+    EXPECT_EQ(Profile().End, 3.5);
+    EXPECT_TRUE(Engine.IsModified());
+}
+
 TEST_F(ProfilePageTest, UnwritableProfileFileIsTold) {
     MakeProfile({0.0}, 1.0);
     // Into a folder that does not exist, typed into the dialog's name field.
