@@ -40,7 +40,7 @@ TEST(FuzzCorpus, ProfileFileSeeds) {
     EXPECT_GE(Replay("profile", FuzzProfileFile), 3);
 }
 TEST(FuzzCorpus, SettingsFileSeeds) {
-    EXPECT_GE(Replay("settings", FuzzSettingsFile), 2);
+    EXPECT_GE(Replay("settings", FuzzSettingsFile), 4);
 }
 TEST(FuzzCorpus, TableImportSeeds) {
     EXPECT_GE(Replay("table", FuzzTableImport), 3);
