@@ -113,6 +113,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildActions();
@@ -134,6 +135,7 @@ private:
     void SaveTo(const QString& path);
     void ReportFailure(const QString& path, const FileOperationResult& result);
     void ReportWhenShown(const QString& path, const FileOperationResult& result);
+    void TellStartupReports();
     void ShowErrors();
 
 public:

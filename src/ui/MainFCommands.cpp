@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
 
@@ -277,16 +278,24 @@ void TMainF::OpenArgument(const QStringList& arguments) {
 }
 
 void TMainF::ReportWhenShown(const QString& path, const FileOperationResult& result) {
-    // Told once the window is on screen, one message after the other: two
-    // separate timers would open the second message inside the first one's
-    // event loop, on top of it.
-    if (StartupReports.empty()) {
-        QTimer::singleShot(0, this, [this] {
-            for (const auto& [file, outcome] : std::exchange(StartupReports, {}))
-                ReportFailure(file, outcome);
-        });
-    }
+    // Found while the window is made: the splash is still up and the window
+    // not yet shown, and the start-up lets events run before it shows it.
     StartupReports.emplace_back(path, result);
+    if (StartupReports.size() == 1 && isVisible())
+        QTimer::singleShot(0, this, &TMainF::TellStartupReports);
+}
+
+void TMainF::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!StartupReports.empty())
+        QTimer::singleShot(0, this, &TMainF::TellStartupReports);
+}
+
+void TMainF::TellStartupReports() {
+    // One message after the other: each waits for the one before it to close
+    // rather than opening inside its event loop, on top of it.
+    for (const auto& [path, result] : std::exchange(StartupReports, {}))
+        ReportFailure(path, result);
 }
 
 QStringList TMainF::SaveUserData() {

@@ -250,12 +250,13 @@ TEST_F(MainFTest, UnreadableTestFileIsReportedWithItsName) {
     QString message;
     Answer(btOK, &message);
     auto w = Start({PathOf("bad.sdn")});
+    w->show(); // told once the window is on screen
     QTRY_VERIFY(!message.isEmpty());
     EXPECT_TRUE(message.contains("bad.sdn")) << message.toStdString();
     EXPECT_FALSE(w->Engine().IsNamed());
 }
 
-TEST_F(MainFTest, CutSettingsAndTestFileAreToldOneAfterTheOtherNamingEachFile) {
+TEST_F(MainFTest, CutSettingsAndTestFileAreToldOnceTheWindowIsUpOneAfterTheOther) {
     // Both files of this version and each without its last byte.
     TEngine settings(Home.path().toStdString());
     settings.ServerPort = 9000;
@@ -273,11 +274,15 @@ TEST_F(MainFTest, CutSettingsAndTestFileAreToldOneAfterTheOtherNamingEachFile) {
 
     QStringList messages;
     int mostAtOnce = 0;
+    bool windowUp = true;
     std::function<void(TDialogF*)> answer = [&](TDialogF* form) {
         messages << form->findChild<QLabel*>("Panel")->text();
         int shown = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
+        for (QWidget* top : QApplication::topLevelWidgets()) {
             shown += qobject_cast<TDialogF*>(top) && top->isVisible() ? 1 : 0;
+            if (qobject_cast<TMainF*>(top))
+                windowUp = windowUp && top->isVisible();
+        }
         mostAtOnce = std::max(mostAtOnce, shown);
         if (messages.size() < 2)
             WhenModal<TDialogF>(answer);
@@ -285,7 +290,12 @@ TEST_F(MainFTest, CutSettingsAndTestFileAreToldOneAfterTheOtherNamingEachFile) {
     };
     WhenModal<TDialogF>(answer);
     auto w = Start({PathOf("cut.sdn")});
+    // The start-up lets events run before it shows the window: nothing yet.
+    QTest::qWait(50);
+    EXPECT_TRUE(messages.isEmpty());
+    w->show();
     QTRY_COMPARE(messages.size(), 2);
+    EXPECT_TRUE(windowUp);
     EXPECT_EQ(mostAtOnce, 1);
     const QString settingsPath = QDir::current().absoluteFilePath("Ustawienia.dat");
     EXPECT_TRUE(messages[0].startsWith(settingsPath + "\n")) << messages[0].toStdString();
