@@ -59,5 +59,6 @@ int RunDump(Arguments& args);
 int RunImportCsv(Arguments& args);
 int RunExportCsv(Arguments& args);
 int RunExportAgs(Arguments& args);
+int RunResults(Arguments& args);
 int RunReceive(Arguments& args);
 int RunSend(Arguments& args);

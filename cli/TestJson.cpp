@@ -1,5 +1,6 @@
 #include "TestJson.h"
 
+#include "evaluation/DynamicResistance.h"
 #include "model/Engine.h"
 
 namespace {
@@ -152,7 +153,8 @@ void WriteTestDump(JsonWriter& json, const TEngine& engine, uint32_t fileVersion
         .EndObject();
 }
 
-void WriteVerification(JsonWriter& json, const TProtocol& p, bool complete) {
+void WriteVerification(JsonWriter& json, const TProtocol& p, bool complete,
+                       const ProbeEquipmentSet& equipment) {
     json.BeginObject()
         .Value("complete", complete)
         .Value("errors", p.Errors)
@@ -176,8 +178,11 @@ void WriteVerification(JsonWriter& json, const TProtocol& p, bool complete) {
             .Number("ir", m.IR)
             .Number("ilAvg", m.ILAvg)
             .Number("ilRes", m.ILRes)
-            .Number("ilPeak", m.ILPeak)
-            .EndObject();
+            .Number("ilPeak", m.ILPeak);
+        const DynamicResistance r = ReadingResistance(p, m, equipment);
+        if (HasValue(r.RdMPa))
+            json.Number("rd", r.RdMPa).Number("qd", r.QdMPa);
+        json.EndObject();
     }
     json.EndArray();
     json.BeginArray("layers");

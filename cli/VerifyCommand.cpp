@@ -1,9 +1,11 @@
 #include "Cli.h"
+#include "EquipmentOptions.h"
 #include "Json.h"
 #include "TestJson.h"
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "evaluation/DynamicResistance.h"
 #include "evaluation/Verification.h"
 #include "files/TestFile.h"
 #include "i18n/Translate.h"
@@ -17,16 +19,18 @@ std::string Cell(double value, int decimals) {
     return HasValue(value) ? FormatNumber(value, decimals) : "-";
 }
 
-void PrintReadings(const TProtocol& p) {
-    std::printf("%8s %5s %5s %6s %6s  %s\n", "depth", "N", "Nkor", "ID", "IS", "state");
+void PrintReadings(const TProtocol& p, const ProbeEquipmentSet& equipment) {
+    std::printf("%8s %5s %5s %6s %6s %7s %7s  %s\n", "depth", "N", "Nkor", "ID", "IS", "rd",
+                "qd", "state");
     for (const TMeasure& m : p.Measures) {
         bool evaluated = m.N >= 1 && m.Included;
-        std::printf("%8s %5s %5s %6s %6s  %s\n", FormatNumber(m.Depth, 2).c_str(),
+        const DynamicResistance r = ReadingResistance(p, m, equipment);
+        std::printf("%8s %5s %5s %6s %6s %7s %7s  %s\n", FormatNumber(m.Depth, 2).c_str(),
                     m.N >= 0 ? std::to_string(m.N).c_str() : "-",
                     evaluated ? std::to_string(m.NKor).c_str() : "-",
                     evaluated ? Cell(m.ID, 3).c_str() : "-",
-                    evaluated ? Cell(m.IS, 3).c_str() : "-",
-                    evaluated ? Translate(m.State).c_str() : "");
+                    evaluated ? Cell(m.IS, 3).c_str() : "-", Cell(r.RdMPa, 3).c_str(),
+                    Cell(r.QdMPa, 3).c_str(), evaluated ? Translate(m.State).c_str() : "");
     }
 }
 
@@ -37,6 +41,7 @@ int RunVerify(Arguments& args) {
     bool strict = args.Flag("--strict");
     bool simplified = args.Flag("--simplified");
     std::optional<std::string> norm = args.Option("--norm");
+    const EquipmentOptions equipmentOptions = TakeEquipmentOptions(args);
     std::vector<std::string> files = args.Positional();
     if (!args.Error().empty())
         return UsageError("verify", args.Error());
@@ -50,6 +55,10 @@ int RunVerify(Arguments& args) {
         if (!normValue || *normValue < 0 || *normValue > 3)
             return UsageError("verify", "--norm expects 0, 1, 2 or 3, not '" + *norm + "'");
     }
+
+    ProbeEquipmentSet equipment;
+    if (int code = ResolveEquipment("verify", equipmentOptions, equipment); code != ExitOk)
+        return code;
 
     TEngine engine;
     FileOperationResult loaded = LoadTest(engine, files[0]);
@@ -68,7 +77,7 @@ int RunVerify(Arguments& args) {
 
     if (json) {
         JsonWriter writer;
-        WriteVerification(writer, test, complete);
+        WriteVerification(writer, test, complete, equipment);
         std::fputs(writer.Text().c_str(), stdout);
     } else {
         std::string errors = test.Errors;
@@ -76,7 +85,7 @@ int RunVerify(Arguments& args) {
         errors = Trim(errors);
         std::printf("%s\n", errors.empty() ? "-" : errors.c_str());
         std::printf("\n");
-        PrintReadings(test);
+        PrintReadings(test, equipment);
         std::printf("\nevaluation %s\n", complete ? "complete" : "incomplete");
     }
     return complete ? ExitOk : ExitIncomplete;

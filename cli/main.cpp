@@ -3,6 +3,7 @@
 // to PDF or PNG, and receives or sends field sheets, with no display.
 
 #include "Cli.h"
+#include "EquipmentOptions.h"
 #include "base/Version.h"
 
 #include <cstdio>
@@ -17,7 +18,7 @@ const std::string kVersion = std::string("Ardelven Quistra ") + ProgramVersion;
 struct Command {
     int (*run)(Arguments&);
     const char* summary;
-    const char* help;
+    std::string help;
 };
 
 const std::map<std::string, Command>& Commands() {
@@ -25,15 +26,20 @@ const std::map<std::string, Command>& Commands() {
         {"verify",
          {RunVerify, "evaluate a test and list its conformity errors",
           "usage: quistra verify FILE.sdn [--json] [--strict|--simplified] [--norm 0-3]\n"
+          "                      [equipment options]\n"
           "\n"
           "Loads the test, runs the verification and prints the conformity errors and\n"
           "the readings with their results. Exit code 0 when the evaluation is complete,\n"
           "1 when it is not.\n"
-          "  --json         one JSON object on standard output (absent values as null)\n"
+          "  --json         one JSON object on standard output (absent values as null;\n"
+          "                 a reading without r_d and q_d has no \"rd\" and \"qd\")\n"
           "  --strict       verify every condition of the standard\n"
           "  --simplified   evaluate without enforcing the conditions\n"
           "  --norm N       standard: 0 PN-B-04452, 1 road-and-bridge instruction (IBPG),\n"
-          "                 2 PN-EN ISO 22476-2 / PN-EN 1997-2, 3 user formula\n"}},
+          "                 2 PN-EN ISO 22476-2 / PN-EN 1997-2, 3 user formula\n"
+          "The dynamic point resistance r_d, q_d (MPa, EN ISO 22476-2) of each reading\n"
+          "takes the rig figures of the equipment options:\n" +
+              std::string(EquipmentOptionsHelp)}},
         {"report",
          {RunReport, "write the report of one or more tests as PDF or PNG",
           "usage: quistra report FILE.sdn... -o OUT [--lang PL|EN]\n"
@@ -81,6 +87,24 @@ const std::map<std::string, Command>& Commands() {
           "               (default: detected as the window does)\n"
           "  --status S   status of the data (TRAN_STAT, default \"Final\")\n"
           "  --date D     date of the file (TRAN_DATE, default today)\n"}},
+        {"results",
+         {RunResults, "write a table of every reading and its results for a spreadsheet",
+          "usage: quistra results FILE.sdn... -o OUT.csv [--sep C] [--point] [--no-bom]\n"
+          "                       [--lang PL|EN] [equipment options]\n"
+          "\n"
+          "Verifies each test and writes one table of all their readings, one row each:\n"
+          "test number (the file's name when the test has none), depth, N, Nkor, I_D,\n"
+          "I_S, density state, layer symbol, the dynamic point resistance r_d and q_d\n"
+          "(EN ISO 22476-2, MPa), tau_min, tau_max (MPa), I_R and I_L. The default is\n"
+          "what a Polish spreadsheet opens directly: ';' between fields, the decimal\n"
+          "comma, UTF-8 with a byte-order mark, CR LF. Fields holding the separator or\n"
+          "a quote are quoted. A file that cannot be read is named on standard error\n"
+          "and no table is written at all (exit code 3); OUT - writes to standard output.\n"
+          "  --sep C      field separator, one character or 'tab' (default ';')\n"
+          "  --point      decimal point instead of the comma\n"
+          "  --no-bom     no byte-order mark\n"
+          "  --lang L     language of the header and the density states (default PL)\n" +
+              std::string(EquipmentOptionsHelp)}},
         {"receive",
          {RunReceive, "receive sheets from the field application and save them",
           "usage: quistra receive --out-dir DIR [--port N] [--bind ADDRESS] [--once]\n"
@@ -134,7 +158,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> rest(argv + 2, argv + argc);
     Arguments args(rest);
     if (args.Flag("--help") || args.Flag("-h")) {
-        std::fputs(it->second.help, stdout);
+        std::fputs(it->second.help.c_str(), stdout);
         return ExitOk;
     }
     return it->second.run(args);

@@ -115,15 +115,6 @@ void IncludeReadingsWithBlows(TProtocol& test) {
     test.MaxDepth = any ? maxDepth : 0;
 }
 
-// A reading with blows is evaluated; a DPSH-B test counts per 20 cm, so its
-// readings off the 20 cm grid (imported at 10 cm steps) are skipped and keep
-// their old results.
-bool IsEvaluated(const TProtocol& test, const TMeasure& reading) {
-    if (reading.N < 1 || !ReadingPlausible(reading))
-        return false;
-    return test.ProbeType != ProbeKind::DPSHB || DepthCm(reading.Depth) % 20 == 0;
-}
-
 // A reading without blows (0) or without a count (-1) has no density index:
 // whatever an import or an earlier evaluation left in it must not be shown
 // as a result. Its corrected count follows its count (0 stays 0, a missing
@@ -154,6 +145,12 @@ bool EvaluateReading(TProtocol& test, TMeasure& reading) {
 }
 
 } // namespace
+
+bool IsEvaluated(const TProtocol& test, const TMeasure& reading) {
+    if (reading.N < 1 || !ReadingPlausible(reading))
+        return false;
+    return test.ProbeType != ProbeKind::DPSHB || DepthCm(reading.Depth) % 20 == 0;
+}
 
 bool Verify(TProtocol& test) {
     test.Errors.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ProbeEquipment.h"
 #include "model/Protocol.h"
 #include "model/SheetOptions.h"
 
@@ -41,6 +42,10 @@ public:
     double DefaultParB = NoValue;
     T050Param DefaultUserCorr;
     WaterCorrection DefaultWaterCorr;
+    // The rig figures of each probe type for the dynamic point resistance;
+    // kept in a store of their own beside the settings file, so that the
+    // settings file keeps the format version 2.42 reads.
+    ProbeEquipmentSet Equipment;
     // The colour scheme name restored from the settings file; the window
     // applies it.
     std::string SkinName;

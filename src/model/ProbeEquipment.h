@@ -2,9 +2,11 @@
 
 #include "model/Protocol.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string_view>
 
 // The mechanical data of a dynamic probe that the dynamic point resistance
 // needs (EN ISO 22476-2, table 1 and formulas (1) and (2)).
@@ -42,3 +44,65 @@ constexpr std::optional<ProbeEquipment> StandardEquipment(ProbeKind kind)
     }
     return std::nullopt;
 }
+
+// The probe types that have equipment, in the order of ProbeKind.
+inline constexpr std::array<ProbeKind, 5> EquippedProbes = {
+    ProbeKind::DPL, ProbeKind::DPM, ProbeKind::DPH, ProbeKind::DPSHA, ProbeKind::DPSHB};
+
+// The standard's short name of a probe type ("DPL" ... "DPSH-B"); empty for
+// a test whose probe type is not set. The same in every language.
+constexpr std::string_view ProbeShortName(ProbeKind kind)
+{
+    switch (kind) {
+    case ProbeKind::DPL: return "DPL";
+    case ProbeKind::DPM: return "DPM";
+    case ProbeKind::DPH: return "DPH";
+    case ProbeKind::DPSHA: return "DPSH-A";
+    case ProbeKind::DPSHB: return "DPSH-B";
+    case ProbeKind::None: break;
+    }
+    return {};
+}
+
+// What a user may give for the three figures of a rig: zero or more, and
+// below bounds no probe comes near (the standard's heaviest anvil is 30 kg,
+// its heaviest rods 8 kg/m), so that a slipped decimal comma ("300" for
+// "3,00") is refused rather than turned into a resistance.
+inline constexpr double MaxAnvilMassKg = 200.0;
+inline constexpr double MaxRodMassKgPerM = 50.0;
+inline constexpr double MaxRodAboveGroundM = 20.0;
+
+// The three figures a user keeps per probe type.
+struct RigFigures {
+    double AnvilMassKg = 0;
+    double RodMassKgPerM = 0;
+    double RodAboveGroundM = 0;
+
+    bool operator==(const RigFigures&) const = default;
+};
+
+// Which of the figures is out of range: nothing when all three are finite
+// and within 0 .. their maximum.
+enum class RigFigure { None, AnvilMass, RodMass, RodAboveGround };
+RigFigure FirstBadFigure(const RigFigures& figures);
+
+// The equipment of every probe type as the user keeps it: the standard's
+// figures, with the anvil, rod mass and rod length above ground the user set.
+class ProbeEquipmentSet {
+public:
+    ProbeEquipmentSet();
+
+    // The equipment of a probe type; nothing for ProbeKind::None.
+    std::optional<ProbeEquipment> For(ProbeKind kind) const;
+    RigFigures Figures(ProbeKind kind) const;
+    // Replaces the user's figures of a probe type; false, and nothing
+    // changes, for ProbeKind::None or a figure out of range.
+    bool SetFigures(ProbeKind kind, const RigFigures& figures);
+    // True when every probe type has the standard's figures.
+    bool IsStandard() const;
+
+    bool operator==(const ProbeEquipmentSet&) const = default;
+
+private:
+    std::array<ProbeEquipment, EquippedProbes.size()> items_;
+};

@@ -29,6 +29,23 @@ size_t CharLength(std::string_view text) {
     return std::min(n, text.size());
 }
 
+// "pi" in any case is the Greek letter, but not at the start of "piasek".
+bool PiAt(std::string_view s) {
+    return StartsWithIgnoringCase(s, "PI") && !StartsWithIgnoringCase(s, "PIASEK");
+}
+
+// The lines of a symbol that the card draws: up to the first empty one, at
+// most MaxLines.
+std::vector<std::string> DrawnLines(const std::string& name) {
+    // Split gives at least one (possibly empty) line.
+    std::vector<std::string> lines = Split(name, '#');
+    size_t n = 0;
+    while (n < size_t(MaxLines) && n < lines.size() && !lines[n].empty())
+        ++n;
+    lines.resize(std::max<size_t>(n, 1));
+    return lines;
+}
+
 } // namespace
 
 TFmtText SoilSymbolText(std::string_view s) {
@@ -36,7 +53,7 @@ TFmtText SoilSymbolText(std::string_view s) {
     text.AddHeight(LetterHeightMm);
     bool inSubscript = false;
     while (!s.empty()) {
-        if (StartsWithIgnoringCase(s, "PI") && !StartsWithIgnoringCase(s, "PIASEK")) {
+        if (PiAt(s)) {
             // The letter p of the Symbol font is pi.
             text.AddName("Symbol");
             text.AddHeight(inSubscript ? SubscriptPiHeightMm : PiHeightMm);
@@ -65,11 +82,8 @@ TFmtText SoilSymbolText(std::string_view s) {
 
 void DrawLayerSymbol(const TGeoProfileItem& layer, TVrPage& page, double bandHeightMm,
                      double centreYMm, double xMm) {
-    // Split gives at least one (possibly empty) line.
-    const std::vector<std::string> lines = Split(layer.Name, '#');
-    int n = 0;
-    while (n < MaxLines && n < int(lines.size()) && !lines[size_t(n)].empty())
-        ++n;
+    const std::vector<std::string> lines = DrawnLines(layer.Name);
+    int n = int(lines.size());
     // The number of 4 mm lines that fit the band (clamped so that absurd
     // heights cannot overflow).
     const double fit = std::clamp(bandHeightMm * 0.25 + 0.00001, -1.0, double(MaxLines));
@@ -81,4 +95,23 @@ void DrawLayerSymbol(const TGeoProfileItem& layer, TVrPage& page, double bandHei
     for (int i = 0; i < n; ++i)
         page.TextOutF(SoilSymbolText(lines[size_t(i)]), xMm,
                       centreYMm + LinePitchMm * i - 2.0 * n + 2.0);
+}
+
+std::string SoilSymbolPlainText(const std::string& name) {
+    std::string text;
+    for (const std::string& line : DrawnLines(name)) {
+        if (!text.empty() && !line.empty())
+            text += ' ';
+        for (std::string_view s = line; !s.empty();) {
+            if (PiAt(s)) {
+                text += "\u03c0"; // π
+                s.remove_prefix(2);
+            } else {
+                if (s.front() != '[' && s.front() != ']')
+                    text += s.front();
+                s.remove_prefix(1);
+            }
+        }
+    }
+    return text;
 }

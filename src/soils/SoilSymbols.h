@@ -2,6 +2,7 @@
 
 #include "pages/FmtText.h"
 
+#include <string>
 #include <string_view>
 
 class TGeoProfileItem;
@@ -22,3 +23,8 @@ TFmtText SoilSymbolText(std::string_view line);
 // empty one are left out), with the page's current text justification.
 void DrawLayerSymbol(const TGeoProfileItem& layer, TVrPage& page, double bandHeightMm,
                      double centreYMm, double xMm);
+
+// The symbol as plain text for a table cell: the lines the card draws joined
+// by a blank, subscripts as ordinary letters and pi as the Greek letter
+// ("G[pi]#mw" is "Gπ mw").
+std::string SoilSymbolPlainText(const std::string& name);

@@ -75,6 +75,7 @@ const CaptionRow EntryCaptions[] = {
     {"ProbeGroup", "SPRZĘT SD/DP"},
     {"NumerUrzLabel", "Numer urządzenia"},
     {"TypSondyLabel", "Typ sondy"},
+    {"EquipmentFigures", "Sprzęt do r_d, q_d..."},
     // "Sprzęt FVT" and "Sprzęt SLVT".
     {"VaneFVTGroup", "PARAMETRY KRZYŻAKA"},
     {"TypKrzyzakaFVTLabel", "Używany typ krzyżaka"},

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -108,6 +109,11 @@ void EntryPageSet::BuildProbePage(QWidget* page) {
         probe->setCurrentIndex(type < probe->count() ? type : -1);
     });
     column->addWidget(group);
+    // The rig figures the dynamic point resistance r_d, q_d takes.
+    auto* figures = new QPushButton(page);
+    figures->setObjectName("EquipmentFigures");
+    connect(figures, &QPushButton::clicked, this, [this] { Main.EquipmentClick(); });
+    column->addWidget(figures, 0, Qt::AlignLeft);
     column->addStretch();
 }
 

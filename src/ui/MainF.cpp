@@ -342,6 +342,7 @@ void TMainF::BuildReadingsPage() {
     auto* layout = new QVBoxLayout(TabMS);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Readings);
+    connect(Readings, &ReadingsPage::EquipmentRequested, this, &TMainF::EquipmentClick);
 }
 
 void TMainF::BuildStatusBar() {

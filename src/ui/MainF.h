@@ -23,6 +23,7 @@ class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class ProbeEquipmentDialog;
 class ReadingsPage;
 class TCreditsF;
 class TEngine;
@@ -82,6 +83,8 @@ public:
     void HelpClick();
     void CreditsClick();
     void ChangeAppearanceClick();
+    // The rig figures of the dynamic point resistance r_d, q_d.
+    void EquipmentClick();
     // "PL" or "EN"; re-captions everything and refreshes the window.
     void SwitchLanguage(const char* code);
 
@@ -128,6 +131,9 @@ private:
     TCreditsF* MakeCredits();
     LithologicalProfilePage* MakeProfilePage();
     void LoadUserData();
+    // The equipment store beside the settings file; a damaged one is told.
+    void LoadEquipment();
+    ProbeEquipmentDialog* MakeEquipmentDialog();
     void OpenArgument(const QStringList& arguments);
     QAction* MakeAction(const char* name, const QKeySequence& shortcut = {});
     QWidget* AddPage(const char* name);
@@ -164,6 +170,7 @@ public:
     TOnDemand<QFileDialog> SaveD{[this] { return MakeFileDialog(true); }};
     // The About box.
     TOnDemand<TCreditsF> CreditsP{[this] { return MakeCredits(); }};
+    TOnDemand<ProbeEquipmentDialog> EquipmentD{[this] { return MakeEquipmentDialog(); }};
     QMenu* PopupIntf = nullptr;
     QLabel* StatusPanels[4] = {};
     // [0] the Polish set S1PL..S4PL, [1] the English set S1EN..S4EN.

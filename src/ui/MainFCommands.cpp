@@ -266,6 +266,7 @@ void TMainF::LoadUserData() {
     // A cut settings file would be overwritten by the defaults at exit.
     if (settings.truncated)
         ReportWhenShown(QFileInfo(Q(SettingsPath(*EngineP))).absoluteFilePath(), settings);
+    LoadEquipment();
 }
 
 void TMainF::OpenArgument(const QStringList& arguments) {

@@ -211,9 +211,9 @@ void ReadingsGrid::setModel(QAbstractItemModel* newModel) {
 
 int ReadingsGrid::ContentWidth() const {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    if (model())
-        for (int column = 0; column < model()->columnCount(); ++column)
-            width += ReadingsModel::ColumnWidth(column);
+    if (auto* readings = qobject_cast<ReadingsModel*>(model()))
+        for (int column = 0; column < readings->columnCount(); ++column)
+            width += ReadingsModel::ColumnWidth(readings->ColumnKind(column));
     return width;
 }
 
@@ -228,11 +228,12 @@ void ReadingsGrid::ApplyColumnWidths() {
     std::vector<int> widths(count), least(count);
     int total = 0, slack = 0;
     for (int column = 0; column < columns; ++column) {
-        const int title = QFontMetrics(ReadingsModel::HeaderFont(column))
+        const int kind = readings->ColumnKind(column);
+        const int title = QFontMetrics(ReadingsModel::HeaderFont(kind))
                               .horizontalAdvance(readings->ColumnTitle(column));
-        const int text = QFontMetrics(ReadingsModel::CellFont(column))
+        const int text = QFontMetrics(ReadingsModel::CellFont(kind))
                              .horizontalAdvance(readings->WidestCellText(column));
-        widths[size_t(column)] = ReadingsModel::ColumnWidth(column);
+        widths[size_t(column)] = ReadingsModel::ColumnWidth(kind);
         least[size_t(column)] = std::min(widths[size_t(column)], std::max(title, text) + Padding);
         total += widths[size_t(column)];
         slack += widths[size_t(column)] - least[size_t(column)];

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "evaluation/BlowCounts.h"
+#include "evaluation/DynamicResistance.h"
 #include "evaluation/ReadingCell.h"
 #include "model/Engine.h"
 #include "ui/Captions.h"
@@ -24,7 +25,7 @@ struct ColumnSpec {
 };
 
 // clang-format off
-constexpr ColumnSpec ColumnTable[VaneColumnCount] = {
+constexpr ColumnSpec ColumnTable[ColumnKinds] = {
     {"Głębokość",               nullptr,       80,  false, false, 0},
     {">7Ilość uderzeń",         nullptr,       120, true,  false, 18},
     {"Odczyt z klucza dynamo.", nullptr,       180, true,  false, 18},
@@ -39,19 +40,17 @@ constexpr ColumnSpec ColumnTable[VaneColumnCount] = {
     {nullptr,                   "IL min-max",  90,  false, true,  13},
     // The vane correction coefficient mu, as the Greek letter itself.
     {nullptr,                   "\u03bc",      40,  false, true,  15},
+    // Symbols, the same in every language.
+    {nullptr,                   "r_d [MPa]",   80,  false, true,  13},
+    {nullptr,                   "q_d [MPa]",   80,  false, true,  13},
 };
 // clang-format on
 
 constexpr const char* GridFont = "Tahoma";
 constexpr int GridPointSize = 8; // the header and the depth column
 
-// The vane columns exist in a test with vane tests (FVT or SLVT).
-int ColumnsOf(const TProtocol& test) {
-    return test.Sheet.VaneKind == VaneTestKind::None ? DpColumnCount : VaneColumnCount;
-}
-
-bool ValidColumn(int column) {
-    return column >= 0 && column < VaneColumnCount;
+bool ValidColumn(int kind) {
+    return kind >= 0 && kind < ColumnKinds;
 }
 
 QString Q(const std::string& s) {
@@ -86,8 +85,26 @@ QString WithUnit(const QString& value, const QString& unit, bool withUnit) {
 
 ReadingsModel::ReadingsModel(TEngine& engine, QObject* parent)
     : QAbstractTableModel(parent), Engine(engine), Rows(ReadingRowCount(Test())),
-      Columns(ColumnsOf(Test())) {
+      Kinds(KindsFor(Test())) {
+    Columns = int(Kinds.size());
     TranslateTexts();
+}
+
+std::vector<int> ReadingsModel::KindsFor(const TProtocol& test) const {
+    // The vane columns exist in a test with vane tests (FVT or SLVT).
+    const int own = test.Sheet.VaneKind == VaneTestKind::None ? DpColumnCount : VaneColumnCount;
+    std::vector<int> kinds;
+    for (int kind = 0; kind < own; ++kind)
+        kinds.push_back(kind);
+    if (Resistance) {
+        kinds.push_back(ColRd);
+        kinds.push_back(ColQd);
+    }
+    return kinds;
+}
+
+int ReadingsModel::ColumnKind(int column) const {
+    return column >= 0 && column < int(Kinds.size()) ? Kinds[size_t(column)] : -1;
 }
 
 void ReadingsModel::TranslateTexts() {
@@ -166,12 +183,13 @@ QColor ReadingsModel::CellColour(int gridRow, int column) {
 }
 
 QString ReadingsModel::ColumnTitle(int column) const {
-    if (!ValidColumn(column))
+    const int kind = ColumnKind(column);
+    if (!ValidColumn(kind))
         return {};
-    const ColumnSpec& entry = ColumnTable[column];
+    const ColumnSpec& entry = ColumnTable[kind];
     if (!entry.titleKey)
         return QString::fromUtf8(entry.titleText);
-    switch (column) {
+    switch (kind) {
     case ColBlows:
         return TrQ(entry.titleKey, Test().ProbeType == ProbeKind::DPSHB ? " [N20]" : " [N10]");
     case ColTorque:
@@ -182,7 +200,7 @@ QString ReadingsModel::ColumnTitle(int column) const {
 }
 
 QString ReadingsModel::WidestCellText(int column) const {
-    switch (column) {
+    switch (ColumnKind(column)) {
     case ColDepth:
         return "00,00 m";
     case ColBlows:
@@ -202,16 +220,17 @@ QString ReadingsModel::WidestCellText(int column) const {
 }
 
 QString ReadingsModel::CellText(int modelRow, int column, bool withUnit) const {
-    if (modelRow < 0 || modelRow >= Rows || !ValidColumn(column))
+    const int kind = ColumnKind(column);
+    if (modelRow < 0 || modelRow >= Rows || !ValidColumn(kind))
         return {};
     const TProtocol& test = Test();
     const double depth = GridRow(modelRow) * ReadingStep(test);
-    if (column == ColDepth)
+    if (kind == ColDepth)
         return WithUnit(Q(FormatNumber(depth, 2)), "m", withUnit);
     const TMeasure* reading = test.FindReading(depth);
     if (!reading)
         return {};
-    switch (column) {
+    switch (kind) {
     case ColBlows:
         return reading->N < 0 ? QString() : QString::number(reading->N);
     case ColTorque:
@@ -236,6 +255,10 @@ QString ReadingsModel::CellText(int modelRow, int column, bool withUnit) const {
         return FixedPointPair(reading->ILRes, reading->ILPeak, 2);
     case ColMu:
         return TwoDecimalsOrDash(reading->Mu);
+    case ColRd:
+        return TwoDecimals(ReadingResistance(test, *reading, Engine.Equipment).RdMPa);
+    case ColQd:
+        return TwoDecimals(ReadingResistance(test, *reading, Engine.Equipment).QdMPa);
     default:
         return {};
     }
@@ -245,16 +268,16 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const int column = index.column();
+    const int kind = ColumnKind(column);
     switch (role) {
     case Qt::DisplayRole:
         return CellText(index.row(), column, true);
     case Qt::EditRole:
         return CellText(index.row(), column, false);
     case Qt::BackgroundRole:
-        return QBrush(column == ColDepth ? FixedColour()
-                                         : CellColour(GridRow(index.row()), column));
+        return QBrush(kind == ColDepth ? FixedColour() : CellColour(GridRow(index.row()), kind));
     case Qt::FontRole:
-        return CellFont(column);
+        return CellFont(kind);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     default:
@@ -263,10 +286,11 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
 }
 
 bool ReadingsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || !IsWritable(index.column()))
+    const int kind = ColumnKind(index.column());
+    if (!index.isValid() || role != Qt::EditRole || !IsWritable(kind))
         return false;
     Engine.MarkModified();
-    SetReadingCell(Test(), GridRow(index.row()), index.column(), value.toString().toStdString());
+    SetReadingCell(Test(), GridRow(index.row()), kind, value.toString().toStdString());
     // A blow count changes its own NKor, a vane torque every vane result:
     // draw everything again.
     Refresh();
@@ -277,7 +301,7 @@ Qt::ItemFlags ReadingsModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (IsWritable(index.column()))
+    if (IsWritable(ColumnKind(index.column())))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -289,28 +313,50 @@ QVariant ReadingsModel::headerData(int section, Qt::Orientation orientation, int
     case Qt::DisplayRole:
         return section >= 0 && section < Titles.size() ? Titles[section] : ColumnTitle(section);
     case Qt::FontRole:
-        return HeaderFont(section);
-    case HeaderIconRole:
-        // DP over the blow-count columns, the vane kind's icon over the rest.
-        if (section >= ColBlows && section <= ColCorrected)
+        return HeaderFont(ColumnKind(section));
+    case HeaderIconRole: {
+        // DP over the blow-count columns and the point resistance, the vane
+        // kind's icon over the vane columns.
+        const int kind = ColumnKind(section);
+        if ((kind >= ColBlows && kind <= ColCorrected) || kind == ColRd || kind == ColQd)
             return 0;
-        if (section > ColCorrected && section < Columns)
+        if (kind > ColCorrected && kind <= ColMu)
             return Test().Sheet.VaneKind == VaneTestKind::SLVT ? 2 : 1;
         return -1;
+    }
     default:
         return {};
     }
 }
 
+void ReadingsModel::ShowResistance(bool shown) {
+    if (shown == Resistance)
+        return;
+    Resistance = shown;
+    Refresh();
+}
+
 void ReadingsModel::Refresh() {
     const TProtocol& test = Test();
-    const int columns = ColumnsOf(test);
-    if (columns > Columns) {
+    const std::vector<int> kinds = KindsFor(test);
+    // Columns come and go at the end (the vane columns of a DP test without
+    // r_d and q_d, or those two); any other change rebuilds the header.
+    const size_t common = std::min(kinds.size(), Kinds.size());
+    const bool sharedStart = std::equal(kinds.begin(), kinds.begin() + long(common), Kinds.begin());
+    const int columns = int(kinds.size());
+    if (!sharedStart) {
+        beginResetModel();
+        Kinds = kinds;
+        Columns = columns;
+        endResetModel();
+    } else if (columns > Columns) {
         beginInsertColumns({}, Columns, columns - 1);
+        Kinds = kinds;
         Columns = columns;
         endInsertColumns();
     } else if (columns < Columns) {
         beginRemoveColumns({}, columns, Columns - 1);
+        Kinds = kinds;
         Columns = columns;
         endRemoveColumns();
     }

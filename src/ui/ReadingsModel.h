@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class TEngine;
 class TProtocol;
 
@@ -26,12 +28,20 @@ enum ReadingsColumn : int {
     ColILAvg = 10,      // computed
     ColILRange = 11,    // ILRes - ILPeak, computed
     ColMu = 12,         // computed
+    // The dynamic point resistance, computed, shown on request after the
+    // others; never written (SetReadingCell has no such columns).
+    ColRd = 13, // r_d, MPa
+    ColQd = 14, // q_d, MPa
 };
 inline constexpr int DpColumnCount = 4;
 inline constexpr int VaneColumnCount = 13;
+inline constexpr int ColumnKinds = 15; // every ReadingsColumn
 
 // The readings of the current test as a table: one row per step of the depth
-// grid (row r is the depth r x ReadingStep, r = 1 .. at least 300). The model
+// grid (row r is the depth r x ReadingStep, r = 1 .. at least 300). A model
+// column is the ReadingsColumn of the same number, except that the r_d and
+// q_d columns, when shown, follow the last column of the test's kind
+// (ColumnKind tells). The model
 // holds no data of its own: every cell is read from the test when it is
 // drawn, and every edit goes through SetReadingCell and marks the test
 // modified. The engine may replace its test (New); the model always reads
@@ -57,6 +67,14 @@ public:
     // deepest reading) and redraws every cell and title.
     void Refresh();
 
+    // Shows or hides the two columns of the dynamic point resistance, r_d
+    // and q_d (EN ISO 22476-2, with the engine's equipment figures); hidden
+    // at first.
+    void ShowResistance(bool shown);
+    bool ResistanceShown() const { return Resistance; }
+    // The ReadingsColumn a model column shows; -1 outside the model.
+    int ColumnKind(int column) const;
+
     // The depth-grid row a model row stands for (the header is row 0 there).
     static int GridRow(int modelRow) { return modelRow + 1; }
 
@@ -69,13 +87,14 @@ public:
     // the column can shrink on a small screen.
     QString WidestCellText(int column) const;
 
-    static bool IsWritable(int column);
-    static bool IsComputed(int column);
-    static int ColumnWidth(int column); // px
-    static QFont CellFont(int column);
-    static QFont HeaderFont(int column);
+    // By ReadingsColumn (ColumnKind of a model column).
+    static bool IsWritable(int kind);
+    static bool IsComputed(int kind);
+    static int ColumnWidth(int kind); // px
+    static QFont CellFont(int kind);
+    static QFont HeaderFont(int kind);
     // Fill of a data cell: by depth, or the colour of the computed columns.
-    static QColor CellColour(int gridRow, int column);
+    static QColor CellColour(int gridRow, int kind);
     // Fill of the fixed cells: the header row and the depth column.
     static QColor FixedColour();
 
@@ -86,9 +105,14 @@ private:
     // rather than once per cell drawn.
     void TranslateTexts();
 
+    // The kinds of the model's columns for the test and the switch.
+    std::vector<int> KindsFor(const TProtocol& test) const;
+
     TEngine& Engine;
     int Rows;
     int Columns;
+    bool Resistance = false;
+    std::vector<int> Kinds; // ReadingsColumn of each model column
     QString SpeedUnit;  // after the speed, "obr/min"
     QStringList Titles; // of the columns shown
 };

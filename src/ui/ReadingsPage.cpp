@@ -2,8 +2,11 @@
 
 #include "evaluation/BlowCounts.h"
 #include "files/FileOperationResult.h"
+#include "base/FileIo.h"
+#include "base/Text.h"
 #include "files/TableExchange.h"
 #include "model/Engine.h"
+#include "report/ResultsTable.h"
 #include "ui/Captions.h"
 #include "ui/CorrectionPanels.h"
 #include "ui/ReadingsGrid.h"
@@ -120,6 +123,8 @@ void ReadingsPage::BuildCorrectionArea(QBoxLayout* layout) {
     connect(CorrectN, &QCheckBox::clicked, this, [this] { CorrectionBoxClicked(CorrectN); });
     connect(CorrectN2, &QCheckBox::clicked, this, [this] { CorrectionBoxClicked(CorrectN2); });
 
+    BuildResistanceControls();
+
     CPanel = new UserCorrectionPanel(Engine, this);
     CPanel2 = new WaterCorrectionPanel(Engine, this);
     connect(SetCustomCorrectParams, &QPushButton::clicked, CPanel, &CorrectionPanel::Toggle);
@@ -145,19 +150,43 @@ void ReadingsPage::BuildCorrectionArea(QBoxLayout* layout) {
     Arrange(false);
 }
 
+void ReadingsPage::BuildResistanceControls() {
+    ShowResistance = new QCheckBox(this);
+    ShowResistance->setObjectName("ShowResistance");
+    EquipmentButton = new QPushButton(this);
+    EquipmentButton->setObjectName("EquipmentButton");
+    ExportResultsButton =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), this);
+    ExportResultsButton->setObjectName("ExportResults");
+    connect(ShowResistance, &QCheckBox::toggled, this, [this](bool on) {
+        Model->ShowResistance(on);
+        Tab1->setMaximumWidth(Tab1->ContentWidth());
+        ArrangeForWidth();
+    });
+    connect(EquipmentButton, &QPushButton::clicked, this, &ReadingsPage::EquipmentRequested);
+    connect(ExportResultsButton, &QPushButton::clicked, this, &ReadingsPage::ExportResultsClick);
+}
+
 void ReadingsPage::Arrange(bool beside) {
     SideBySide = beside;
     // Beside the grid: the switches, then the open panels, in one column.
     // Below it: each switch beside the button of the other panel, the open
     // panels side by side.
+    // The r_d and q_d switch, the equipment and the results export follow
+    // in a column of their own (below) or under the rest (beside).
     for (QWidget* w :
          {static_cast<QWidget*>(CorrectN), static_cast<QWidget*>(CorrectN2),
-          static_cast<QWidget*>(sBitBtn4), static_cast<QWidget*>(SetCustomCorrectParams)})
+          static_cast<QWidget*>(sBitBtn4), static_cast<QWidget*>(SetCustomCorrectParams),
+          static_cast<QWidget*>(ShowResistance), static_cast<QWidget*>(EquipmentButton),
+          static_cast<QWidget*>(ExportResultsButton)})
         Switches->removeWidget(w);
     Switches->addWidget(CorrectN, 0, 0);
     Switches->addWidget(CorrectN2, 1, 0);
     Switches->addWidget(sBitBtn4, beside ? 2 : 0, beside ? 0 : 1, Qt::AlignLeft);
     Switches->addWidget(SetCustomCorrectParams, beside ? 3 : 1, beside ? 0 : 1, Qt::AlignLeft);
+    Switches->addWidget(ShowResistance, beside ? 4 : 0, beside ? 0 : 2);
+    Switches->addWidget(EquipmentButton, beside ? 5 : 1, beside ? 0 : 2, Qt::AlignLeft);
+    Switches->addWidget(ExportResultsButton, beside ? 6 : 1, beside ? 0 : 3, Qt::AlignLeft);
     Body->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     Panels->setDirection(beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     // Below, the grid takes the height; beside, the room the grid's columns
@@ -171,7 +200,9 @@ void ReadingsPage::ArrangeForWidth() {
     for (QWidget* w :
          {static_cast<QWidget*>(CPanel), static_cast<QWidget*>(CPanel2),
           static_cast<QWidget*>(CorrectN), static_cast<QWidget*>(CorrectN2),
-          static_cast<QWidget*>(sBitBtn4), static_cast<QWidget*>(SetCustomCorrectParams)})
+          static_cast<QWidget*>(sBitBtn4), static_cast<QWidget*>(SetCustomCorrectParams),
+          static_cast<QWidget*>(ShowResistance), static_cast<QWidget*>(EquipmentButton),
+          static_cast<QWidget*>(ExportResultsButton)})
         side = std::max(side, w->sizeHint().width());
     const QMargins margins = layout()->contentsMargins();
     const int room = width() - margins.left() - margins.right();
@@ -196,7 +227,11 @@ void ReadingsPage::BuildDialogs() {
     CsvSaveD->setObjectName("CsvSaveD");
     CsvSaveD->setAcceptMode(QFileDialog::AcceptSave);
     CsvSaveD->setFileMode(QFileDialog::AnyFile);
-    for (QFileDialog* d : {CsvOpenD, CsvSaveD}) {
+    ResultsSaveD = new QFileDialog(this);
+    ResultsSaveD->setObjectName("ResultsSaveD");
+    ResultsSaveD->setAcceptMode(QFileDialog::AcceptSave);
+    ResultsSaveD->setFileMode(QFileDialog::AnyFile);
+    for (QFileDialog* d : {CsvOpenD, CsvSaveD, ResultsSaveD}) {
         // Qt's own dialog, like the window's test-file dialogs; the save
         // dialog asks before it overwrites a file.
         d->setOption(QFileDialog::DontUseNativeDialog);
@@ -216,6 +251,11 @@ void ReadingsPage::ApplyLanguage() {
     SetCaption(CorrectN2, "Współczynnik korekcyjny wg parametrów użytkownika");
     SetCaption(SetCustomCorrectParams, "Ustaw/sprawdź parametry współczynnika");
     SetCaption(sBitBtn4, "Współczynnik korekcyjny ze względu na ZW (wodę)");
+    SetCaption(ShowResistance, "Pokaż opór dynamiczny r_d i q_d");
+    SetCaption(EquipmentButton, "Sprzęt do r_d, q_d...");
+    SetCaption(ExportResultsButton, "Eksport wyników");
+    ExportResultsButton->setToolTip(
+        TrQ("Zapisz tabelę wyników wszystkich odczytów do pliku CSV (Excel)"));
     CPanel->ApplyLanguage();
     CPanel2->ApplyLanguage();
     Model->Refresh();
@@ -229,6 +269,7 @@ void ReadingsPage::Refresh() {
     const TSheetOptions& sheet = Engine.Protocol->Sheet;
     CorrectN->setChecked(sheet.CorrectMode == CorrectionMode::Ibpg);
     CorrectN2->setChecked(sheet.CorrectMode == CorrectionMode::User);
+    ShowResistance->setChecked(Model->ResistanceShown());
     CPanel->ShowTest();
     CPanel2->ShowTest();
 }
@@ -361,4 +402,38 @@ void ReadingsPage::ExportCsvClick() {
     StatusText(TrQ("Zapisano odczytów") + ": " +
                QString::number(Engine.Protocol->Measures.Count()) + " (" +
                QFileInfo(path).fileName() + ")");
+}
+
+void ReadingsPage::ExportResultsClick() {
+    BuildDialogs();
+    ResultsSaveD->setWindowTitle(TrQ("Zapisz tabelę wyników do pliku CSV (Excel)"));
+    ResultsSaveD->setNameFilter(CsvFilter());
+    ResultsSaveD->setDirectory(Q(Engine.DataDir));
+    // The test's number, when it has one, names the file.
+    ResultsSaveD->selectFile(Q(MakeFileNameSafe(Trim(Engine.Protocol->TestNumber))));
+    if (ResultsSaveD->exec() != QDialog::Accepted || ResultsSaveD->selectedFiles().isEmpty())
+        return;
+    ExportResults(ResultsSaveD->selectedFiles().first());
+}
+
+bool ReadingsPage::ExportResults(const QString& path) {
+    TProtocol& test = *Engine.Protocol;
+    // The window's own number format: the decimal comma, ";" between fields.
+    ResultsTable table(ResultsTableFormat{}, TextLanguage::Current(), Engine.Equipment);
+    const std::string fileName = Engine.FileName.empty()
+                                     ? std::string()
+                                     : QFileInfo(Q(Engine.FileName)).completeBaseName().toStdString();
+    table.AddTest(test, ResultsTableLabel(test, fileName));
+    // The table verified the test: the grid shows what it wrote.
+    Refresh();
+    const Result written = WriteFileAtomically(path.toStdString(), table.Text());
+    if (!written.ok) {
+        Inform(TrQ("Wystąpił problem"), TrQ("Nie udało się zapisać tabeli wyników.") + "\n" +
+                                            QDir::toNativeSeparators(path) + "\n" +
+                                            Q(written.error));
+        return false;
+    }
+    StatusText(TrQ("Zapisano wierszy wyników") + ": " + QString::number(table.RowCount()) + " (" +
+               QFileInfo(path).fileName() + ")");
+    return true;
 }

@@ -42,6 +42,13 @@ public:
     void CopyToClipboard();
     void ImportCsvClick();
     void ExportCsvClick();
+    // "Eksport wyników": the results table of the current test (every
+    // reading with its derived values, r_d and q_d) to a CSV file the user
+    // picks; the format a Polish spreadsheet opens directly.
+    void ExportResultsClick();
+    // Writes the results table of the current test to path; false (and the
+    // user told why) when it cannot be written.
+    bool ExportResults(const QString& path);
 
     // Focuses the grid on the cell that was current, or on the blow count of
     // the first row, so that typed digits go straight into readings.
@@ -58,6 +65,16 @@ public:
     // Built at their first use: a file dialog costs start-up time.
     QFileDialog* CsvOpenD = nullptr;
     QFileDialog* CsvSaveD = nullptr;
+    QFileDialog* ResultsSaveD = nullptr;
+    // The dynamic point resistance: the switch of the grid's r_d and q_d
+    // columns, the button of the equipment figures, the results export.
+    QCheckBox* ShowResistance = nullptr;
+    QPushButton* EquipmentButton = nullptr;
+    QPushButton* ExportResultsButton = nullptr;
+
+signals:
+    // The equipment figures were asked for (the window owns their dialog).
+    void EquipmentRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,6 +83,7 @@ protected:
 private:
     void BuildExchangeRow(QBoxLayout* layout);
     void BuildCorrectionArea(QBoxLayout* layout);
+    void BuildResistanceControls();
     // The switches and panels go beside the grid when the page is wide
     // enough for both (a 4-column test, a wide screen), else below it.
     void ArrangeForWidth();

@@ -55,6 +55,20 @@ TEST(SoilSymbolText, BuildsSubscriptsAndPi) {
         EXPECT_EQ(Items(SoilSymbolText(c.line)), c.items) << c.line;
 }
 
+TEST(SoilSymbolPlainText, TheLinesTheCardDrawsAsOneCell) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"P[d]", "Pd"},
+        {"G[pz]#mw", "Gpz mw"},
+        {"I[pi]", "I\u03c0"},
+        {"Piasek#pisząca", "Piasek \u03c0sząca"},
+        // Lines after the first empty one are not drawn, so not written.
+        {"Ps##ukryty", "Ps"},
+        {"", ""},
+    };
+    for (const auto& [name, text] : cases)
+        EXPECT_EQ(SoilSymbolPlainText(name), text) << name;
+}
+
 struct LayerFixture : ::testing::Test {
     TVrPages Pages;
     TVrPage* Page = Pages.NewPage();

@@ -1,0 +1,104 @@
+// results: the table of every reading of one or more tests with what the
+// program derives from it, for a spreadsheet.
+
+#include "Cli.h"
+#include "EquipmentOptions.h"
+
+#include "base/FileIo.h"
+#include "files/TestFile.h"
+#include "model/Engine.h"
+#include "report/ResultsTable.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// "tab" (or "\t") for a tab; otherwise one character that cannot be part of
+// a quoted field or a line end.
+std::optional<char> Separator(const std::string& text) {
+    if (text == "tab" || text == "\\t" || text == "\t")
+        return '\t';
+    if (text.size() != 1 || text[0] == '"' || text[0] == '\r' || text[0] == '\n')
+        return std::nullopt;
+    return text[0];
+}
+
+struct LoadedTest {
+    std::string file;
+    std::unique_ptr<TEngine> engine;
+};
+
+} // namespace
+
+int RunResults(Arguments& args) {
+    std::optional<std::string> out = args.Option("-o");
+    std::optional<std::string> sep = args.Option("--sep");
+    std::optional<std::string> lang = args.Option("--lang");
+    const bool point = args.Flag("--point");
+    const bool noBom = args.Flag("--no-bom");
+    const EquipmentOptions equipmentOptions = TakeEquipmentOptions(args);
+    std::vector<std::string> files = args.Positional();
+    if (!args.Error().empty())
+        return UsageError("results", args.Error());
+    if (files.empty() || !out)
+        return UsageError("results", "expects FILE.sdn... -o OUT.csv");
+    ResultsTableFormat format;
+    if (sep) {
+        std::optional<char> c = Separator(*sep);
+        if (!c)
+            return UsageError("results", "--sep expects one character (or 'tab'), not a quote "
+                                         "or a line end: '" + *sep + "'");
+        format.Separator = *c;
+    }
+    format.DecimalMark = point ? '.' : ',';
+    format.ByteOrderMark = !noBom;
+    if (lang && *lang != "PL" && *lang != "EN")
+        return UsageError("results", "--lang expects PL or EN, not '" + *lang + "'");
+    ProbeEquipmentSet equipment;
+    if (int code = ResolveEquipment("results", equipmentOptions, equipment); code != ExitOk)
+        return code;
+
+    // Every file is loaded before anything is written: a table that lacks a
+    // test looks complete to whoever opens it, so one bad file means no
+    // table at all (and an existing OUT stays as it was).
+    std::vector<LoadedTest> tests;
+    bool failed = false;
+    for (const std::string& file : files) {
+        auto engine = std::make_unique<TEngine>();
+        const FileOperationResult loaded = LoadTest(*engine, file);
+        if (!loaded.ok) {
+            FileError(file, loaded.error);
+            failed = true;
+            continue;
+        }
+        if (loaded.truncated)
+            FileError(file, TruncatedFileWarning);
+        tests.push_back({file, std::move(engine)});
+    }
+    if (failed) {
+        std::fprintf(stderr, "quistra results: no table written: %zu of %zu files could not be "
+                             "read\n",
+                     files.size() - tests.size(), files.size());
+        return ExitFile;
+    }
+
+    ResultsTable table(format, TextLanguage::FromCode(lang ? *lang : "PL"), equipment);
+    for (LoadedTest& t : tests)
+        table.AddTest(*t.engine->Protocol,
+                      ResultsTableLabel(*t.engine->Protocol,
+                                        std::filesystem::path(t.file).stem().string()));
+    const std::string text = table.Text();
+    if (*out == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return ExitOk;
+    }
+    const Result written = WriteFileAtomically(*out, text);
+    if (!written.ok) {
+        FileError(*out, written.error);
+        return ExitFile;
+    }
+    std::printf("%s: %d readings of %zu tests\n", out->c_str(), table.RowCount(), tests.size());
+    return ExitOk;
+}

@@ -1,0 +1,136 @@
+#include "report/ResultsTable.h"
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "evaluation/DynamicResistance.h"
+#include "evaluation/SoilState.h"
+#include "evaluation/Verification.h"
+#include "soils/SoilSymbols.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view LineEnd = "\r\n";
+
+// The decimals of each value: enough to show the check values of the
+// formulas as they stand (r_d 4.905 MPa) and a vane's tau (0.0426 MPa).
+constexpr int DepthDecimals = 2;
+constexpr int IndexDecimals = 3;      // I_D, I_S
+constexpr int ResistanceDecimals = 3; // r_d, q_d, MPa
+constexpr int ShearDecimals = 4;      // tau, MPa
+constexpr int VaneIndexDecimals = 2;  // I_R, I_L, as the grid and the card
+
+std::vector<std::string> HeaderFields(const TextLanguage& language) {
+    return {
+        language.Translate("Nr badania"),
+        language.Translate("Głębokość") + " [m]",
+        "N",
+        "Nkor",
+        "I_D",
+        "I_S",
+        language.Translate("Stan gruntu"),
+        language.Translate("Symbol warstwy"),
+        "r_d [MPa]",
+        "q_d [MPa]",
+        "\u03c4_min [MPa]",
+        "\u03c4_max [MPa]",
+        "I_R",
+        "I_L",
+    };
+}
+
+std::string Count(int value) {
+    return value >= 0 ? std::to_string(value) : std::string();
+}
+
+} // namespace
+
+ResultsTable::ResultsTable(const ResultsTableFormat& format, const TextLanguage& language,
+                           const ProbeEquipmentSet& equipment)
+    : format_(format), language_(language), equipment_(equipment),
+      header_(Line(HeaderFields(language), format.Separator)) {}
+
+std::string ResultsTable::Line(const std::vector<std::string>& fields, char separator) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += separator;
+        const std::string& f = fields[i];
+        if (f.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
+            line += f;
+            continue;
+        }
+        line += '"';
+        for (char c : f) {
+            if (c == '"')
+                line += '"';
+            line += c;
+        }
+        line += '"';
+    }
+    return line;
+}
+
+std::string ResultsTable::Decimal(double value, int decimals) const {
+    if (!HasValue(value))
+        return {};
+    // FormatNumber gives the comma, FormatFixedPoint the point.
+    return format_.DecimalMark == ',' ? FormatNumber(value, decimals)
+                                      : FormatFixedPoint(value, 0, decimals);
+}
+
+void ResultsTable::AddTest(TProtocol& test, std::string_view label) {
+    Verify(test);
+    std::vector<const TMeasure*> readings;
+    for (const TMeasure& m : test.Measures)
+        readings.push_back(&m);
+    std::stable_sort(readings.begin(), readings.end(),
+                     [](const TMeasure* a, const TMeasure* b) { return a->Depth < b->Depth; });
+
+    for (const TMeasure* m : readings) {
+        const bool evaluated = IsEvaluated(test, *m);
+        // Topsoil is evaluated but not presented.
+        const bool density = evaluated && m->Included;
+        const TGeoProfileItem* layer = ReadingLayer(test, *m);
+        const DynamicResistance r = ReadingResistance(test, *m, equipment_);
+        auto derived = [&](double value, int decimals) {
+            return evaluated ? Decimal(value, decimals) : std::string();
+        };
+        const std::vector<std::string> fields = {
+            std::string(label),
+            Decimal(m->Depth, DepthDecimals),
+            Count(m->N),
+            density ? Count(m->NKor) : std::string(),
+            density ? Decimal(m->ID, IndexDecimals) : std::string(),
+            density ? Decimal(m->IS, IndexDecimals) : std::string(),
+            density && !m->State.empty() ? language_.Translate(m->State) : std::string(),
+            layer ? SoilSymbolPlainText(layer->Name) : std::string(),
+            Decimal(r.RdMPa, ResistanceDecimals),
+            Decimal(r.QdMPa, ResistanceDecimals),
+            derived(m->TauRes, ShearDecimals),
+            derived(m->TauPeak, ShearDecimals),
+            derived(m->IR, VaneIndexDecimals),
+            derived(m->ILAvg, VaneIndexDecimals),
+        };
+        body_ += Line(fields, format_.Separator);
+        body_ += LineEnd;
+        ++rows_;
+    }
+}
+
+std::string ResultsTable::Text() const {
+    std::string text;
+    if (format_.ByteOrderMark)
+        text += Utf8Bom;
+    text += header_;
+    text += LineEnd;
+    text += body_;
+    return text;
+}
+
+std::string ResultsTableLabel(const TProtocol& test, std::string_view fallback) {
+    const std::string number = Trim(test.TestNumber);
+    return number.empty() ? std::string(fallback) : number;
+}
