@@ -31,10 +31,8 @@ int ResolveEquipment(const std::string& command, const EquipmentOptions& options
     };
     const Figure figures[] = {
         {"--anvil-kg", options.AnvilKg, &RigFigures::AnvilMassKg, MaxAnvilMassKg, "kg"},
-        {"--rod-kg-per-m", options.RodKgPerM, &RigFigures::RodMassKgPerM, MaxRodMassKgPerM,
-         "kg/m"},
-        {"--rod-above-m", options.RodAboveM, &RigFigures::RodAboveGroundM, MaxRodAboveGroundM,
-         "m"},
+        {"--rod-kg-per-m", options.RodKgPerM, &RigFigures::RodMassKgPerM, MaxRodMassKgPerM, "kg/m"},
+        {"--rod-above-m", options.RodAboveM, &RigFigures::RodAboveGroundM, MaxRodAboveGroundM, "m"},
     };
     // Every option checked before any file is read.
     double values[std::size(figures)] = {};

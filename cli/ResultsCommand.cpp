@@ -49,7 +49,8 @@ int RunResults(Arguments& args) {
         std::optional<char> c = Separator(*sep);
         if (!c)
             return UsageError("results", "--sep expects one character (or 'tab'), not a quote "
-                                         "or a line end: '" + *sep + "'");
+                                         "or a line end: '" +
+                                             *sep + "'");
         format.Separator = *c;
     }
     format.DecimalMark = point ? '.' : ',';
@@ -78,17 +79,18 @@ int RunResults(Arguments& args) {
         tests.push_back({file, std::move(engine)});
     }
     if (failed) {
-        std::fprintf(stderr, "quistra results: no table written: %zu of %zu files could not be "
-                             "read\n",
+        std::fprintf(stderr,
+                     "quistra results: no table written: %zu of %zu files could not be "
+                     "read\n",
                      files.size() - tests.size(), files.size());
         return ExitFile;
     }
 
     ResultsTable table(format, TextLanguage::FromCode(lang ? *lang : "PL"), equipment);
     for (LoadedTest& t : tests)
-        table.AddTest(*t.engine->Protocol,
-                      ResultsTableLabel(*t.engine->Protocol,
-                                        std::filesystem::path(t.file).stem().string()));
+        table.AddTest(
+            *t.engine->Protocol,
+            ResultsTableLabel(*t.engine->Protocol, std::filesystem::path(t.file).stem().string()));
     const std::string text = table.Text();
     if (*out == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);

@@ -20,8 +20,8 @@ std::string Cell(double value, int decimals) {
 }
 
 void PrintReadings(const TProtocol& p, const ProbeEquipmentSet& equipment) {
-    std::printf("%8s %5s %5s %6s %6s %7s %7s  %s\n", "depth", "N", "Nkor", "ID", "IS", "rd",
-                "qd", "state");
+    std::printf("%8s %5s %5s %6s %6s %7s %7s  %s\n", "depth", "N", "Nkor", "ID", "IS", "rd", "qd",
+                "state");
     for (const TMeasure& m : p.Measures) {
         bool evaluated = m.N >= 1 && m.Included;
         const DynamicResistance r = ReadingResistance(p, m, equipment);

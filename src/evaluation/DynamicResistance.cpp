@@ -18,8 +18,8 @@ DynamicResistance PointResistance(const ProbeEquipment& e, double incrementM, in
         return {};
     const double penetrationPerBlowM = incrementM / blows; // e
     const double areaM2 = e.ConeAreaCm2 * SquareMetresPerCm2;
-    const double rdPa = e.HammerMassKg * StandardGravity * e.FallHeightM /
-                        (areaM2 * penetrationPerBlowM);
+    const double rdPa =
+        e.HammerMassKg * StandardGravity * e.FallHeightM / (areaM2 * penetrationPerBlowM);
     const double drivenKg = e.AnvilMassKg + e.RodMassKgPerM * (depthM + e.RodAboveGroundM); // M'
     const double rdMPa = rdPa / PascalPerMPa;
     const double qdMPa = e.HammerMassKg / (e.HammerMassKg + drivenKg) * rdMPa;

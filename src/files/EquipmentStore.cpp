@@ -111,8 +111,7 @@ EquipmentStoreResult DecodeEquipmentStore(std::string_view text, ProbeEquipmentS
         read.SetFigures(*section, figures);
     }
     if (!headerSeen)
-        return Refused(lines.empty() ? 1 : int(lines.size()), EquipmentStoreProblem::NotAStore,
-                       {});
+        return Refused(lines.empty() ? 1 : int(lines.size()), EquipmentStoreProblem::NotAStore, {});
     set = read;
     EquipmentStoreResult result;
     result.ok = true;

@@ -85,12 +85,11 @@ ProbeEquipmentDialog::ProbeEquipmentDialog(TEngine& engine, QWidget* parent)
         const ProbeEquipment standard = *StandardEquipment(kind);
         const int gridRow = int(r) + 1;
         Row& row = Rows[r];
-        row.Name = new QLabel(QString::fromUtf8(ProbeShortName(kind).data(),
-                                                qsizetype(ProbeShortName(kind).size())),
-                              this);
+        row.Name = new QLabel(
+            QString::fromUtf8(ProbeShortName(kind).data(), qsizetype(ProbeShortName(kind).size())),
+            this);
         grid->addWidget(row.Name, gridRow, 0);
-        const double fixed[3] = {standard.HammerMassKg, standard.FallHeightM,
-                                 standard.ConeAreaCm2};
+        const double fixed[3] = {standard.HammerMassKg, standard.FallHeightM, standard.ConeAreaCm2};
         for (int c = 0; c < 3; ++c) {
             auto* value = new QLabel(ShortNumber(fixed[c]), this);
             value->setAlignment(Qt::AlignCenter);

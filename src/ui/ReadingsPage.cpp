@@ -1,9 +1,9 @@
 #include "ui/ReadingsPage.h"
 
-#include "evaluation/BlowCounts.h"
-#include "files/FileOperationResult.h"
 #include "base/FileIo.h"
 #include "base/Text.h"
+#include "evaluation/BlowCounts.h"
+#include "files/FileOperationResult.h"
 #include "files/TableExchange.h"
 #include "model/Engine.h"
 #include "report/ResultsTable.h"
@@ -420,9 +420,9 @@ bool ReadingsPage::ExportResults(const QString& path) {
     TProtocol& test = *Engine.Protocol;
     // The window's own number format: the decimal comma, ";" between fields.
     ResultsTable table(ResultsTableFormat{}, TextLanguage::Current(), Engine.Equipment);
-    const std::string fileName = Engine.FileName.empty()
-                                     ? std::string()
-                                     : QFileInfo(Q(Engine.FileName)).completeBaseName().toStdString();
+    const std::string fileName =
+        Engine.FileName.empty() ? std::string()
+                                : QFileInfo(Q(Engine.FileName)).completeBaseName().toStdString();
     table.AddTest(test, ResultsTableLabel(test, fileName));
     // The table verified the test: the grid shows what it wrote.
     Refresh();

@@ -78,8 +78,8 @@ TEST(ResultsCli, VerifyJsonGivesRdAndQdWhereAReadingHasThem) {
 
     // The same from a store as the window keeps it, comma and all.
     WriteFile(dir.Path("rig.ini"), "ArdelvenQuistra.ProbeEquipment 1\n[DPL]\nAnvilMassKg = 9,0\n");
-    ToolRun store = RunTool({"verify", dir.Path("k.sdn"), "--json", "--equipment",
-                             dir.Path("rig.ini")});
+    ToolRun store =
+        RunTool({"verify", dir.Path("k.sdn"), "--json", "--equipment", dir.Path("rig.ini")});
     ASSERT_EQ(store.exitCode, 0) << store.err;
     EXPECT_NEAR(NumberOf(ReadingAt(store.out, "2.0"), "qd"), 10.0 / 28.0 * 4.905, 1e-12);
 
@@ -111,11 +111,14 @@ TEST(ResultsCli, TheOtherConvention) {
         const char* row;   // the reading at 2.5 m
     };
     const Case cases[] = {
-        {{"--sep", ",", "--point"}, "\xEF\xBB\xBFNr badania,",
+        {{"--sep", ",", "--point"},
+         "\xEF\xBB\xBFNr badania,",
          "SD/FVT-1,2.50,9,9,0.480,0.935,śr.zagęszczony,Gpz,4.415,1.666,0.0106,0.0264,2.50,0.81"},
-        {{"--sep", ",", "--point", "--no-bom", "--lang", "EN"}, "Test no.,Depth [m],",
+        {{"--sep", ",", "--point", "--no-bom", "--lang", "EN"},
+         "Test no.,Depth [m],",
          "SD/FVT-1,2.50,9,9,0.480,0.935,medium dense,Gpz,4.415,1.666,0.0106,0.0264,2.50,0.81"},
-        {{"--sep", "tab", "--no-bom"}, "Nr badania\tGłębokość",
+        {{"--sep", "tab", "--no-bom"},
+         "Nr badania\tGłębokość",
          "SD/FVT-1\t2,50\t9\t9\t0,480\t0,935\tśr.zagęszczony\tGpz\t4,415\t1,666\t0,0106\t0,0264\t"
          "2,50\t0,81"},
     };
@@ -143,8 +146,7 @@ TEST(ResultsCli, AFileThatCannotBeReadMeansNoTable) {
     EXPECT_NE(run.err.find(dir.Path("missing.sdn") + ": cannot read: No such file or directory"),
               std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("no table written: 2 of 3 files could not be read"),
-              std::string::npos)
+    EXPECT_NE(run.err.find("no table written: 2 of 3 files could not be read"), std::string::npos)
         << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(ReadFile(out), "the table of yesterday");
@@ -167,9 +169,11 @@ TEST(ResultsCli, UsageAndStoreErrors) {
         {{"results", f, "-o", "-", "--anvil-kg", "300"}, 2, "--anvil-kg expects 0 to 200 kg"},
         {{"verify", f, "--rod-kg-per-m", "x"}, 2, "--rod-kg-per-m expects 0 to 50 kg/m"},
         {{"verify", f, "--rod-above-m", "-1"}, 2, "--rod-above-m expects 0 to 20 m"},
-        {{"results", f, "-o", "-", "--equipment", dir.Path("bad.ini")}, 3,
+        {{"results", f, "-o", "-", "--equipment", dir.Path("bad.ini")},
+         3,
          dir.Path("bad.ini") + ": line 3: 'Anvil = 5' is not a figure"},
-        {{"verify", f, "--equipment", dir.Path("none.ini")}, 3,
+        {{"verify", f, "--equipment", dir.Path("none.ini")},
+         3,
          dir.Path("none.ini") + ": cannot read: No such file or directory"},
     };
     for (const Case& c : cases) {

@@ -71,13 +71,16 @@ TEST(ResultsTable, TheOtherConventionAndQuoting) {
         const char* row;    // of the reading at 2.5 m
     };
     const Case cases[] = {
-        {{',', '.', false}, "Nr badania,Głębokość [m],N,",
+        {{',', '.', false},
+         "Nr badania,Głębokość [m],N,",
          "SD/FVT-1,2.50,9,9,0.480,0.935,śr.zagęszczony,Gpz,4.415,1.666,0.0106,0.0264,2.50,0.81"},
         // A comma between fields with the decimal comma: the numbers are quoted.
-        {{',', ',', false}, "Nr badania,Głębokość [m],",
+        {{',', ',', false},
+         "Nr badania,Głębokość [m],",
          "SD/FVT-1,\"2,50\",9,9,\"0,480\",\"0,935\",śr.zagęszczony,Gpz,\"4,415\",\"1,666\","
          "\"0,0106\",\"0,0264\",\"2,50\",\"0,81\""},
-        {{'\t', ',', false}, "Nr badania\tGłębokość [m]\t",
+        {{'\t', ',', false},
+         "Nr badania\tGłębokość [m]\t",
          "SD/FVT-1\t2,50\t9\t9\t0,480\t0,935\tśr.zagęszczony\tGpz\t4,415\t1,666\t0,0106\t"
          "0,0264\t2,50\t0,81"},
     };
