@@ -1,5 +1,6 @@
 #include "FileFuzzTargets.h"
 
+#include "files/EquipmentStore.h"
 #include "files/ProfileFile.h"
 #include "files/SettingsFile.h"
 #include "files/TableExchange.h"
@@ -70,5 +71,23 @@ bool FuzzTableImport(std::string_view bytes) {
         return false;
     }
     ReadingsTableText(test, ';');
+    return true;
+}
+
+bool FuzzEquipmentStore(std::string_view bytes) {
+    ProbeEquipmentSet rig;
+    rig.SetFigures(ProbeKind::DPM, {7.5, 4.5, 0.25});
+    const ProbeEquipmentSet before = rig;
+    if (!DecodeEquipmentStore(bytes, rig).ok) {
+        Require(rig == before);
+        return false;
+    }
+    for (ProbeKind kind : EquippedProbes)
+        Require(FirstBadFigure(rig.Figures(kind)) == RigFigure::None);
+    const std::string saved = EncodeEquipmentStore(rig);
+    ProbeEquipmentSet again;
+    Require(DecodeEquipmentStore(saved, again).ok);
+    Require(again == rig);
+    Require(EncodeEquipmentStore(again) == saved);
     return true;
 }

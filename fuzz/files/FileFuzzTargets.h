@@ -16,3 +16,7 @@ bool FuzzSettingsFile(std::string_view bytes);
 // Pastes the bytes as clipboard text over a test with one reading; a refused
 // table must leave that reading alone.
 bool FuzzTableImport(std::string_view bytes);
+// Reads the bytes as a probe equipment store over a set with figures of its
+// own; a refused store must leave them alone, an accepted one must hold
+// figures in range and write and read back to the same set and text.
+bool FuzzEquipmentStore(std::string_view bytes);

@@ -45,3 +45,6 @@ TEST(FuzzCorpus, SettingsFileSeeds) {
 TEST(FuzzCorpus, TableImportSeeds) {
     EXPECT_GE(Replay("table", FuzzTableImport), 3);
 }
+TEST(FuzzCorpus, EquipmentStoreSeeds) {
+    EXPECT_GE(Replay("equipment", FuzzEquipmentStore), 3);
+}
