@@ -40,7 +40,7 @@ void TMainF::LoadEquipment() {
         TVrDialog& d = *VrDP;
         d.Title = TrQ("Uwaga!");
         d.Message = msWarning;
-        d.Buttons = TVrButtons{btOK};
+        d.Buttons = ButtonSet{btOK};
         d.Text = text;
         d.Execute();
     });

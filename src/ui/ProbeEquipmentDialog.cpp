@@ -243,7 +243,7 @@ void ProbeEquipmentDialog::AcceptClick() {
         TVrDialog message;
         message.Title = TrQ("Wystąpił problem");
         message.Message = msWarning;
-        message.Buttons = TVrButtons{btOK};
+        message.Buttons = ButtonSet{btOK};
         message.Text = TrQ("Nie udało się zapisać ustawień sprzętu.") + "\n" +
                        QDir::toNativeSeparators(Q(path)) + "\n" + Q(saved.error);
         message.Execute();

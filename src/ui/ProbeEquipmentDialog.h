@@ -18,7 +18,7 @@ class TEngine;
 // guide rod, rod mass per metre, rod length above ground. Accept checks the
 // figures, puts them into the engine and saves them in the equipment store
 // beside the settings file; Cancel changes nothing.
-class ProbeEquipmentDialog : public QDialog, public TTranslatable {
+class ProbeEquipmentDialog : public QDialog, public Translatable {
     Q_OBJECT
 public:
     explicit ProbeEquipmentDialog(TEngine& engine, QWidget* parent = nullptr);
