@@ -1,5 +1,6 @@
 // The dynamic point resistance and the results table from the command line.
 
+#include "SampleDocuments.h"
 #include "ToolRunner.h"
 
 #include "base/Text.h"
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Sample(const char* name) {
-    return std::string(QUISTRA_TEST_DATA_DIR) + "/report/" + name + ".sdn";
+    return SampleFilePath(name);
 }
 
 // The lines of a table without their CR LF.
@@ -59,7 +60,7 @@ void SaveCheckTest(const std::string& path) {
 } // namespace
 
 TEST(ResultsCli, VerifyJsonGivesRdAndQdWhereAReadingHasThem) {
-    ScratchDir dir;
+    TempDir dir;
     SaveCheckTest(dir.Path("k.sdn"));
     ToolRun run = RunTool({"verify", dir.Path("k.sdn"), "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -89,7 +90,7 @@ TEST(ResultsCli, VerifyJsonGivesRdAndQdWhereAReadingHasThem) {
 }
 
 TEST(ResultsCli, TwoFilesMakeOneTable) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string out = dir.Path("wyniki.csv");
     ToolRun run = RunTool({"results", Sample("DPL-piasek-woda"), Sample("FVT"), "-o", out});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -133,7 +134,7 @@ TEST(ResultsCli, TheOtherConvention) {
 }
 
 TEST(ResultsCli, AFileThatCannotBeReadMeansNoTable) {
-    ScratchDir dir;
+    TempDir dir;
     WriteFile(dir.Path("junk.sdn"), "garbage");
     const std::string out = dir.Path("wyniki.csv");
     WriteFile(out, "the table of yesterday");
@@ -153,7 +154,7 @@ TEST(ResultsCli, AFileThatCannotBeReadMeansNoTable) {
 }
 
 TEST(ResultsCli, UsageAndStoreErrors) {
-    ScratchDir dir;
+    TempDir dir;
     WriteFile(dir.Path("bad.ini"), "ArdelvenQuistra.ProbeEquipment 1\n[DPL]\nAnvil = 5\n");
     struct Case {
         std::vector<std::string> args;

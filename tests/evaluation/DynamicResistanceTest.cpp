@@ -1,6 +1,7 @@
 #include "evaluation/DynamicResistance.h"
 
-#include "TestSheet.h"
+#include "TestDocument.h"
+#include "evaluation/BlowCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +51,9 @@ const ProbeCase ProbeCases[] = {
 TEST(DynamicResistance, OneReadingOfEveryProbeType) {
     const ProbeEquipmentSet standard;
     for (const ProbeCase& c : ProbeCases) {
-        TestSheet sheet;
+        TestDocument sheet = TestDocument::Uncorrected();
         sheet.Probe(c.probe).Reading(c.depthM, c.blows);
-        const DynamicResistance r = ReadingResistance(*sheet, *sheet->Measures.Get(0), standard);
+        const DynamicResistance r = ReadingResistance(*sheet, *sheet.LastReading(), standard);
         EXPECT_NEAR(r.RdMPa, c.rdMPa, 1e-9) << ProbeShortName(c.probe);
         EXPECT_NEAR(r.QdMPa, c.qdMPa, 1e-6) << ProbeShortName(c.probe);
     }
@@ -61,9 +62,9 @@ TEST(DynamicResistance, OneReadingOfEveryProbeType) {
 TEST(DynamicResistance, TheMeasuredCountNotTheCorrectedOne) {
     // IBPG multiplies N by 6 in the top 10 cm; r_d keeps the real
     // penetration per blow: N10 2 at 0.1 m gives e 0.05 m, r_d 0.981 MPa.
-    TestSheet sheet;
+    TestDocument sheet;
     sheet.CorrectMode(CorrectionMode::Ibpg).Reading(0.1, 2);
-    TMeasure& reading = *sheet->Measures.Get(0);
+    TMeasure& reading = *sheet.LastReading();
     CorrectBlows(*sheet, reading);
     ASSERT_EQ(reading.NKor, 12);
     EXPECT_NEAR(ReadingResistance(*sheet, reading, {}).RdMPa, 0.981, 1e-12);
@@ -74,9 +75,9 @@ TEST(DynamicResistance, TheUsersFiguresChangeOnlyQd) {
     // A 4 kg anvil, 2.5 kg/m rods, 0.5 m above ground: at 2.0 m
     // M' = 4 + 2.5 x 2.5 = 10.25 kg, q_d = 10 / 20.25 x 4.905 = 2.422222 MPa.
     ASSERT_TRUE(rig.SetFigures(ProbeKind::DPL, {4.0, 2.5, 0.5}));
-    TestSheet sheet;
+    TestDocument sheet = TestDocument::Uncorrected();
     sheet.Reading(2.0, 10);
-    const DynamicResistance r = ReadingResistance(*sheet, *sheet->Measures.Get(0), rig);
+    const DynamicResistance r = ReadingResistance(*sheet, *sheet.LastReading(), rig);
     EXPECT_NEAR(r.RdMPa, 4.905, 1e-12);
     EXPECT_NEAR(r.QdMPa, 10.0 / 20.25 * 4.905, 1e-12);
 }
@@ -98,9 +99,9 @@ TEST(DynamicResistance, ReadingsWithoutAnIncrementCountHaveNone) {
         {"count beyond any probing", ProbeKind::DPL, 1.0, 5000},
     };
     for (const Case& c : cases) {
-        TestSheet sheet;
+        TestDocument sheet = TestDocument::Uncorrected();
         sheet.Probe(c.probe).Reading(c.depthM, c.blows);
-        const DynamicResistance r = ReadingResistance(*sheet, *sheet->Measures.Get(0), standard);
+        const DynamicResistance r = ReadingResistance(*sheet, *sheet.LastReading(), standard);
         EXPECT_EQ(r.RdMPa, NoValue) << c.what;
         EXPECT_EQ(r.QdMPa, NoValue) << c.what;
     }

@@ -4,6 +4,7 @@
 #include "base/FileIo.h"
 #include "files/SettingsFile.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,7 +20,7 @@ ProbeEquipmentSet RigSet() {
 } // namespace
 
 TEST(EquipmentStore, RoundTripThroughAFileBesideTheSettings) {
-    TTempDir dir;
+    TempDir dir;
     TEngine engine;
     engine.SettingsDir = dir.Dir();
     const std::string path = EquipmentStorePath(engine);
@@ -48,9 +49,9 @@ TEST(EquipmentStore, TheTextAUserCanRead) {
 }
 
 TEST(EquipmentStore, NoStoreMeansTheStandardFigures) {
-    TTempDir dir;
+    TempDir dir;
     ProbeEquipmentSet set;
-    const EquipmentStoreResult result = LoadEquipmentStore(dir.File("none.ini"), set);
+    const EquipmentStoreResult result = LoadEquipmentStore(dir.Path("none.ini"), set);
     EXPECT_TRUE(result.ok);
     EXPECT_FALSE(result.found);
     EXPECT_TRUE(set.IsStandard());
@@ -113,9 +114,9 @@ TEST(EquipmentStore, ADamagedStoreIsRefusedWholeAndSaysWhere) {
 }
 
 TEST(EquipmentStore, AnUnreadableStoreSaysWhyAndIsLeftAlone) {
-    TTempDir dir;
+    TempDir dir;
     // A directory where the store should be: it exists but is no file.
-    const std::string path = dir.File("UstawieniaSprzetu.ini");
+    const std::string path = dir.Path("UstawieniaSprzetu.ini");
     std::filesystem::create_directory(path);
     ProbeEquipmentSet set = RigSet();
     const EquipmentStoreResult result = LoadEquipmentStore(path, set);

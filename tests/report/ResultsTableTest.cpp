@@ -1,5 +1,7 @@
 #include "report/ResultsTable.h"
 
+#include "SampleDocuments.h"
+
 #include "base/Text.h"
 #include "files/TestFile.h"
 #include "model/Engine.h"
@@ -12,7 +14,7 @@ namespace {
 
 std::unique_ptr<TEngine> Sample(const char* name) {
     auto engine = std::make_unique<TEngine>();
-    const std::string path = std::string(QUISTRA_TEST_DATA_DIR) + "/report/" + name + ".sdn";
+    const std::string path = SampleFilePath(name);
     const FileOperationResult loaded = LoadTest(*engine, path);
     EXPECT_TRUE(loaded.ok) << path << ": " << loaded.error;
     return engine;
