@@ -1,6 +1,7 @@
 // export-ags: several tests as one AGS4 data file.
 
 #include "Cli.h"
+#include "EquipmentOptions.h"
 
 #include "base/DateTime.h"
 #include "base/FileIo.h"
@@ -34,6 +35,7 @@ int RunExportAgs(Arguments& args) {
     std::optional<std::string> lang = args.Option("--lang");
     std::optional<std::string> status = args.Option("--status");
     std::optional<std::string> date = args.Option("--date");
+    const EquipmentOptions equipmentOptions = TakeEquipmentOptions(args);
     std::vector<std::string> files = args.Positional();
     if (!args.Error().empty())
         return UsageError("export-ags", args.Error());
@@ -59,6 +61,10 @@ int RunExportAgs(Arguments& args) {
              : ChooseLanguage("quistra",
                               LanguageIdFromLocaleName(QLocale::system().name().toStdString())));
 
+    ProbeEquipmentSet equipment;
+    if (int code = ResolveEquipment("export-ags", equipmentOptions, equipment); code != ExitOk)
+        return code;
+
     // Every test or none: a file of the site without one of its tests would
     // pass for the whole site.
     std::vector<std::unique_ptr<TEngine>> engines;
@@ -72,7 +78,8 @@ int RunExportAgs(Arguments& args) {
         }
         if (loaded.truncated)
             FileError(file, TruncatedFileWarning);
-        sources.push_back(StandardAgs4Source(*engines.back()->Protocol, file));
+        TProtocol& test = *engines.back()->Protocol;
+        sources.push_back(Ags4Source{&test, file, equipment.For(test.ProbeType)});
     }
 
     const Ags4Export exported = ExportAgs4(sources, options);

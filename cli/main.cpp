@@ -86,7 +86,9 @@ const std::map<std::string, Command>& Commands() {
           "  --lang L     language of the soil descriptions and messages, PL or EN\n"
           "               (default: detected as the window does)\n"
           "  --status S   status of the data (TRAN_STAT, default \"Final\")\n"
-          "  --date D     date of the file (TRAN_DATE, default today)\n"}},
+          "  --date D     date of the file (TRAN_DATE, default today)\n"
+          "The rig's rod mass (DPRG_RMSS) follows the equipment options:\n" +
+              std::string(EquipmentOptionsHelp)}},
         {"results",
          {RunResults, "write a table of every reading and its results for a spreadsheet",
           "usage: quistra results FILE.sdn... -o OUT.csv [--sep C] [--point] [--no-bom]\n"

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -141,6 +142,7 @@ private:
     void SaveTo(const QString& path);
     void ReportFailure(const QString& path, const FileOperationResult& result);
     void ReportWhenShown(const QString& path, const FileOperationResult& result);
+    void TellWhenShown(std::function<void()> tell);
     void TellStartupReports();
     void ShowErrors();
 
@@ -192,8 +194,9 @@ private:
     // The history lists as loaded; a history box built later takes its list
     // from here, and the lists of boxes never built are saved from here.
     std::map<std::string, std::vector<std::string>> History;
-    // Files found damaged or refused while starting, told once the window is up.
-    std::vector<std::pair<QString, FileOperationResult>> StartupReports;
+    // What was found while starting (damaged or refused files), told once the
+    // window is up.
+    std::vector<std::function<void()>> StartupReports;
 };
 
 // The five history lists: the combo box holding each and its list name.

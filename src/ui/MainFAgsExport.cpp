@@ -40,7 +40,9 @@ void TMainF::ExportAgsClick() {
     const std::string name = EngineP->FileName.empty()
                                  ? std::string()
                                  : QFileInfo(Q(EngineP->FileName)).fileName().toStdString();
-    const Ags4Source source = StandardAgs4Source(*EngineP->Protocol, name);
+    // With the rig's figures the user keeps for the dynamic point resistance.
+    const Ags4Source source{EngineP->Protocol.get(), name,
+                            EngineP->Equipment.For(EngineP->Protocol->ProbeType)};
     const Ags4Export out = ExportAgs4({&source, 1}, options);
     ShowErrors(); // the export verified the test
     TVrDialog& d = *VrDP;

@@ -279,9 +279,13 @@ void TMainF::OpenArgument(const QStringList& arguments) {
 }
 
 void TMainF::ReportWhenShown(const QString& path, const FileOperationResult& result) {
+    TellWhenShown([this, path, result] { ReportFailure(path, result); });
+}
+
+void TMainF::TellWhenShown(std::function<void()> tell) {
     // Found while the window is made: the splash is still up and the window
     // not yet shown, and the start-up lets events run before it shows it.
-    StartupReports.emplace_back(path, result);
+    StartupReports.push_back(std::move(tell));
     if (StartupReports.size() == 1 && isVisible())
         QTimer::singleShot(0, this, &TMainF::TellStartupReports);
 }
@@ -295,8 +299,8 @@ void TMainF::showEvent(QShowEvent* event) {
 void TMainF::TellStartupReports() {
     // One message after the other: each waits for the one before it to close
     // rather than opening inside its event loop, on top of it.
-    for (const auto& [path, result] : std::exchange(StartupReports, {}))
-        ReportFailure(path, result);
+    for (const auto& tell : std::exchange(StartupReports, {}))
+        tell();
 }
 
 QStringList TMainF::SaveUserData() {

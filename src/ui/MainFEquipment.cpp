@@ -35,8 +35,7 @@ void TMainF::LoadEquipment() {
     else
         text += Q(loaded.error) + "\n";
     text += TrQ("Obowiązują wartości z normy; plik pozostaje bez zmian.");
-    // Told once the window is on screen.
-    QTimer::singleShot(0, this, [this, text] {
+    TellWhenShown([this, text] {
         TVrDialog& d = *VrDP;
         d.Title = TrQ("Uwaga!");
         d.Message = msWarning;

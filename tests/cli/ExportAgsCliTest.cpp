@@ -47,6 +47,23 @@ TEST(CliExportAgs, OneSampleGivesTheReviewedFile) {
               ReadFile(std::string(QUISTRA_TEST_DATA_DIR) + "/ags/DPL-piasek-woda.ags"));
 }
 
+TEST(CliExportAgs, TheRigsRodMassFollowsTheEquipmentOptions) {
+    // DPL: the standard's 3 kg/m unless the user's rig weighs otherwise.
+    TempDir dir;
+    const std::string out = dir.Path("sd1.ags");
+    for (const auto& [extra, rodMass] : {std::pair<std::vector<std::string>, std::string>{{}, "3.0"},
+                                         {{"--rod-kg-per-m", "4,5"}, "4.5"}}) {
+        std::vector<std::string> args = {"export-ags", Sample("DPL-piasek-woda.sdn"), "-o", out};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ToolRun run = RunTool(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string text = ReadFile(out);
+        ASSERT_EQ(Ags4Rows(text, "DPRG").size(), 1u);
+        EXPECT_EQ(Ags4Rows(text, "DPRG").front().at("DPRG_RMSS"), rodMass);
+        EXPECT_EQ(Describe(CheckAgs4(text, Dictionary())), "");
+    }
+}
+
 TEST(CliExportAgs, RefusalsAndUsageErrorsWriteNothing) {
     TempDir dir;
     const std::string out = dir.Path("site.ags");
