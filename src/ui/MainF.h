@@ -197,6 +197,10 @@ private:
     // What was found while starting (damaged or refused files), told once the
     // window is up.
     std::vector<std::function<void()>> StartupReports;
+    // The settings file was there but could not be taken (a newer version,
+    // another kind of file, unreadable): it is left as it is at exit rather
+    // than replaced by the defaults this session ran with.
+    bool KeepSettingsFile = false;
 };
 
 // The five history lists: the combo box holding each and its list name.

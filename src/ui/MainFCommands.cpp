@@ -264,8 +264,31 @@ void TMainF::LoadUserData() {
     const FileOperationResult settings = LoadSettingsFile(*EngineP);
     SkinsP->Select(hadSettings ? EngineP->SkinName : SkinsP->CurrentName());
     // A cut settings file would be overwritten by the defaults at exit.
+    const QString settingsPath = QFileInfo(Q(SettingsPath(*EngineP))).absoluteFilePath();
     if (settings.truncated)
-        ReportWhenShown(QFileInfo(Q(SettingsPath(*EngineP))).absoluteFilePath(), settings);
+        ReportWhenShown(settingsPath, settings);
+    // The reader keeps the defaults and says "ok" for a file it cannot read
+    // or that is not a settings file (version 0); the window tells why.
+    KeepSettingsFile = hadSettings && (!settings.ok || settings.version == 0);
+    if (KeepSettingsFile) {
+        QString why = Q(settings.error);
+        if (settings.ok) {
+            std::string bytes;
+            const Result read = ReadWholeFile(SettingsPath(*EngineP), bytes);
+            why = read.ok ? TrQ("To nie jest plik ustawień programu.") : Q(read.error);
+        }
+        const QString text = QDir::toNativeSeparators(settingsPath) + "\n" + why +
+                             "\n" +
+                             TrQ("Obowiązują ustawienia domyślne; plik ustawień pozostaje bez zmian.");
+        TellWhenShown([this, text] {
+            TVrDialog& d = *VrDP;
+            d.Title = TrQ("Uwaga!");
+            d.Message = msWarning;
+            d.Buttons = ButtonSet{btOK};
+            d.Text = text;
+            d.Execute();
+        });
+    }
     LoadEquipment();
 }
 
@@ -321,7 +344,8 @@ QStringList TMainF::SaveUserData() {
               SaveHistory(*EngineP, field.ListName, items));
     }
     EngineP->SkinName = SkinsP->CurrentName();
-    check(SettingsPath(*EngineP), SaveSettings(*EngineP));
+    if (!KeepSettingsFile)
+        check(SettingsPath(*EngineP), SaveSettings(*EngineP));
     if (!failures.isEmpty()) {
         TVrDialog d;
         d.Title = TrQ("Wystąpił błąd");

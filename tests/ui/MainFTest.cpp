@@ -251,7 +251,7 @@ TEST_F(MainFTest, UnreadableTestFileIsReportedWithItsName) {
     Answer(btOK, &message);
     auto w = Start({PathOf("bad.sdn")});
     w->show(); // told once the window is on screen
-    QTRY_VERIFY(!message.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }));
     EXPECT_TRUE(message.contains("bad.sdn")) << message.toStdString();
     EXPECT_FALSE(w->Engine().IsNamed());
 }
@@ -294,7 +294,7 @@ TEST_F(MainFTest, CutSettingsAndTestFileAreToldOnceTheWindowIsUpOneAfterTheOther
     QTest::qWait(50);
     EXPECT_TRUE(messages.isEmpty());
     w->show();
-    QTRY_COMPARE(messages.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; })) << messages.size();
     EXPECT_TRUE(windowUp);
     EXPECT_EQ(mostAtOnce, 1);
     const QString settingsPath = QDir::current().absoluteFilePath("Ustawienia.dat");
@@ -305,6 +305,41 @@ TEST_F(MainFTest, CutSettingsAndTestFileAreToldOnceTheWindowIsUpOneAfterTheOther
     EXPECT_EQ(w->Engine().ServerPort, 9000);
     EXPECT_FALSE(w->Engine().PreviewOnReceive);
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "CUT");
+}
+
+TEST_F(MainFTest, SettingsFileThatCannotBeTakenIsToldAndKeptAtExit) {
+    // A newer version's settings, or a file of another kind under the name:
+    // the session runs on the defaults, and the exit must not write them
+    // over the user's file.
+    std::string newer;
+    ASSERT_TRUE(ReadWholeFile(std::string(QUISTRA_TEST_DATA_DIR) +
+                                  "/files/corpus/settings/bad-newer-version.dat",
+                              newer)
+                    .ok);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {{"newer version", newer, "is newer than this program"},
+                 {"another kind", std::string("PK\3\4 archive", 12), "To nie jest plik ustawień"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFileAtomically("Ustawienia.dat", c.bytes).ok);
+        QString message;
+        Answer(btOK, &message);
+        auto w = Start();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }));
+        EXPECT_TRUE(message.startsWith(QDir::current().absoluteFilePath("Ustawienia.dat") + "\n"))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(c.why)) << message.toStdString();
+        EXPECT_TRUE(message.contains("plik ustawień pozostaje bez zmian")) << message.toStdString();
+        EXPECT_TRUE(w->SaveUserData().isEmpty());
+        std::string after;
+        ASSERT_TRUE(ReadWholeFile("Ustawienia.dat", after).ok);
+        EXPECT_EQ(after, c.bytes);
+    }
+    QFile::remove("Ustawienia.dat");
 }
 
 TEST_F(MainFTest, UnwritableSettingsAreReportedNotFatal) {

@@ -221,7 +221,8 @@ TEST_F(ResistanceWindowTest, TheStoreIsReadAtStartAndADamagedOneIsToldAndKept) {
     });
     {
         TMainF w(Home.path(), {});
-        QTRY_VERIFY(!message.isEmpty());
+        w.show(); // told once the window is on screen
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }));
         EXPECT_TRUE(w.Engine().Equipment.IsStandard());
     }
     EXPECT_TRUE(message.contains("Nie można odczytać ustawień sprzętu do oporu dynamicznego."))
