@@ -103,6 +103,21 @@ void RestoreFont(DrawingSurface& surface, const FontState& saved, int rotationTe
 
 } // namespace
 
+double FmtTextWidth(const TFmtText& text, DrawingSurface& surface, const TVrKalibrator& mapper) {
+    const FontState saved = surface.Font();
+    LineState s{saved.Height, saved.Height, fiNormal, 0};
+    double width = 0;
+    for (int i = 0; i < text.Count(); ++i) {
+        const TFmtTextItem& item = *text.Item(i);
+        if (item.Kind() == TFT_Text::KindCode)
+            width += surface.TextExtent(static_cast<const TFT_Text&>(item).Text).X;
+        else
+            ApplyChange(item, surface, mapper, s);
+    }
+    RestoreFont(surface, saved, 0);
+    return width;
+}
+
 void TVrPE_TextOutF::Draw(DrawingSurface& surface, const TVrKalibrator& mapper) {
     double X = 0;
     double Y = 0;

@@ -98,6 +98,11 @@ private:
     std::vector<std::unique_ptr<TFmtTextItem>> items_;
 };
 
+// The length in device pixels of the formatted text laid out on one line,
+// unrotated, starting from the surface's current font, which is left as it
+// was (without rotation or average width).
+double FmtTextWidth(const TFmtText& text, DrawingSurface& surface, const TVrKalibrator& mapper);
+
 // Kind 102: a formatted text anchored at (X, Y) mm with the page's
 // justification. It owns a deep copy, because drawing writes the measured
 // boxes into the items.

@@ -1,5 +1,6 @@
 #include "pages/Page.h"
 
+#include "pages/FittedFmtLines.h"
 #include "pages/FmtText.h"
 #include "pages/PageElements.h"
 #include "pages/Pages.h"
@@ -75,6 +76,10 @@ void TVrPage::TextOut(const std::string& text, double x, double y) {
 }
 void TVrPage::TextOutF(const TFmtText& text, double x, double y) {
     RecordOn<TVrPE_TextOutF>(*this, text, x, y);
+}
+void TVrPage::TextOutFFitted(const std::vector<TFmtText>& lines, double linePitch, double boxWidth,
+                             double boxHeight, double x, double y) {
+    RecordOn<FittedFmtLinesElement>(*this, lines, linePitch, boxWidth, boxHeight, x, y);
 }
 void TVrPage::FillRect(double x1, double y1, double x2, double y2) {
     RecordOn<TVrPE_FillRect>(*this, x1, y1, x2, y2);

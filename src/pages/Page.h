@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class TVrPage;
 class TVrPages;
@@ -114,6 +115,10 @@ public:
     void TextOut(const std::string& text, double x, double y);
     // The formatted text is copied: the caller may change or reuse it at once.
     void TextOutF(const TFmtText& text, double x, double y);
+    // Lines of formatted text kept inside a box: wrapped, shrunk or cut when
+    // drawn (FittedFmtLinesElement). The lines are copied.
+    void TextOutFFitted(const std::vector<TFmtText>& lines, double linePitch, double boxWidth,
+                        double boxHeight, double x, double y);
     void FillRect(double x1, double y1, double x2, double y2);
     void Line(double x1, double y1, double x2, double y2);
     void MoveTo(double x, double y);

@@ -1,5 +1,7 @@
 #include "pages/PageElements.h"
 
+#include "pages/TextFit.h"
+
 #include <algorithm>
 
 // Attribute elements store their value in the page again when drawn, so the
@@ -169,9 +171,12 @@ void TVrPE_TextOut::Draw(DrawingSurface& surface, const TVrKalibrator& mapper) {
 }
 
 // The box limits the line length; the anchor is still the recorded point.
-// A text whose wrapped lines are taller than the box is drawn smaller until
-// they fit (down to a quarter of its height), so that it stays inside its
-// cell instead of running over the elements around it.
+// A text of one word (a number, a code) is never broken into lines. A text
+// wider or taller than the box is drawn smaller until it fits, down
+// to half its height (not below a legible 1.8 mm), and cut with an ellipsis
+// when even that is too big,
+// so that it stays inside its cell instead of running over the elements
+// around it.
 void TVrPE_TextOutWrapped::Draw(DrawingSurface& surface, const TVrKalibrator& mapper) {
     PixelPoint p;
     if (!mapper.MapPointInt(X, Y, p))
@@ -180,15 +185,9 @@ void TVrPE_TextOutWrapped::Draw(DrawingSurface& surface, const TVrKalibrator& ma
     const int h = TruncPx(mapper.ScaleY(BoxHeight));
     const PixelRect box{p.X, p.Y, p.X + w, p.Y + h};
     const int height = surface.Font().Height;
-    TextBoxFlags flags;
-    flags.WordWrap = true;
-    int shrunk = height;
-    while (shrunk > height / 4 && shrunk > 1 &&
-           surface.MeasureTextBox(Text, box, flags).Height() > h) {
-        shrunk = std::max(1, shrunk * 9 / 10);
-        surface.SetFontHeight(shrunk);
-    }
-    DrawAnchoredTextBox(surface, Text, box, true, Page()->Justify);
-    if (shrunk != height)
+    const FittedText shown =
+        FitTextIntoBox(surface, Text, box, MinTextHeight(height, mapper.ScaleY(1)));
+    DrawAnchoredTextBox(surface, shown.Text, box, shown.Wrap, Page()->Justify);
+    if (surface.Font().Height != height)
         surface.SetFontHeight(height);
 }

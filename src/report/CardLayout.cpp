@@ -36,7 +36,7 @@ CardLayout ComputeCardLayout(const TProtocol& test, double left) {
     const TSheetOptions& o = test.Sheet;
     CardLayout c;
     c.Left = left;
-    c.PageWidth = o.Portrait ? 188 : 276;
+    c.PageWidth = o.Portrait ? CardLayout::PortraitWidth : CardLayout::LandscapeWidth;
     c.Vane = o.HasVaneTests();
     if (test.ProbeType == ProbeKind::DPSHB) {
         c.RowsPerMetre = 5;

@@ -18,6 +18,9 @@ struct CardColumn {
 struct CardLayout {
     // Depth scale of every card: 30 mm per metre.
     static constexpr double MmPerMetre = 30.0;
+    // PW, the card's width with its frame: portrait and landscape pages.
+    static constexpr double PortraitWidth = 188;
+    static constexpr double LandscapeWidth = 276;
 
     double Left = 0;      // card's left edge
     double PageWidth = 0; // PW: 188 portrait, 276 landscape

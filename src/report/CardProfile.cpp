@@ -7,9 +7,25 @@
 #include "report/ReportText.h"
 #include "soils/SoilSymbols.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 namespace {
 
 constexpr double SoilPartWidth = 15; // of the 25 mm profile column; the rest is the water part
+// The water part: Water1 in its left half, Water2 in its right half.
+constexpr double WaterHalfWidth = 5;
+// A value centred on its half may take the half and 0.2 mm of the rules
+// on either side: a depth such as "3,40" (about 4.8 mm, up to 5.2 mm at
+// a screen's small pixel sizes) keeps its size, a deeper one such as
+// "12,35" (6.2 mm) is drawn smaller.
+constexpr double WaterValueRoom = WaterHalfWidth + 0.4;
+constexpr double WaterValueHeight = 3.0;    // mm, the depth printed at a level
+constexpr double WaterValueGap = 0.5;       // mm, between two values stacked
+constexpr double MarkSize = 3.5;            // mm, the triangle's base
+constexpr double MarkLift = 0.8 * MarkSize; // mm, the triangle's height above its tip
+constexpr double ValueLift = 0.3;           // mm, a value above a line stands this clear of it
 
 // The layers that reach into the card, from the one at startDepth down.
 template <typename F> void ForEachLayer(const CardContext& c, bool includeEnd, F&& f) {
@@ -47,44 +63,115 @@ void WaterMark(TVrPage& p, double x, double y, double size, bool filled) {
     p.LineTo(tip.X, tip.Y);
 }
 
+// One water level as this card draws it.
+struct WaterLevel {
+    double LineX = 0; // mm, left end of its 5 mm line: the water part's left or right half
+    double Y = 0;     // mm, the level
+    bool Filled = false;
+    bool Mark = false;   // its triangle is drawn above the line
+    std::string Text;    // the depth, 2 decimals
+    double ValueTop = 0; // mm, top of its value
+    double ValueX = 0;   // mm, centre of its value
+    double ValueWidth = WaterValueRoom;
+};
+
+// Top of a level's value when it stands above the line, over its mark.
+double ValueTopAbove(const WaterLevel& w) {
+    return w.Y - (w.Mark ? MarkLift : 0) - ValueLift - WaterValueHeight;
+}
+
+bool ValuesCollide(const WaterLevel& a, const WaterLevel& b) {
+    return a.ValueTop < b.ValueTop + WaterValueHeight + WaterValueGap &&
+           b.ValueTop < a.ValueTop + WaterValueHeight + WaterValueGap;
+}
+
+// The level on this card, or nothing: outside its depths, or on its bottom
+// rule when the report goes on below. A level on the boundary between this
+// page and the next one is drawn once, at the top of the next page, where
+// its value below the line can be read; here it would stand on the frame
+// band below the card. The report has a next page while readings lie
+// deeper than this card.
+std::optional<WaterLevel> PlaceLevel(const CardContext& c, double depth, double lineX,
+                                     bool filled) {
+    if (!(DepthAtOrBelow(depth, c.StartDepth) && DepthAtOrAbove(depth, c.End)))
+        return std::nullopt;
+    const bool atBottom = DepthAtOrBelow(depth, c.End);
+    const bool nextPage = c.End < c.Test.MaxDepth - DepthTolerance;
+    if (atBottom && nextPage)
+        return std::nullopt;
+    WaterLevel w;
+    w.LineX = lineX;
+    w.Y = c.Y(depth);
+    w.Filled = filled;
+    // A filled mark right at the top of the card would reach into the
+    // captions; the open mark of the second level is always drawn. On the
+    // last page's bottom rule no mark is drawn: its value goes above the line.
+    w.Mark = !atBottom && (!filled || depth - c.StartDepth >= 0.1);
+    w.Text = FormatNumber(depth, 2);
+    w.ValueX = lineX + WaterHalfWidth / 2;
+    // The value stands below its line, or above its mark where the card
+    // ends too soon below.
+    w.ValueTop = w.Y + WaterValueHeight <= c.Bottom ? w.Y : ValueTopAbove(w);
+    return w;
+}
+
+// Two levels whose values would meet (the same depth, or a few centimetres
+// apart, where one value would touch the other or the other level's line):
+// the same value is printed once across the water part, below both marks;
+// different values are stacked below both lines in depth order, the upper
+// level's first, each in its own half under its own mark. Where the card
+// ends too soon below, the stack stands above both marks instead.
+void SeparateValues(const CardContext& c, WaterLevel& a, WaterLevel& b, bool& merged) {
+    merged = false;
+    if (!ValuesCollide(a, b))
+        return;
+    if (a.Text == b.Text) {
+        merged = true;
+        a.ValueTop = std::min(a.ValueTop, b.ValueTop);
+        a.ValueX = a.LineX + WaterHalfWidth;
+        a.ValueWidth = WaterHalfWidth + WaterValueRoom;
+        return;
+    }
+    WaterLevel& upper = a.Y <= b.Y ? a : b;
+    WaterLevel& lower = a.Y <= b.Y ? b : a;
+    upper.ValueTop = lower.Y;
+    lower.ValueTop = upper.ValueTop + WaterValueHeight + WaterValueGap;
+    if (lower.ValueTop + WaterValueHeight <= c.Bottom)
+        return;
+    lower.ValueTop = std::min(ValueTopAbove(lower), ValueTopAbove(upper));
+    upper.ValueTop = lower.ValueTop - WaterValueHeight - WaterValueGap;
+}
+
 void DrawWaterLevels(CardContext& c) {
     TVrPage& p = c.Page;
     const TGeoProfile& g = c.Test.Profile;
     const double w = c.L.Profile.Left + SoilPartWidth;
+    std::optional<WaterLevel> levels[2] = {PlaceLevel(c, g.Water1, w, true),
+                                           PlaceLevel(c, g.Water2, w + WaterHalfWidth, false)};
+    bool merged = false;
+    if (levels[0] && levels[1])
+        SeparateValues(c, *levels[0], *levels[1], merged);
+
     p.SetTextJustify(jtTop | jtCenter);
-    p.Font.SetHeight(3.0);
+    p.Font.SetHeight(WaterValueHeight);
     p.Font.SetStyle(0);
     p.Pen.SetColor(ClBlue);
     p.Pen.SetWidth(0.5);
     p.Font.SetColor(ClBlue);
-    // A level on the boundary between this page and the next one is drawn
-    // once, at the top of the next page, where its value below the line can
-    // be read; here it would stand on the frame band below the card. The
-    // report has a next page while readings lie deeper than this card.
-    const bool nextPage = c.End < c.Test.MaxDepth - DepthTolerance;
-    auto level = [&](double depth, double x1, bool filled) {
-        if (!(DepthAtOrBelow(depth, c.StartDepth) && DepthAtOrAbove(depth, c.End)))
-            return;
-        const bool atBottom = DepthAtOrBelow(depth, c.End);
-        if (atBottom && nextPage)
-            return;
-        const double y = c.Y(depth);
-        p.Line(x1, y, x1 + 5, y);
+    for (int i = 0; i < 2; ++i) {
+        if (!levels[i])
+            continue;
+        const WaterLevel& l = *levels[i];
+        p.Line(l.LineX, l.Y, l.LineX + WaterHalfWidth, l.Y);
         p.Pen.SetWidth(0.3);
-        // On the last page's bottom rule the value goes above the line.
-        if (atBottom)
-            p.SetTextJustify(jtBottom | jtCenter);
-        p.TextOut(FormatNumber(depth, 2), x1 + 2.5, atBottom ? y - 0.3 : y);
-        if (atBottom)
-            p.SetTextJustify(jtTop | jtCenter);
-        // A filled mark right at the top of the card would reach into the
-        // captions; the open mark of the second level is always drawn, and
-        // there the value above the line would collide with it.
-        if (!atBottom && (!filled || depth - c.StartDepth >= 0.1))
-            WaterMark(p, x1 + 2.5, y, 3.5, filled);
-    };
-    level(g.Water1, w, true);
-    level(g.Water2, w + 5, false);
+        // Each value is kept inside its half of the water part (the whole
+        // part when printed once for both levels): a deep level's wider
+        // value is drawn smaller rather than over the rules beside it.
+        if (i == 0 || !merged)
+            p.TextOutWrapped(l.Text, l.ValueWidth, WaterValueHeight, l.ValueX, l.ValueTop);
+        if (l.Mark)
+            WaterMark(p, l.LineX + WaterHalfWidth / 2, l.Y, MarkSize, l.Filled);
+    }
     p.Pen.SetWidth(0.3);
     // An absent level (NoValue) lies far above: it is limited to the card's top.
     p.Line(w + 5, c.ClampY(c.Y(g.Water1)), w + 5, c.ClampY(c.Y(g.Water2)));
@@ -148,7 +235,8 @@ void DrawProfileColumn(CardContext& c) {
         p.Font.SetHeight(3.3);
         ForEachLayer(c, true, [&](const TGeoProfileItem& layer, double y1, double y2) {
             if (!StartsAtCardEnd(c, layer))
-                DrawLayerSymbol(layer, p, y2 - y1, (y1 + y2) / 2 + 0.2, soil + 7.5);
+                DrawLayerSymbol(layer, p, y2 - y1, (y1 + y2) / 2 + 0.2, soil + SoilPartWidth / 2,
+                                SoilSymbolWidthMm);
         });
     }
     DrawLayerMeans(c);

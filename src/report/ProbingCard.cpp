@@ -6,6 +6,7 @@
 #include "pages/Page.h"
 #include "report/CardContext.h"
 #include "report/CardData.h"
+#include "report/CardLayout.h"
 #include "report/ReportText.h"
 #include "report/ValueCell.h"
 
@@ -372,14 +373,17 @@ void DrawFooter(CardContext& c, int pageNumber, int pageCount) {
 PageNumberAnchor PageNumberPoint(bool portrait) {
     // Portrait: (186, 278) from the 12 mm margin origin is 12 mm left of and
     // 7 mm above the bottom-right corner of A4. On a landscape page that
-    // point would lie below the 210 mm high paper, and its own bottom-right
-    // corner is taken by the identification line of a card with the compact
-    // header (card bottom 65 + 4 x 30 mm, line 7 mm below, frame below that):
-    // the number stands in the free middle of the page, 5 mm above the bottom
-    // edge so that it clears the frame.
+    // point would lie below the 210 mm high paper, and the bottom of the page
+    // is full: the card with the compact header ends 8 mm above the paper's
+    // edge, and its notes (correction note, coefficient description, wrench
+    // legend, identification line) fill the band below it. The number stands
+    // at the top right instead, above the block that starts every page (the
+    // header's or the card's frame, 5 mm below the origin) and right of the
+    // title box, right-aligned with the frame's right edge: 14.5 mm from the
+    // paper's top edge, where no page kind draws anything else.
     if (portrait)
         return {186, 278, JustifyFlags(jtBottom | jtRight)};
-    return {(297 - 12 - 12) / 2.0, 210 - 5 - 12, JustifyFlags(jtBottom | jtCenter)};
+    return {CardLayout::LandscapeWidth, 3, JustifyFlags(jtBottom | jtRight)};
 }
 
 std::string IdentificationText(bool english) {

@@ -16,8 +16,8 @@ void DrawProbingCard(TVrPage& page, const TProtocol& test, const TextLanguage& l
 
 // Where the page number line is anchored, in page millimetres, and how it
 // is justified: portrait pages bottom-right, 12 mm from the paper's right
-// edge and 7 mm from its bottom edge; landscape pages 5 mm from the bottom,
-// centred.
+// edge and 7 mm from its bottom edge; landscape pages top-right, above the
+// frame of the header or card and right-aligned with it.
 struct PageNumberAnchor {
     double X;
     double Y;

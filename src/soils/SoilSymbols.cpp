@@ -81,7 +81,7 @@ TFmtText SoilSymbolText(std::string_view s) {
 }
 
 void DrawLayerSymbol(const TGeoProfileItem& layer, TVrPage& page, double bandHeightMm,
-                     double centreYMm, double xMm) {
+                     double centreYMm, double xMm, double widthMm) {
     const std::vector<std::string> lines = DrawnLines(layer.Name);
     int n = int(lines.size());
     // The number of 4 mm lines that fit the band (clamped so that absurd
@@ -92,9 +92,14 @@ void DrawLayerSymbol(const TGeoProfileItem& layer, TVrPage& page, double bandHei
         n = m;
     if (n == 0)
         n = 1;
+    if (n < 0)
+        return; // a band of negative height has no room at all
+    std::vector<TFmtText> symbol;
+    symbol.reserve(size_t(n));
     for (int i = 0; i < n; ++i)
-        page.TextOutF(SoilSymbolText(lines[size_t(i)]), xMm,
-                      centreYMm + LinePitchMm * i - 2.0 * n + 2.0);
+        symbol.push_back(SoilSymbolText(lines[size_t(i)]));
+    // Lines that fit stand at centreY + 4 i - 2 n + 2, centred on the band.
+    page.TextOutFFitted(symbol, LinePitchMm, widthMm, bandHeightMm, xMm, centreYMm);
 }
 
 std::string SoilSymbolPlainText(const std::string& name) {

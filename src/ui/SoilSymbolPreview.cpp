@@ -52,7 +52,9 @@ void SoilSymbolPreview::paintEvent(QPaintEvent*) {
     page->Font.SetColor(0);
     page->Font.SetHeight(SymbolFontHeightMm);
     const TGeoProfileItem layer(0.0, LayerName, Colour);
-    DrawLayerSymbol(layer, *page, heightMm, heightMm / 2 + AnchorBelowMiddleMm, widthMm / 2);
+    // The symbol wraps and shrinks within the width it has on the card.
+    DrawLayerSymbol(layer, *page, heightMm, heightMm / 2 + AnchorBelowMiddleMm, widthMm / 2,
+                    SoilSymbolWidthMm);
 
     QPainter painter(this);
     RenderPageOnPainter(pages, 0, painter, ZoomPxPerMm);

@@ -216,7 +216,8 @@ TEST_F(CardFaultsTest, LayerStartingAtThePageBottomIsDrawnOnTheNextPage) {
 
 // A water level on the boundary of two pages: one line and value, on the
 // lower page, below the line and inside the card; the second level's open
-// mark is drawn at a page's top like anywhere else.
+// mark is drawn at a page's top like anywhere else. Both levels at the same
+// depth print their depth once.
 TEST_F(CardFaultsTest, WaterLevelOnAPageBoundaryIsDrawnOnceInsideTheCard) {
     Protocol.Profile.Water1 = 5;
     Protocol.Profile.Water2 = 5;
@@ -228,8 +229,9 @@ TEST_F(CardFaultsTest, WaterLevelOnAPageBoundaryIsDrawnOnceInsideTheCard) {
     for (const Case& k : {Case{0, 0}, Case{5, 1}}) {
         const auto ops = Card(k.start, 5);
         const auto values = TextsEqual(ops, "5,00");
-        ASSERT_EQ(values.size(), 2u * k.lines) << k.start;
+        ASSERT_EQ(values.size(), size_t(k.lines)) << k.start;
         for (const ProbeOp& v : values) {
+            EXPECT_EQ(v.Justify, jtTop | jtCenter);
             EXPECT_GE(v.Y1, Top) << k.start;
             EXPECT_LT(v.Y1 + 3, Top + 150) << k.start;
         }
@@ -238,14 +240,13 @@ TEST_F(CardFaultsTest, WaterLevelOnAPageBoundaryIsDrawnOnceInsideTheCard) {
                                  [](const ProbeOp& o) { return o.PenColor == VrRgb(0, 0, 255); });
         EXPECT_EQ(marks.size(), k.lines ? 3u : 0u) << k.start;
     }
-    // On the last page the level at its bottom rule keeps its value on the card.
+    // On the last page the level at its bottom rule keeps its value on the
+    // card, above the line (the value's top is 3.3 mm above the bottom rule).
     Protocol.MaxDepth = 5;
     const auto values = TextsEqual(Card(0, 5), "5,00");
-    ASSERT_EQ(values.size(), 2u);
-    for (const ProbeOp& v : values) {
-        EXPECT_EQ(v.Justify, jtBottom | jtCenter);
-        EXPECT_LT(v.Y1, Top + 150);
-    }
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0].Justify, jtTop | jtCenter);
+    EXPECT_DOUBLE_EQ(values[0].Y1, Top + 150 - 3.3);
 }
 
 // The user's coefficient description is kept to the room before the wrench

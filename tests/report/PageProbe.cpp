@@ -58,6 +58,13 @@ std::vector<ProbeOp> ProbePage(const TVrPage& page) {
         } else if (auto* f = dynamic_cast<TVrPE_TextOutF*>(e)) {
             op.Text = FmtTextString(f->Text), op.X1 = f->X, op.Y1 = f->Y;
             ops.push_back(op);
+        } else if (auto* f = dynamic_cast<FittedFmtLinesElement*>(e)) {
+            // The lines joined with "#", as a layer's name writes them;
+            // X1, Y1 the block's centre, X2, Y2 its box.
+            for (size_t k = 0; k < f->Lines.size(); ++k)
+                op.Text += (k ? "#" : "") + FmtTextString(f->Lines[k]);
+            op.X1 = f->X, op.Y1 = f->Y, op.X2 = f->BoxWidth, op.Y2 = f->BoxHeight;
+            ops.push_back(op);
         } else if (auto* r = dynamic_cast<TVrPE_Rectangle*>(e)) {
             op.X1 = r->X1, op.Y1 = r->Y1, op.X2 = r->X2, op.Y2 = r->Y2;
             ops.push_back(op);
@@ -99,7 +106,7 @@ std::vector<ProbeOp> Texts(const std::vector<ProbeOp>& ops) {
     std::vector<ProbeOp> out;
     for (const ProbeOp& op : ops)
         if (op.Kind == TVrPE_TextOut::KindCode || op.Kind == TVrPE_TextOutWrapped::KindCode ||
-            op.Kind == TVrPE_TextOutF::KindCode)
+            op.Kind == TVrPE_TextOutF::KindCode || op.Kind == FittedFmtLinesElement::KindCode)
             out.push_back(op);
     return out;
 }

@@ -4,6 +4,7 @@
 // the attributes in force when it was recorded, so tests can ask "which
 // texts are red", "where are the bars" without rendering pixels.
 
+#include "pages/FittedFmtLines.h"
 #include "pages/FmtText.h"
 #include "pages/Page.h"
 #include "pages/PageElements.h"
@@ -13,7 +14,8 @@
 
 struct ProbeOp {
     uint8_t Kind = 0;
-    std::string Text; // TextOut, TextOutWrapped; TextOutF: the runs joined, index runs after "_"
+    std::string Text; // TextOut, TextOutWrapped; TextOutF: the runs joined, index runs after "_";
+                      // fitted lines: the lines joined with "#"
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // points; X2, Y2 box size for TextOutWrapped
     std::vector<PointMm> Points;
     // State at the time of recording.

@@ -1,5 +1,6 @@
 #include "PageTranscript.h"
 
+#include "pages/FittedFmtLines.h"
 #include "pages/FmtText.h"
 #include "pages/Page.h"
 #include "pages/PageElements.h"
@@ -169,6 +170,14 @@ std::string ElementLine(const TVrPageElement& e) {
                Quoted(w->Text);
     if (auto* f = dynamic_cast<const TVrPE_TextOutF*>(&e))
         return "textf " + Mm(f->X, f->Y) + FmtItems(f->Text);
+    if (auto* f = dynamic_cast<const FittedFmtLinesElement*>(&e)) {
+        // The box and pitch, then each line's items after a "|".
+        std::string s = "textf.fitted " + Mm(f->X, f->Y) + " box " + Mm(f->BoxWidth, f->BoxHeight) +
+                        " pitch " + Mm(f->LinePitch);
+        for (const TFmtText& line : f->Lines)
+            s += " |" + FmtItems(line);
+        return s;
+    }
     if (auto* r = dynamic_cast<const TVrPE_Rectangle*>(&e))
         return "rectangle " + Mm(r->X1, r->Y1) + " " + Mm(r->X2, r->Y2);
     if (auto* r = dynamic_cast<const TVrPE_FillRect*>(&e))

@@ -27,15 +27,17 @@ TEST_F(ProbingCardTest, DefaultPortraitCaptionsAndPageNumber) {
     EXPECT_DOUBLE_EQ(id[0].FontHeight, 2.5);
 }
 
-TEST_F(ProbingCardTest, LandscapePageNumberStaysOnThePaperClearOfTheIdentificationLine) {
+TEST_F(ProbingCardTest, LandscapePageNumberStandsAboveTheFrameClearOfTheNotes) {
     Protocol.Sheet.SetVaneKind(VaneTestKind::FVT);
     Protocol.Sheet.Portrait = false;
     const auto number = TextsEqual(Card(), "Strona 1 / 1");
     ASSERT_EQ(number.size(), 1u);
-    // Centred on the 297 x 210 paper, 5 mm from its bottom.
-    EXPECT_DOUBLE_EQ(number[0].X1 + 12, 297 / 2.0);
-    EXPECT_DOUBLE_EQ(number[0].Y1 + 12, 210 - 5);
-    EXPECT_EQ(number[0].Justify, JustifyFlags(jtBottom | jtCenter));
+    // Top right of the 297 x 210 paper, right-aligned with the frame's right
+    // edge, its baseline 2 mm above the frame of a header (5 mm below the
+    // origin) and 14 mm from the paper's top edge.
+    EXPECT_DOUBLE_EQ(number[0].X1, 276);
+    EXPECT_DOUBLE_EQ(number[0].Y1, 3);
+    EXPECT_EQ(number[0].Justify, JustifyFlags(jtBottom | jtRight));
 }
 
 TEST_F(ProbingCardTest, LongBlowCaptionWhenTheDiagramIsWide) {

@@ -1,6 +1,8 @@
 // Writes the sample tests as test files and renders every report page of
 // them to PNG, for looking at the layout:
 //   report_render_samples <png directory> [<sample file directory>] [EN]
+// The cases built only for looking are saved as test files in the PNG
+// directory.
 
 #include "SampleDocuments.h"
 
@@ -46,6 +48,18 @@ void BuildErrorCases(TProtocol& t) {
     t.Sheet.ColumnChart = true;
 }
 
+// The long texts with the full header on every page and the client's
+// footer; the landscape ones without headers after the first page.
+void BuildLongTextsFullHeaders(TProtocol& t) {
+    BuildLongTextSample(t);
+    t.Sheet.SmallerHeaderOnNextPages = false;
+}
+
+void BuildLandscapeWithoutHeaders(TProtocol& t) {
+    BuildLandscapeLongTextSample(t);
+    t.Sheet.HeaderOnEveryPage = false;
+}
+
 struct Sample {
     const char* name;
     void (*build)(TProtocol&);
@@ -60,6 +74,10 @@ const Sample Samples[] = {
     {"SLVT", BuildSlvtSample},
     {"Karta-przypadki", BuildCardCases, true, false},
     {"Karta-bledy", BuildErrorCases, false, false},
+    {"Karta-dlugie-teksty", BuildLongTextSample, false, false},
+    {"Karta-pozioma", BuildLandscapeLongTextSample, true, false},
+    {"Karta-dlugie-teksty-zleceniodawca", BuildLongTextsFullHeaders, true, false},
+    {"Karta-pozioma-bez-naglowkow", BuildLandscapeWithoutHeaders, false, false},
 };
 
 } // namespace
@@ -92,8 +110,11 @@ int main(int argc, char** argv) {
                 QStringLiteral("%1/%2-%3.png").arg(pngDir, QString::fromUtf8(s.name)).arg(i + 1);
             RenderPageToImage(pages, i, 4).save(file);
         }
-        if (!sampleDir.isEmpty() && s.written) {
-            const std::string path = (sampleDir + "/" + s.name + ".sdn").toStdString();
+        // The look-only cases are saved beside their pictures, for rendering
+        // them again with quistra report (PDF, other zooms).
+        const QString fileDir = s.written ? sampleDir : pngDir;
+        if (!fileDir.isEmpty()) {
+            const std::string path = (fileDir + "/" + s.name + ".sdn").toStdString();
             const FileOperationResult saved = SaveTest(engine, path);
             std::printf("  %s: %s\n", path.c_str(), saved.ok ? "saved" : saved.error.c_str());
         }

@@ -1,6 +1,7 @@
 #include "soils/SoilSymbols.h"
 
 #include "model/GeoProfile.h"
+#include "pages/FittedFmtLines.h"
 #include "pages/Pages.h"
 
 #include <gtest/gtest.h>
@@ -73,24 +74,27 @@ struct LayerFixture : ::testing::Test {
     TVrPages Pages;
     TVrPage* Page = Pages.NewPage();
 
-    // The anchors (y) of the recorded formatted texts, and their first letters.
+    // The anchors (y) of the recorded symbol lines as drawn when they fit.
     std::vector<double> LineYs() const {
         std::vector<double> ys;
         for (int i = 0; i < Page->Count(); ++i)
-            if (auto* e = dynamic_cast<TVrPE_TextOutF*>(Page->Element(i)))
-                ys.push_back(e->Y);
+            if (auto* e = dynamic_cast<FittedFmtLinesElement*>(Page->Element(i)))
+                for (size_t k = 0; k < e->Lines.size(); ++k)
+                    ys.push_back(e->LineY(k));
         return ys;
     }
 };
 
 TEST_F(LayerFixture, LinesAreCentredFourMillimetresApart) {
     TGeoProfileItem layer(0, "P[d]#G[pz]#Gp", 0);
-    DrawLayerSymbol(layer, *Page, 20, 100, 50);
+    DrawLayerSymbol(layer, *Page, 20, 100, 50, 14);
     EXPECT_EQ(LineYs(), (std::vector<double>{96, 100, 104}));
-    auto* first = dynamic_cast<TVrPE_TextOutF*>(Page->Element(0));
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->X, 50);
-    EXPECT_EQ(Items(first->Text), "H4 'P' I2 H3.3 'd' I1 H4");
+    auto* symbol = dynamic_cast<FittedFmtLinesElement*>(Page->Element(0));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->X, 50);
+    EXPECT_EQ(symbol->BoxWidth, 14);
+    EXPECT_EQ(symbol->BoxHeight, 20);
+    EXPECT_EQ(Items(symbol->Lines[0]), "H4 'P' I2 H3.3 'd' I1 H4");
     EXPECT_EQ(layer.Name, "P[d]#G[pz]#Gp");
 }
 
@@ -111,23 +115,23 @@ TEST_F(LayerFixture, TheBandLimitsTheLines) {
     for (const Case& c : cases) {
         Page->Clear();
         TGeoProfileItem layer(0, c.name, 0);
-        DrawLayerSymbol(layer, *Page, c.band, 100, 0);
+        DrawLayerSymbol(layer, *Page, c.band, 100, 0, 14);
         EXPECT_EQ(LineYs().size(), c.lines) << c.name << " in " << c.band << " mm";
     }
     // Ten lines around y 100: from 82 to 118.
     EXPECT_EQ(LineYs().size(), 1u);
     Page->Clear();
     TGeoProfileItem twelve(0, "1#2#3#4#5#6#7#8#9#10#11#12", 0);
-    DrawLayerSymbol(twelve, *Page, 200, 100, 0);
+    DrawLayerSymbol(twelve, *Page, 200, 100, 0, 14);
     EXPECT_EQ(LineYs().front(), 82);
     EXPECT_EQ(LineYs().back(), 118);
 }
 
 TEST_F(LayerFixture, NegativeOrHugeBandsDoNotBreak) {
     TGeoProfileItem layer(0, "A#B", 0);
-    DrawLayerSymbol(layer, *Page, -50, 100, 0);
-    EXPECT_EQ(LineYs(), std::vector<double>{});
-    DrawLayerSymbol(layer, *Page, 1e300, 100, 0);
+    DrawLayerSymbol(layer, *Page, -50, 100, 0, 14);
+    EXPECT_TRUE(LineYs().empty());
+    DrawLayerSymbol(layer, *Page, 1e300, 100, 0, 14);
     EXPECT_EQ(LineYs().size(), 2u);
 }
 

@@ -180,6 +180,37 @@ void BuildSlvtSample(TProtocol& t) {
     AddVaneReadings(t, 1.2, 7.0);
 }
 
+void BuildLongTextSample(TProtocol& t) {
+    BuildDplSample(t, 9.0);
+    t.Profile.Layer(0)->Name = "Piasek drobny z domieszką żwiru i otoczaków";
+    t.Profile.Layer(1)->Name = "Pospółka#z przewarstwieniami gliny piaszczystej";
+    TestDocument doc(t);
+    doc.Layer(NonCohesive(6.2, "Nasypniebudowlanyzgruzem", VrRgb(255, 192, 192), SoilKind::Other,
+                          NoValue))
+        .Layer(NonCohesive(6.4, "P[s]", MediumSand, SoilKind::Sand, 5.0))
+        .Water(1.4, 1.4)
+        .CorrectMode(CorrectionMode::User);
+    t.Sheet.UserCorr.Description =
+        "współczynniki wyznaczone z kalibracji sondy na poligonie badawczym Bronowice w "
+        "latach 2019-2023 dla piasków drobnych i średnich, z poprawką na tarcie żerdzi";
+    t.Remarks = "Badanie zakończono na projektowanej głębokości. ";
+    for (int i = 0; i < 12; ++i)
+        t.Remarks += "Sonda nie napotkała przeszkód, poziom wody ustabilizowany po 2 godzinach. ";
+    t.PreparedBy = "mgr inż. Katarzyna Żak-Wiśniewska-Brzęczyszczykiewicz, upr. geol. "
+                   "VII-1234/2019, nr ewid. PIIB MAP/GT/0042/05";
+    t.TestedBy = "inż. Tomasz Wróbel, technik Jan Kowalski, pomocnik Adam Nowak";
+}
+
+void BuildLandscapeLongTextSample(TProtocol& t) {
+    BuildFvtSample(t);
+    TestDocument doc(t);
+    doc.CorrectMode(CorrectionMode::User).Water(3.45, 3.4);
+    t.Sheet.UserCorr.Description =
+        "współczynniki wyznaczone z kalibracji sondy na poligonie badawczym Bronowice";
+    t.Profile.Layer(2)->Name = "Piasek średni z domieszką żwiru i okruchami skał";
+    t.Remarks = std::string(400, 'x');
+}
+
 const std::vector<SampleDocument>& SampleDocuments() {
     static const std::vector<SampleDocument> samples = {
         {"DPL-piasek-woda", BuildDplSandSample},

@@ -21,6 +21,15 @@ void BuildSlvtSample(TProtocol& t);
 // A DPL probing of the given depth with sand layers (for the benchmark).
 void BuildDplSample(TProtocol& t, double depthM);
 
+// Texts longer than their room and water levels that meet, on a 9 m DPL
+// probing: long layer names (a band with room to wrap, a thin band, a word
+// longer than the column), both water levels at 1,40 m, remarks and names
+// longer than their cells, a long description of the user's coefficients.
+void BuildLongTextSample(TProtocol& t);
+// The same kind of texts on a landscape (FVT) report: the notes band full,
+// water levels 5 cm apart, a long layer name and long remarks.
+void BuildLandscapeLongTextSample(TProtocol& t);
+
 // Common Polish header data of the samples.
 void FillSampleHeader(TProtocol& t, const char* testNumber);
 

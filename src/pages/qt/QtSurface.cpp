@@ -296,6 +296,11 @@ void QtSurface::RebuildFont() {
     ++fontGeneration_;
 }
 
+double QtSurface::CellAscent() {
+    QtFont();
+    return cellAscent_;
+}
+
 const QFontMetricsF& QtSurface::Metrics() {
     if (fontDirty_)
         RebuildFont();

@@ -56,8 +56,11 @@ public:
     PixelPoint TextExtent(const std::string& text) override;
     void TextOutAt(int x, int y, const std::string& text) override;
 
-    // The Qt font the current state resolves to (for tests and diagnostics).
+    // The Qt font the current state resolves to, and the distance in pixels
+    // from the top of a text's cell to its baseline (for tests and
+    // diagnostics).
     const QFont& QtFont();
+    double CellAscent();
 
 private:
     struct LaidOutLine {
