@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -510,6 +511,27 @@ int InkOf(SoilSymbolPreview& preview) {
             if (qGray(image.pixel(x, y)) < 100)
                 ++ink;
     return ink;
+}
+
+// A long name is wrapped and kept to the 14 mm the symbol has on the card
+// (70 px at the preview's 5 px per mm), centred, instead of running out of
+// the preview.
+TEST(SoilSymbolPreview, KeepsALongNameToTheCardsColumnWidth) {
+    SoilSymbolPreview preview;
+    preview.resize(120, 110);
+    preview.SetColour(0x0096FFFF);
+    preview.SetName("Piasek drobny z domieszką żwiru i otoczaków");
+    const QImage image = preview.grab().toImage();
+    int left = image.width(), right = -1;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, 0);
+    EXPECT_GE(left, 60 - 35 - 1);
+    EXPECT_LE(right, 60 + 35 + 1);
 }
 
 TEST(SoilSymbolPreview, DrawsTheSymbolLinesOnTheLayerColour) {
