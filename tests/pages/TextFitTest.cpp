@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace {
 
 // A4 portrait at zoom 4 with the report's 12 mm origin: kx = ky = 4.
@@ -95,16 +93,14 @@ TEST_F(FitFixture, WrappedLinesBelowTheBoxAreCutAfterTheLastThatFits) {
     EXPECT_EQ(boxes[0], "DrawTextBox(aaaa bbbb cccc dd…,88,88,108,95,L,wrap)");
 }
 
-TEST_F(FitFixture, AnyLengthOfTextIsCutAtOnce) {
+// Two million characters: what cannot show is cut before it is measured
+// (bench_pages BM_RenderOverflowingTexts shows the cost).
+TEST_F(FitFixture, AnyLengthOfTextIsCut) {
     page->Font.SetHeight(2);
     page->TextOutWrapped(std::string(2'000'000, 'x'), 5, 2, 10, 10);
-    const auto start = std::chrono::steady_clock::now();
     const auto boxes = Drawn("DrawTextBox");
-    const auto seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "DrawTextBox(" + std::string(17, 'x') + "…,88,88,108,95,L,nowrap)");
-    EXPECT_LT(seconds, 2.0);
 }
 
 TEST_F(FitFixture, ABoxTooSmallForTheEllipsisDrawsNothing) {
