@@ -143,6 +143,7 @@ private:
     void ReportFailure(const QString& path, const FileOperationResult& result);
     void ReportWhenShown(const QString& path, const FileOperationResult& result);
     void TellWhenShown(std::function<void()> tell);
+    void WarnWhenShown(const QString& text);
     void TellStartupReports();
     void ShowErrors();
 

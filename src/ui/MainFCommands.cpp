@@ -280,14 +280,7 @@ void TMainF::LoadUserData() {
         const QString text = QDir::toNativeSeparators(settingsPath) + "\n" + why +
                              "\n" +
                              TrQ("Obowiązują ustawienia domyślne; plik ustawień pozostaje bez zmian.");
-        TellWhenShown([this, text] {
-            TVrDialog& d = *VrDP;
-            d.Title = TrQ("Uwaga!");
-            d.Message = msWarning;
-            d.Buttons = ButtonSet{btOK};
-            d.Text = text;
-            d.Execute();
-        });
+        WarnWhenShown(text);
     }
     LoadEquipment();
 }
@@ -303,6 +296,17 @@ void TMainF::OpenArgument(const QStringList& arguments) {
 
 void TMainF::ReportWhenShown(const QString& path, const FileOperationResult& result) {
     TellWhenShown([this, path, result] { ReportFailure(path, result); });
+}
+
+void TMainF::WarnWhenShown(const QString& text) {
+    TellWhenShown([this, text] {
+        TVrDialog& d = *VrDP;
+        d.Title = TrQ("Uwaga!");
+        d.Message = msWarning;
+        d.Buttons = ButtonSet{btOK};
+        d.Text = text;
+        d.Execute();
+    });
 }
 
 void TMainF::TellWhenShown(std::function<void()> tell) {

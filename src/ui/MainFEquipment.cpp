@@ -35,14 +35,7 @@ void TMainF::LoadEquipment() {
     else
         text += Q(loaded.error) + "\n";
     text += TrQ("Obowiązują wartości z normy; plik pozostaje bez zmian.");
-    TellWhenShown([this, text] {
-        TVrDialog& d = *VrDP;
-        d.Title = TrQ("Uwaga!");
-        d.Message = msWarning;
-        d.Buttons = ButtonSet{btOK};
-        d.Text = text;
-        d.Execute();
-    });
+    WarnWhenShown(text);
 }
 
 ProbeEquipmentDialog* TMainF::MakeEquipmentDialog() {
