@@ -26,20 +26,15 @@
 
 namespace {
 
-class AgsExportTest : public ::testing::Test {
+class AgsExportTest : public WindowHomeTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        QDir(Home.path()).mkdir("Dane");
-        QFile::remove("Ustawienia.dat"); // the working directory is the tests' own
-        SetLanguage("PL");
+        WindowHomeTest::SetUp();
         Window = std::make_unique<TMainF>(Home.path(), QStringList{});
     }
-    void TearDown() override { SetLanguage("PL"); }
 
     QAction* ExportAction() { return Window->findChild<QAction*>("ExportAgs"); }
 
-    QTemporaryDir Home;
     std::unique_ptr<TMainF> Window;
 };
 

@@ -12,6 +12,8 @@
 #include "ui/EntryFields.h"
 #include "ui/MainF.h"
 
+#include "UiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -35,16 +37,8 @@
 
 namespace {
 
-class EntryPagesTest : public ::testing::Test {
+class EntryPagesTest : public WindowHomeTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        QDir(Home.path()).mkdir("Dane");
-        QFile::remove("Ustawienia.dat");
-        SetLanguage("PL");
-    }
-    void TearDown() override { SetLanguage("PL"); }
-
     // A window with every data-entry page built.
     std::unique_ptr<TMainF> Start(const QStringList& arguments = {}) {
         auto w = std::make_unique<TMainF>(Home.path(), arguments);
@@ -67,7 +61,6 @@ protected:
     }
     static TProtocol& Test(TMainF& w) { return *w.Engine().Protocol; }
 
-    QTemporaryDir Home;
 };
 
 TEST_F(EntryPagesTest, PagesAreBuiltWhenFirstShownAndFillThemselves) {

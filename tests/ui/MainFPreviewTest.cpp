@@ -29,13 +29,10 @@ QStringList ListTexts(const QListWidget* list) {
     return texts;
 }
 
-class MainFPreviewTest : public ::testing::Test {
+class MainFPreviewTest : public WindowHomeTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        QDir(Home.path()).mkdir("Dane");
-        QFile::remove("Ustawienia.dat");
-        SetLanguage("PL");
+        WindowHomeTest::SetUp();
         Main = std::make_unique<TMainF>(Home.path(), QStringList());
     }
     void TearDown() override {
@@ -44,7 +41,6 @@ protected:
         SetLanguage("PL");
     }
 
-    QTemporaryDir Home;
     std::unique_ptr<TMainF> Main;
 };
 

@@ -41,16 +41,8 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-class MainFTest : public ::testing::Test {
+class MainFTest : public WindowHomeTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        QDir(Home.path()).mkdir("Dane");
-        QFile::remove("Ustawienia.dat"); // the working directory is the tests' own
-        SetLanguage("PL");
-    }
-    void TearDown() override { SetLanguage("PL"); }
-
     std::unique_ptr<TMainF> Start(const QStringList& arguments = {}) {
         return std::make_unique<TMainF>(Home.path(), arguments);
     }
@@ -75,8 +67,6 @@ protected:
         });
         Action(w, "FileSaveAs")->trigger();
     }
-
-    QTemporaryDir Home; // the program's directory, with its data folder Dane/
 };
 
 TEST_F(MainFTest, StartsOnMethodPageWithUnsavedTitleAndSaveDisabled) {

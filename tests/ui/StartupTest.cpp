@@ -10,6 +10,8 @@
 #include "ui/ReadingsPage.h"
 #include "ui/SyncPage.h"
 
+#include "UiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -23,18 +25,7 @@
 
 namespace {
 
-class StartupTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        QDir(Home.path()).mkdir("Dane");
-        QFile::remove("Ustawienia.dat");
-        SetLanguage("PL");
-    }
-    void TearDown() override { SetLanguage("PL"); }
-
-    QTemporaryDir Home;
-};
+class StartupTest : public WindowHomeTest {};
 
 TEST_F(StartupTest, WindowOpensWithoutItsDialogsAndTheReceiverTab) {
     TMainF w(Home.path(), {});

@@ -73,16 +73,8 @@ std::string SheetOf(const std::string& number,
     return EncodeSheet(p);
 }
 
-class SyncPageTest : public ::testing::Test {
+class SyncPageTest : public WindowHomeTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        QDir(Home.path()).mkdir("Dane");
-        QFile::remove("Ustawienia.dat");
-        SetLanguage("PL");
-    }
-    void TearDown() override { SetLanguage("PL"); }
-
     std::unique_ptr<TMainF> Start() { return std::make_unique<TMainF>(Home.path(), QStringList()); }
 
     // Builds the tab and starts listening on a free port through the tab.
@@ -125,7 +117,6 @@ protected:
         w.RefreshWindow();
     }
 
-    QTemporaryDir Home;
 };
 
 TEST_F(SyncPageTest, SentSheetFillsTheCurrentTestMarksItModifiedAndShowsTheReadings) {

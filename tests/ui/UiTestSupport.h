@@ -1,7 +1,14 @@
 #pragma once
 
+#include "i18n/Localization.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -26,3 +33,19 @@ template <typename T> void WhenModal(std::function<void(T*)> action) {
     });
     timer->start();
 }
+
+// Tests that start the main window: a home folder with its data folder
+// "Dane", no settings file left by an earlier test (the working directory is
+// the tests' own), and the Polish interface before and after.
+class WindowHomeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Home.isValid());
+        QDir(Home.path()).mkdir("Dane");
+        QFile::remove("Ustawienia.dat");
+        SetLanguage("PL");
+    }
+    void TearDown() override { SetLanguage("PL"); }
+
+    QTemporaryDir Home;
+};
