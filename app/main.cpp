@@ -1,4 +1,4 @@
-#include "ui/Application.h"
+#include "ui/shell/Application.h"
 
 int main(int argc, char** argv) {
     return RunApplication(argc, argv);

@@ -60,8 +60,12 @@ int RunImportCsv(Arguments& args) {
     std::optional<int> probeType = 1;
     if (probe) {
         probeType = ParseInteger(*probe);
-        if (!probeType || *probeType < 0 || *probeType > 5)
-            return UsageError("import-csv", "--probe expects 0 to 5, not '" + *probe + "'");
+        // 0 is the model's "no probe chosen": a test made with it could never
+        // be evaluated, so the command takes only the five probe types.
+        if (!probeType || *probeType < 1 || *probeType > 5)
+            return UsageError("import-csv", "--probe expects 1 to 5 (1 DPL, 2 DPM, 3 DPH, "
+                                            "4 DPSH-A, 5 DPSH-B), not '" +
+                                                *probe + "'");
     }
 
     TEngine engine;

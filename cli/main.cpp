@@ -62,7 +62,7 @@ const std::map<std::string, Command>& Commands() {
           "dates are day numbers since 1899-12-30.\n"}},
         {"import-csv",
          {RunImportCsv, "make a test file from a CSV table of readings",
-          "usage: quistra import-csv IN.csv -o OUT.sdn [--probe 0-5]\n"
+          "usage: quistra import-csv IN.csv -o OUT.sdn [--probe 1-5]\n"
           "\n"
           "Reads a two-column table (depth;blows, decimal comma, Windows-1250) into a\n"
           "new test and saves it.\n"

@@ -10,7 +10,11 @@
 #   A static library that may use Qt (back-ends, receiver server, ui).
 #
 # quistra_test(NAME SOURCES... [DEPS targets...] [QT])
-#   A GoogleTest executable registered with CTest.
+#   A GoogleTest executable registered with CTest, run through
+#   QUISTRA_ISOLATED_HOME so that it never touches the user's home folder.
+
+set(QUISTRA_ISOLATED_HOME ${CMAKE_CURRENT_LIST_DIR}/../tests/support/isolated-home.sh)
+cmake_path(NORMAL_PATH QUISTRA_ISOLATED_HOME)
 
 function(quistra_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -47,6 +51,8 @@ function(quistra_test name)
   target_compile_definitions(${name} PRIVATE
     QUISTRA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   quistra_warnings(${name})
+  # Every run, test discovery included, gets a home folder of its own.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${QUISTRA_ISOLATED_HOME})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -136,6 +142,67 @@ function(_quistra_check_includes target links)
         message(FATAL_ERROR "${relf} includes '${folder}/', but '${target}' does not "
           "link the library in src/${folder}: link it, or move the code to a layer that may.")
       endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# The window's rooms. src/ui is one library, but its folders keep the same
+# discipline as the core's layers, checked here at configure time:
+#   widgets/  the controls and helpers every room uses; includes no other room
+#   shell/    the application and the main window; may include every room
+#   any other folder is a page (entry, readings, profile, preview, sync, ...):
+#             it includes its own folder and widgets/ only. A page reaches the
+#             main window only through what the window hands it, so that it can
+#             be built and tested without it.
+# SHELL_USERS lists page files that still include shell/ headers, by path
+# under src/ui; the configuration fails for any other.
+function(quistra_check_ui_rooms target)
+  cmake_parse_arguments(ARG "" "" "SHELL_USERS" ${ARGN})
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set(files "")
+  foreach(src IN LISTS sources)
+    if(NOT IS_ABSOLUTE ${src})
+      set(src ${dir}/${src})
+    endif()
+    if(NOT src MATCHES "\\.(cpp|h)$" OR NOT EXISTS ${src})
+      continue()
+    endif()
+    list(APPEND files ${src})
+    get_filename_component(stem ${src} NAME_WE)
+    get_filename_component(srcdir ${src} DIRECTORY)
+    if(EXISTS ${srcdir}/${stem}.h)
+      list(APPEND files ${srcdir}/${stem}.h)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  foreach(f IN LISTS files)
+    file(RELATIVE_PATH rel ${dir} ${f})
+    if(NOT rel MATCHES "^([a-z]+)/")
+      message(FATAL_ERROR "src/ui/${rel}: every file of the window belongs to a room (a subfolder).")
+    endif()
+    set(room ${CMAKE_MATCH_1})
+    if(room STREQUAL "shell")
+      continue()
+    endif()
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"ui/")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "\"ui/([a-z]+)/" _ "${line}")
+      set(other ${CMAKE_MATCH_1})
+      if(other STREQUAL room OR other STREQUAL "widgets")
+        continue()
+      endif()
+      if(other STREQUAL "shell" AND rel IN_LIST ARG_SHELL_USERS)
+        continue()
+      endif()
+      if(room STREQUAL "widgets")
+        set(why "widgets/ is shared by every room and includes none of them")
+      elseif(other STREQUAL "shell")
+        set(why "a page reaches the main window only through what the window hands it")
+      else()
+        set(why "a page does not include another page")
+      endif()
+      message(FATAL_ERROR "src/ui/${rel} includes 'ui/${other}/': ${why}.")
     endforeach()
   endforeach()
 endfunction()

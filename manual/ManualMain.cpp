@@ -19,8 +19,8 @@
 
 #include "i18n/Localization.h"
 #include "pages/qt/DocumentPdf.h"
-#include "ui/Captions.h"
-#include "ui/MainF.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/Captions.h"
 
 #include <QApplication>
 #include <QDir>

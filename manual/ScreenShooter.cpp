@@ -1,7 +1,7 @@
 #include "ScreenShooter.h"
 
 #include "i18n/Localization.h"
-#include "ui/MainF.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

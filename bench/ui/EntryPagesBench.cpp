@@ -3,8 +3,8 @@
 // pages, as they are when the user has visited each, and filling them all,
 // as every refresh of the window does (activation, save, section 3, a
 // language switch).
-#include "ui/EntryPages.h"
-#include "ui/MainF.h"
+#include "ui/entry/EntryPages.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

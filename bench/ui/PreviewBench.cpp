@@ -9,8 +9,8 @@
 #include "evaluation/Verification.h"
 #include "model/Engine.h"
 #include "pages/Pages.h"
-#include "ui/FormOblF.h"
-#include "ui/PagesView.h"
+#include "ui/preview/PageViewer.h"
+#include "ui/preview/PreviewWindow.h"
 
 #include <QApplication>
 #include <QListWidget>

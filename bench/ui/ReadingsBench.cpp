@@ -7,9 +7,9 @@
 #include "SampleDocuments.h"
 #include "evaluation/Verification.h"
 #include "i18n/Localization.h"
-#include "ui/ReadingsGrid.h"
-#include "ui/ReadingsModel.h"
-#include "ui/ReadingsPage.h"
+#include "ui/readings/ReadingsGrid.h"
+#include "ui/readings/ReadingsModel.h"
+#include "ui/readings/ReadingsPage.h"
 
 #include <benchmark/benchmark.h>
 

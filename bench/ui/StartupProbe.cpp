@@ -2,8 +2,8 @@
 // pause (the pause is a fixed wait, not start-up work); quits after the main
 // window's first paint. Arguments are the program's own (a test file).
 #include "FirstPaint.h"
-#include "ui/Application.h"
-#include "ui/MainF.h"
+#include "ui/shell/Application.h"
+#include "ui/shell/MainWindow.h"
 
 int main(int argc, char** argv) {
     StartupOptions options;

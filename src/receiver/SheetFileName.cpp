@@ -40,7 +40,9 @@ std::string SheetFileStem(std::string_view testNumber) {
 
 std::string FreeSheetPath(const std::string& dir, std::string_view testNumber,
                           const std::string& stamp) {
-    const std::string base = dir + "/" + SheetFileStem(testNumber) + "_" + stamp;
+    // "inbox/" and "inbox" name the same folder: one separator either way.
+    const std::string folder = dir.ends_with('/') ? dir : dir + "/";
+    const std::string base = folder + SheetFileStem(testNumber) + "_" + stamp;
     std::string path = base + ".sdn";
     for (int n = 2; NameTaken(path); ++n)
         path = base + "-" + std::to_string(n) + ".sdn";

@@ -76,7 +76,9 @@ TEST(Cli, VersionHelpAndUsageErrors) {
         {{"verify", "a.sdn", "--colour"}, "unknown option '--colour'"},
         {{"report", "a.sdn"}, "expects either -o OUT or --png DIR"},
         {{"report", "a.sdn", "--png", "d", "--zoom", "x"}, "--zoom expects"},
-        {{"import-csv", "a.csv", "-o", "b.sdn", "--probe", "9"}, "--probe expects 0 to 5"},
+        {{"import-csv", "a.csv", "-o", "b.sdn", "--probe", "9"}, "--probe expects 1 to 5"},
+        // 0 is "no probe chosen": such a test could never be evaluated.
+        {{"import-csv", "a.csv", "-o", "b.sdn", "--probe", "0"}, "--probe expects 1 to 5"},
         {{"receive"}, "expects --out-dir DIR"},
         {{"send", "a.sdn"}, "expects FILE.sdn --host HOST"},
     };

@@ -3,8 +3,8 @@
 
 #include "UiTestSupport.h"
 #include "i18n/Localization.h"
-#include "ui/MainF.h"
-#include "ui/VrDialog.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/MessageDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/ProgramPaths.h"
+#include "ui/shell/ProgramPaths.h"
 
 #include "model/Engine.h"
 

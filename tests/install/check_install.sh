@@ -21,6 +21,7 @@ expected=(
     share/mime/packages/ardelven-quistra.xml
     share/ardelven-quistra/samples/DPL-piasek-woda.sdn
     share/ardelven-quistra/samples/FVT.sdn
+    share/ardelven-quistra/samples/DPL-piasek-woda.pg
     share/doc/ardelven-quistra/copyright
     share/doc/ardelven-quistra/changelog.Debian.gz
     share/man/man1/ardelven-quistra.1.gz

@@ -40,6 +40,7 @@ expected=(
     ./usr/share/icons/hicolor/48x48/mimetypes/application-x-ardelven-quistra-test.png
     ./usr/share/icons/hicolor/48x48/mimetypes/application-x-ardelven-quistra-profile.png
     ./usr/share/ardelven-quistra/samples/DPL-piasek-woda.sdn
+    ./usr/share/ardelven-quistra/samples/DPL-piasek-woda.pg
     ./usr/share/doc/ardelven-quistra/copyright
     ./usr/share/doc/ardelven-quistra/changelog.Debian.gz
 )

@@ -40,3 +40,9 @@ TEST(SheetFileName, ATakenNameGetsACounterWhateverTakesIt) {
     EXPECT_EQ(FreeSheetPath(d, "S-1", "20260101-120000"), d + "/S-1_20260101-120000-4.sdn");
     EXPECT_EQ(FreeSheetPath(d, std::string(300, 'B'), "x").size(), d.size() + 1 + 100 + 2 + 4);
 }
+
+TEST(SheetFileName, AFolderGivenWithATrailingSlashGetsOneSeparator) {
+    TempDir dir;
+    const std::string& d = dir.Folder();
+    EXPECT_EQ(FreeSheetPath(d + "/", "S-1", "20260101-120000"), d + "/S-1_20260101-120000.sdn");
+}

@@ -6,8 +6,8 @@
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
-#include "ui/MainF.h"
-#include "ui/VrDialog.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/MessageDialog.h"
 
 #include <gtest/gtest.h>
 

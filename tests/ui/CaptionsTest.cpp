@@ -1,4 +1,4 @@
-#include "ui/Captions.h"
+#include "ui/widgets/Captions.h"
 #include "i18n/Localization.h"
 #include "i18n/Translate.h"
 

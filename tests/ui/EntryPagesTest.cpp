@@ -1,4 +1,4 @@
-#include "ui/EntryPages.h"
+#include "ui/entry/EntryPages.h"
 
 #include "SampleDocuments.h"
 #include "base/Values.h"
@@ -9,8 +9,8 @@
 #include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "model/VaneTypes.h"
-#include "ui/EntryFields.h"
-#include "ui/MainF.h"
+#include "ui/entry/EntryFields.h"
+#include "ui/shell/MainWindow.h"
 
 #include "UiTestSupport.h"
 
@@ -60,7 +60,6 @@ protected:
         QTest::keyClicks(edit, text);
     }
     static TProtocol& Test(TMainF& w) { return *w.Engine().Protocol; }
-
 };
 
 TEST_F(EntryPagesTest, PagesAreBuiltWhenFirstShownAndFillThemselves) {

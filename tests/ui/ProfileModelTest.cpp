@@ -1,4 +1,4 @@
-#include "ui/ProfileModel.h"
+#include "ui/profile/ProfileModel.h"
 
 #include "base/Values.h"
 #include "i18n/Localization.h"
@@ -139,7 +139,7 @@ TEST_F(ProfileModelTest, CorrectionCoefficientAndOptionalNumbersReadCommaOrPoint
         Type(0, c.column, c.text);
         const double stored = c.column == ProfileModel::ColWspKor ? layer.WspKor
                               : c.column == ProfileModel::ColU    ? layer.U
-                                                                   : layer.CU;
+                                                                  : layer.CU;
         EXPECT_EQ(stored, c.stored) << c.column << " " << c.text;
     }
 }

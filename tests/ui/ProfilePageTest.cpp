@@ -1,4 +1,4 @@
-#include "ui/ProfilePage.h"
+#include "ui/profile/ProfilePage.h"
 #include "UiTestSupport.h"
 
 #include "base/Values.h"
@@ -7,13 +7,13 @@
 #include "i18n/Localization.h"
 #include "i18n/Translate.h"
 #include "model/Engine.h"
-#include "ui/MainF.h"
-#include "ui/ProfileGrid.h"
-#include "ui/ProfileModel.h"
-#include "ui/SoilCatalogueMenu.h"
-#include "ui/SoilEditF.h"
-#include "ui/SoilSymbolPreview.h"
-#include "ui/VrDialog.h"
+#include "ui/profile/LayerEditorDialog.h"
+#include "ui/profile/ProfileGrid.h"
+#include "ui/profile/ProfileModel.h"
+#include "ui/profile/SoilCatalogueMenu.h"
+#include "ui/profile/SoilSymbolPreview.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/MessageDialog.h"
 
 #include <gtest/gtest.h>
 

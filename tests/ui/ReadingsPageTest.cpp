@@ -1,14 +1,14 @@
-#include "ui/ReadingsPage.h"
+#include "ui/readings/ReadingsPage.h"
 #include "UiTestSupport.h"
 #include "evaluation/BlowCounts.h"
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
-#include "ui/CorrectionPanels.h"
-#include "ui/MainF.h"
-#include "ui/ReadingsGrid.h"
-#include "ui/ReadingsModel.h"
-#include "ui/VrDialog.h"
+#include "ui/readings/CorrectionPanels.h"
+#include "ui/readings/ReadingsGrid.h"
+#include "ui/readings/ReadingsModel.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/MessageDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 #include "files/EquipmentStore.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
-#include "ui/EntryPages.h"
-#include "ui/MainF.h"
-#include "ui/ProbeEquipmentDialog.h"
-#include "ui/ReadingsGrid.h"
-#include "ui/ReadingsModel.h"
-#include "ui/ReadingsPage.h"
-#include "ui/VrDialog.h"
+#include "ui/entry/EntryPages.h"
+#include "ui/readings/ProbeEquipmentDialog.h"
+#include "ui/readings/ReadingsGrid.h"
+#include "ui/readings/ReadingsModel.h"
+#include "ui/readings/ReadingsPage.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/MessageDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ui/SkinManager.h"
-#include "ui/QtSkinPlatform.h"
+#include "ui/shell/SkinManager.h"
+#include "ui/shell/QtSkinPlatform.h"
 
 #include <gtest/gtest.h>
 

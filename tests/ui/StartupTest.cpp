@@ -2,13 +2,13 @@
 // made when first needed, and are then the same as if made at the start.
 #include "i18n/Localization.h"
 #include "model/Engine.h"
-#include "ui/CreditsF.h"
-#include "ui/EntryPages.h"
-#include "ui/MainF.h"
-#include "ui/OnDemand.h"
-#include "ui/ProfilePage.h"
-#include "ui/ReadingsPage.h"
-#include "ui/SyncPage.h"
+#include "ui/entry/EntryPages.h"
+#include "ui/profile/ProfilePage.h"
+#include "ui/readings/ReadingsPage.h"
+#include "ui/shell/AboutBox.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/sync/SyncPage.h"
+#include "ui/widgets/OnDemand.h"
 
 #include "UiTestSupport.h"
 

@@ -1,6 +1,6 @@
 // The "Synchronizacja" tab over real TCP on 127.0.0.1: sheets sent the way
 // the field application sends them land in the window's current test.
-#include "ui/SyncPage.h"
+#include "ui/sync/SyncPage.h"
 #include "SampleDocuments.h"
 #include "UiTestSupport.h"
 #include "files/SettingsFile.h"
@@ -9,9 +9,9 @@
 #include "receiver/SheetEncoder.h"
 #include "receiver/qt/SheetReceiver.h"
 #include "receiver/qt/SheetSender.h"
-#include "ui/FormOblF.h"
-#include "ui/MainF.h"
-#include "ui/VrDialog.h"
+#include "ui/preview/PreviewWindow.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/MessageDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,6 @@ protected:
         w.Engine().Modified = false;
         w.RefreshWindow();
     }
-
 };
 
 TEST_F(SyncPageTest, SentSheetFillsTheCurrentTestMarksItModifiedAndShowsTheReadings) {

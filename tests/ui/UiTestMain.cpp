@@ -1,5 +1,5 @@
 #include "i18n/Localization.h"
-#include "ui/Captions.h"
+#include "ui/widgets/Captions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,274 @@
+#include "ui/entry/EntryFields.h"
+
+#include "base/Numbers.h"
+#include "base/Values.h"
+#include "ui/widgets/Captions.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QValidator>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Julian day of 1899-12-30, day 0 of every date-time the program stores.
+constexpr qint64 DayZeroJulian = 2415019;
+
+// Turns every "." into "," as it is typed or pasted, and accepts anything:
+// a number field never refuses input, it only says when it is not a number.
+class DecimalCommaValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input.replace('.', ',');
+        return Acceptable;
+    }
+};
+
+// Enter in a history combo box: remember the text, go to the next field.
+class HistoryEnter : public QObject {
+public:
+    HistoryEnter(QComboBox* combo, const char* nextField)
+        : QObject(combo), Combo(combo), NextField(nextField) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return QObject::eventFilter(watched, event);
+        AddToHistory(Combo);
+        if (auto* next = Combo->window()->findChild<QWidget*>(NextField))
+            next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QComboBox* Combo;
+    const char* NextField;
+};
+
+// A date picker that Tab leaves, like every other field; the day, month and
+// year are stepped with the arrow keys.
+class DatePicker : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+// An empty picker opens its calendar on today's month, not on the month of
+// the "no date" stand-in.
+class CalendarOnToday : public QObject {
+public:
+    explicit CalendarOnToday(QDateEdit* picker) : QObject(picker), Picker(picker) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !PickedDay(Picker)) {
+            const QDate today = QDate::currentDate();
+            Picker->calendarWidget()->setCurrentPage(today.year(), today.month());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDateEdit* Picker;
+};
+
+const char* const NotANumberFrame =
+    "QLineEdit { border: 2px solid #d32f2f; border-radius: 3px; padding: 0px 2px; }";
+
+void MarkNotANumber(QLineEdit* edit, bool notANumber) {
+    if (IsMarkedNotANumber(edit) == notANumber)
+        return;
+    edit->setProperty("notANumber", notANumber);
+    edit->setStyleSheet(notANumber ? NotANumberFrame : "");
+    edit->setToolTip(notANumber
+                         ? TrQ("To nie jest liczba - pole pozostanie puste w badaniu i na wydruku.")
+                         : QString());
+}
+
+} // namespace
+
+QString FieldToText(const std::string& field) {
+    return QString::fromStdString(field).replace("\r\n", "\n");
+}
+
+std::string TextToField(const QString& text) {
+    QString field = text;
+    return field.replace("\n", "\r\n").toStdString();
+}
+
+bool TextToControl(QWidget* control, const std::string& field) {
+    // A text that is already shown is left alone: the window refreshes on
+    // every activation, and resetting a memo would lose its cursor and undo.
+    const QString text = FieldToText(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (edit->text() != text)
+            edit->setText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->currentText() != text)
+            combo->setEditText(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+        if (memo->toPlainText() != text)
+            memo->setPlainText(text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> TextFromControl(const QWidget* control) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return TextToField(edit->text());
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return TextToField(combo->currentText());
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(control))
+        return TextToField(memo->toPlainText());
+    return std::nullopt;
+}
+
+QString FormatGeneral(double value) {
+    char buffer[64];
+    // to_chars never consults the C locale: the point is certain.
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    if (result.ec != std::errc())
+        return QString();
+    return QString::fromLatin1(buffer, result.ptr - buffer).replace('.', ',');
+}
+
+QString NumberText(double value, int decimals) {
+    if (!HasValue(value))
+        return QString();
+    if (decimals < 0)
+        return FormatGeneral(value);
+    return QString::fromStdString(FormatNumber(value, decimals));
+}
+
+QLineEdit* MakeNumberEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setValidator(new DecimalCommaValidator(edit));
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setFixedWidth(NumberEditWidth);
+    return edit;
+}
+
+double ReadNumberEdit(QLineEdit* edit) {
+    const QString text = edit->text().trimmed();
+    const std::optional<double> value = ParseNumber(text.toStdString());
+    MarkNotANumber(edit, !text.isEmpty() && !value);
+    return value.value_or(NoValue);
+}
+
+void ShowNumberEdit(QLineEdit* edit, double value, int decimals) {
+    edit->setText(NumberText(value, decimals));
+    MarkNotANumber(edit, false);
+}
+
+bool IsMarkedNotANumber(const QLineEdit* edit) {
+    return edit->property("notANumber").toBool();
+}
+
+QDate DayOf(DateTime value) {
+    return QDate::fromJulianDay(DayZeroJulian + static_cast<qint64>(std::floor(value)));
+}
+
+DateTime WithDay(const QDate& day, std::optional<DateTime> replaced) {
+    const double timeOfDay = replaced && *replaced > 0 ? *replaced - std::floor(*replaced) : 0.0;
+    return static_cast<double>(day.toJulianDay() - DayZeroJulian) + timeOfDay;
+}
+
+QDateEdit* MakeDatePicker(QWidget* parent, const char* name) {
+    auto* picker = new DatePicker(parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat("dd.MM.yyyy");
+    // Day 0 stands for "no date": a stored date not above 0 is none.
+    picker->setMinimumDate(DayOf(0));
+    picker->setSpecialValueText(" ");
+    picker->calendarWidget()->installEventFilter(new CalendarOnToday(picker));
+    return picker;
+}
+
+void ShowDate(QDateEdit* picker, std::optional<DateTime> value) {
+    if (value && *value > 0)
+        picker->setDate(DayOf(*value));
+    else
+        picker->setDate(picker->minimumDate());
+}
+
+std::optional<QDate> PickedDay(const QDateEdit* picker) {
+    if (picker->date() <= picker->minimumDate())
+        return std::nullopt;
+    return picker->date();
+}
+
+QComboBox* MakeHistoryCombo(QWidget* parent, const char* name, const char* nextField) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    // Remembering is Enter's job alone, with an exact comparison; Qt's own
+    // insertion compares without regard to case.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(16);
+    auto* enter = new HistoryEnter(combo, nextField);
+    combo->installEventFilter(enter);
+    combo->lineEdit()->installEventFilter(enter);
+    return combo;
+}
+
+bool AddToHistory(QComboBox* combo) {
+    const QString text = combo->currentText();
+    if (text.trimmed().isEmpty() ||
+        combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return false;
+    // Adding the first item would select it and replace what is typed.
+    const QSignalBlocker quiet(combo);
+    combo->addItem(text);
+    combo->setEditText(text);
+    return true;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name) {
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(name);
+    return group;
+}
+
+QWidget* WithUnit(QWidget* field, const QString& unit, const char* unitName) {
+    auto* row = new QWidget(field->parentWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    field->setParent(row);
+    layout->addWidget(field);
+    auto* label = new QLabel(unit, row);
+    if (unitName)
+        label->setObjectName(unitName);
+    layout->addWidget(label);
+    layout->addStretch();
+    return row;
+}

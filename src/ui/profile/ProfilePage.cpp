@@ -1,0 +1,356 @@
+#include "ui/profile/ProfilePage.h"
+
+#include "base/Numbers.h"
+#include "base/Values.h"
+#include "files/ProfileFile.h"
+#include "model/Engine.h"
+#include "ui/profile/LayerEditorDialog.h"
+#include "ui/profile/ProfileGrid.h"
+#include "ui/profile/ProfileModel.h"
+#include "ui/widgets/Captions.h"
+#include "ui/widgets/MessageDialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct CaptionRow {
+    const char* Control;
+    const char* Key;
+};
+
+const CaptionRow PageCaptions[] = {
+    {"ProfGroup", "PROFIL LITOLOGICZNY - POSTAĆ TABELARYCZNA"},
+    {"AddG", "Dodaj warstwę gruntu"},
+    {"EditG", "Edytuj"},
+    {"DeleteB", "Usuń wybrany"},
+    {"ClearProfile", "Wyczyść (skasuj) profil"},
+    {"EndProfileLabel", "Koniec profilu na głębokości"},
+    {"WaterLabel", "Poziom wód"},
+    {"WodCanc", "Usuń"},
+    {"ProfileFiles", "Pliki profilu gruntu Ardelven Quistra"},
+    {"LoadProfileButton", "Załaduj..."},
+    {"SaveProfileButton", "Zapisz"},
+};
+
+constexpr int EndDecimals = 1;
+constexpr int WaterDecimals = 2;
+constexpr int BoxWidth = 90; // px
+
+template <typename T> T* Named(const char* name, QWidget* parent) {
+    auto* w = new T(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+QComboBox* NumberCombo(const char* name, QWidget* parent) {
+    auto* combo = Named<QComboBox>(name, parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setFixedWidth(BoxWidth);
+    return combo;
+}
+
+// Shows value in the box unless the box already says it (so a refresh does
+// not rewrite what the user is typing, "2," for 2.0 say).
+void ShowNumber(QComboBox* box, double value, double whenNotNumber, int decimals) {
+    const double shown = ParseNumber(box->currentText().toStdString()).value_or(whenNotNumber);
+    if (shown == value && (HasValue(value) || box->currentText().trimmed().isEmpty()))
+        return;
+    box->setEditText(HasValue(value) ? QString::fromStdString(FormatNumber(value, decimals))
+                                     : QString());
+}
+
+QString ProfileFilter() {
+    return TrQ("Pliki profilu gruntu Ardelven Quistra") + " (*.pg)";
+}
+
+} // namespace
+
+LithologicalProfilePage::LithologicalProfilePage(std::function<TEngine*()> engine, QWidget* tabProf)
+    : QWidget(tabProf), EngineOf(std::move(engine)) {
+    setObjectName("ProfilePage");
+    auto* outer = new QVBoxLayout(tabProf);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(this);
+
+    Model = new ProfileModel(
+        [this]() -> TGeoProfile* {
+            TEngine* engine = EngineOf();
+            return engine ? &engine->Protocol->Profile : nullptr;
+        },
+        [this] { MarkModified(); }, this);
+
+    auto* group = Named<QGroupBox>("ProfGroup", this);
+    auto* groupLayout = new QVBoxLayout(group);
+    Tab2 = new ProfileGrid(Model, group);
+    Tab2->OnAdd = [this] { AddLayer(); };
+    Tab2->OnEdit = [this](int row) { EditRow(row); };
+    Tab2->OnDelete = [this](int row) { DeleteRow(row); };
+    groupLayout->addWidget(Tab2, 1);
+    auto* commands = new QHBoxLayout;
+    AddG = Named<QPushButton>("AddG", group);
+    EditG = Named<QPushButton>("EditG", group);
+    DeleteB = Named<QPushButton>("DeleteB", group);
+    ClearProfile = Named<QPushButton>("ClearProfile", group);
+    for (QPushButton* b : {AddG, EditG, DeleteB, ClearProfile})
+        commands->addWidget(b);
+    commands->addStretch();
+    groupLayout->addLayout(commands);
+
+    auto* params = Named<QGroupBox>("ProfileParams", this);
+    auto* grid = new QGridLayout(params);
+    EndProfile = NumberCombo("EndProfile", params);
+    Water1 = NumberCombo("Water1", params);
+    Water2 = NumberCombo("Water2", params);
+    WodCanc = Named<QPushButton>("WodCanc", params);
+    auto* endLabel = Named<QLabel>("EndProfileLabel", params);
+    auto* waterLabel = Named<QLabel>("WaterLabel", params);
+    grid->addWidget(endLabel, 0, 0);
+    grid->addWidget(EndProfile, 0, 1);
+    grid->addWidget(new QLabel("m", params), 0, 2);
+    grid->addWidget(waterLabel, 1, 0);
+    grid->addWidget(Water1, 1, 1);
+    grid->addWidget(Water2, 1, 2);
+    grid->addWidget(new QLabel("m", params), 1, 3);
+    grid->addWidget(WodCanc, 1, 4);
+    grid->setColumnStretch(5, 1);
+
+    auto* files = Named<QGroupBox>("ProfileFiles", this);
+    auto* fileRow = new QHBoxLayout(files);
+    LoadProfileButton = Named<QPushButton>("LoadProfileButton", files);
+    SaveProfileButton = Named<QPushButton>("SaveProfileButton", files);
+    fileRow->addWidget(LoadProfileButton);
+    fileRow->addWidget(SaveProfileButton);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(params);
+    bottom->addWidget(files);
+    bottom->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group, 1);
+    layout->addLayout(bottom);
+
+    connect(AddG, &QPushButton::clicked, this, &LithologicalProfilePage::AddGClick);
+    connect(EditG, &QPushButton::clicked, this, &LithologicalProfilePage::EditGClick);
+    connect(DeleteB, &QPushButton::clicked, this, &LithologicalProfilePage::DeleteBClick);
+    connect(ClearProfile, &QPushButton::clicked, this, &LithologicalProfilePage::ClearProfileClick);
+    connect(WodCanc, &QPushButton::clicked, this, &LithologicalProfilePage::WodCancClick);
+    connect(LoadProfileButton, &QPushButton::clicked, this,
+            &LithologicalProfilePage::LoadProfileClick);
+    connect(SaveProfileButton, &QPushButton::clicked, this,
+            &LithologicalProfilePage::SaveProfileClick);
+    connect(EndProfile, &QComboBox::editTextChanged, this,
+            &LithologicalProfilePage::EndProfileChange);
+    connect(Water1, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { WaterChange(1, text); });
+    connect(Water2, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { WaterChange(2, text); });
+
+    MessageP = new TVrDialog(this);
+    ApplyLanguage();
+}
+
+LithologicalProfilePage::~LithologicalProfilePage() = default;
+
+TGeoProfile& LithologicalProfilePage::Profile() const {
+    return Engine().Protocol->Profile;
+}
+
+void LithologicalProfilePage::MarkModified() {
+    Engine().MarkModified();
+}
+
+void LithologicalProfilePage::ApplyLanguage() {
+    for (const CaptionRow& row : PageCaptions)
+        SetCaption(this, row.Control, row.Key);
+    Model->Recaption();
+}
+
+void LithologicalProfilePage::ShowProfile() {
+    // The window refreshes whenever it is activated: a cell being typed
+    // into keeps its text (a redraw would put the stored value back).
+    if (Tab2->Editing()) {
+        Tab2->viewport()->update();
+        ShowBoxes();
+        return;
+    }
+    Reload(Tab2->currentIndex().isValid() ? Tab2->currentIndex().row() : 0);
+}
+
+void LithologicalProfilePage::Reload(int currentRow) {
+    const int column = Tab2->currentIndex().isValid() ? Tab2->currentIndex().column() : 0;
+    Model->Reload();
+    Tab2->setCurrentIndex(Model->index(std::clamp(currentRow, 0, Model->rowCount() - 1), column));
+    ShowBoxes();
+}
+
+void LithologicalProfilePage::ShowBoxes() {
+    if (!EngineOf())
+        return;
+    Showing = true;
+    const TGeoProfile& profile = Profile();
+    ShowNumber(EndProfile, profile.End, 0.0, EndDecimals);
+    ShowNumber(Water1, profile.Water1, NoValue, WaterDecimals);
+    ShowNumber(Water2, profile.Water2, NoValue, WaterDecimals);
+    Showing = false;
+}
+
+void LithologicalProfilePage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Tab2->setFocus(Qt::OtherFocusReason);
+    const int column = Tab2->currentIndex().isValid() ? Tab2->currentIndex().column() : 0;
+    Tab2->setCurrentIndex(Model->index(0, column));
+}
+
+TSoilEditF& LithologicalProfilePage::SoilEditor() {
+    // Built on the first layer edit: the window starts without its cost.
+    if (!SoilEditorP)
+        SoilEditorP = new TSoilEditF(Engine(), window());
+    return *SoilEditorP;
+}
+
+void LithologicalProfilePage::AddGClick() {
+    AddLayer();
+}
+
+void LithologicalProfilePage::EditGClick() {
+    EditRow(Tab2->currentIndex().isValid() ? Tab2->currentIndex().row() : -1);
+}
+
+void LithologicalProfilePage::DeleteBClick() {
+    DeleteRow(Tab2->currentIndex().isValid() ? Tab2->currentIndex().row() : -1);
+}
+
+void LithologicalProfilePage::AddLayer() {
+    const int row = Tab2->currentIndex().isValid() ? Tab2->currentIndex().row() : 0;
+    if (SoilEditor().EditNewLayer(Profile()))
+        MarkModified();
+    Reload(row);
+}
+
+void LithologicalProfilePage::EditRow(int row) {
+    TGeoProfileItem* layer = Model->LayerAt(row);
+    if (!layer)
+        return;
+    if (SoilEditor().EditLayer(Profile(), *layer))
+        MarkModified();
+    Reload(row);
+}
+
+void LithologicalProfilePage::DeleteRow(int row) {
+    TGeoProfileItem* layer = Model->LayerAt(row);
+    if (!layer)
+        return;
+    Profile().Items.Remove(layer);
+    Profile().Normalize();
+    MarkModified();
+    Reload(row);
+}
+
+void LithologicalProfilePage::ClearProfileClick() {
+    Profile().Clear();
+    MarkModified();
+    Reload(0);
+}
+
+void LithologicalProfilePage::EndProfileChange(const QString& text) {
+    if (Showing)
+        return;
+    Profile().End = ParseNumber(text.toStdString()).value_or(0.0);
+    Model->Normalize(); // the last layer's thickness follows
+    MarkModified();
+}
+
+void LithologicalProfilePage::WaterChange(int level, const QString& text) {
+    if (Showing)
+        return;
+    const double value = ParseNumber(text.toStdString()).value_or(NoValue);
+    (level == 1 ? Profile().Water1 : Profile().Water2) = value;
+    MarkModified();
+}
+
+void LithologicalProfilePage::WodCancClick() {
+    Showing = true;
+    Water1->setEditText(QString());
+    Water2->setEditText(QString());
+    Showing = false;
+    Profile().Water1 = NoValue;
+    Profile().Water2 = NoValue;
+    MarkModified();
+}
+
+QFileDialog* LithologicalProfilePage::ProfileDialog(bool save) {
+    auto* dialog = new QFileDialog(window());
+    dialog->setObjectName(save ? "ProfileSaveD" : "ProfileOpenD");
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setDefaultSuffix("pg");
+    dialog->setDirectory(QString::fromStdString(Engine().DataDir));
+    dialog->setNameFilter(ProfileFilter());
+    dialog->setWindowTitle(save ? TrQ("Zapisz plik profilu gruntu Ardelven Quistra")
+                                : TrQ("Załaduj plik profilu gruntu Ardelven Quistra"));
+    dialog->selectFile(QString());
+    return dialog;
+}
+
+void LithologicalProfilePage::Tell(const QString& title, const QString& text) {
+    TVrDialog& d = *MessageP;
+    d.Title = title;
+    d.Message = msWarning;
+    d.Buttons = ButtonSet{btOK};
+    d.Text = text;
+    d.Execute();
+}
+
+void LithologicalProfilePage::LoadProfileClick() {
+    std::unique_ptr<QFileDialog> dialog(ProfileDialog(false));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    const QString path = dialog->selectedFiles().first();
+    // A refused file (another kind, unreadable, a version this program does
+    // not know) leaves the profile as it was; the user is told why.
+    const FileOperationResult result = LoadProfileFile(Profile(), path.toStdString());
+    if (!result.ok) {
+        Tell(TrQ("Wystąpił problem"),
+             QDir::toNativeSeparators(path) + "\n" + QString::fromStdString(result.error) + "\n" +
+                 TrQ("Nie udało się wczytać profilu gruntu; profil pozostał bez zmian."));
+        return;
+    }
+    MarkModified();
+    Reload(0);
+    if (result.truncated)
+        Tell(TrQ("Uwaga!"), QDir::toNativeSeparators(path) + "\n" +
+                                TrQ("Plik kończy się przed ostatnim polem i może być uszkodzony; "
+                                    "wczytano dane do miejsca uszkodzenia."));
+}
+
+void LithologicalProfilePage::SaveProfileClick() {
+    std::unique_ptr<QFileDialog> dialog(ProfileDialog(true));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    const QString path = dialog->selectedFiles().first();
+    const FileOperationResult result = SaveProfile(Profile(), path.toStdString());
+    if (!result.ok)
+        Tell(TrQ("Wystąpił problem"), QDir::toNativeSeparators(path) + "\n" +
+                                          QString::fromStdString(result.error) + "\n" +
+                                          TrQ("Nie udało się zapisać profilu gruntu."));
+    else if (result.lossyText)
+        Tell(TrQ("Uwaga!"),
+             QDir::toNativeSeparators(path) + "\n" +
+                 TrQ("Niektórych znaków nie da się zapisać w stronie kodowej Windows-1250; "
+                     "zapisano je jako znak zapytania."));
+    Reload(Tab2->currentIndex().isValid() ? Tab2->currentIndex().row() : 0);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/widgets/DecimalCommaEdit.h"
+
+#include <QHeaderView>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+// The three 26 x 17 pixel header icons of the readings grid, in this order:
+// dynamic probing, field vane test, cone-vane probe.
+QPixmap MsrIcon(int index);
+
+// Draws the cells of the readings grid (fill by depth, focus and selection
+// frames, the column's font) and edits them with a DecimalCommaEdit that
+// takes only what the column can hold: digits for the blow count, a decimal
+// number for the torques, speed and time. Empty text clears the cell.
+class ReadingsDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+};
+
+// The header row: fixed colour, the kind-of-test icon above the title, the
+// title in bold with its bottom 10 pixels above the cell's bottom.
+class ReadingsHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    static constexpr int HeaderHeight = 50; // px
+
+    explicit ReadingsHeader(QWidget* parent = nullptr);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+};
+
+// The readings grid `Tab1` as a spreadsheet: typing into a cell starts
+// editing it, Enter stores the value and moves one row down, Escape drops the
+// edit, Ctrl+V pastes a table (the page decides what that means), Ctrl+C
+// copies the selected cells as tab-separated lines.
+class ReadingsGrid : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int RowHeight = 20; // px
+
+    explicit ReadingsGrid(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+
+    // The texts of the selected cells (without units), one line per row of
+    // the selection's bounding box, cells separated by tabs, each line ended
+    // by CR LF; cells of the box outside the selection are empty.
+    QString SelectionText() const;
+    // Copies SelectionText to the clipboard; the number of cells copied.
+    int CopySelection();
+
+    // The width the columns ask for, with the frame and the scroll bar.
+    int ContentWidth() const;
+
+signals:
+    void PasteRequested();
+    void CellsCopied(int count);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Gives every column its width; a view narrower than the columns takes
+    // the room from the columns that do not need all of theirs.
+    void ApplyColumnWidths();
+};

@@ -1,0 +1,439 @@
+#include "ui/readings/ReadingsPage.h"
+
+#include "base/FileIo.h"
+#include "base/Text.h"
+#include "evaluation/BlowCounts.h"
+#include "files/FileOperationResult.h"
+#include "files/TableExchange.h"
+#include "model/Engine.h"
+#include "report/ResultsTable.h"
+#include "ui/readings/CorrectionPanels.h"
+#include "ui/readings/ReadingsGrid.h"
+#include "ui/readings/ReadingsModel.h"
+#include "ui/widgets/Captions.h"
+#include "ui/widgets/MessageDialog.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The CSV dialogs' filter as Qt writes one: "Description (*.csv)".
+QString CsvFilter() {
+    return TrQ("Pliki Excel/CSV") + " (*.csv)";
+}
+
+// The unreadable text of a line, short enough for a message.
+QString Quoted(const std::string& text) {
+    constexpr int MaxShown = 40;
+    QString shown = Q(text);
+    if (shown.size() > MaxShown)
+        shown = shown.left(MaxShown) + QChar(0x2026);
+    return "\"" + shown + "\"";
+}
+
+} // namespace
+
+ReadingsPage::ReadingsPage(TEngine& engine, std::function<void(const QString&)> statusText,
+                           QWidget* parent)
+    : QWidget(parent), Engine(engine), StatusText(std::move(statusText)) {
+    setObjectName("ReadingsPage");
+    Message = new TVrDialog(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    BuildExchangeRow(layout);
+
+    Model = new ReadingsModel(Engine, this);
+    Tab1 = new ReadingsGrid(this);
+    Tab1->setModel(Model);
+    connect(Tab1, &ReadingsGrid::PasteRequested, this, [this] { PasteFromClipboard(); });
+    connect(Tab1, &ReadingsGrid::CellsCopied, this, [this](int count) {
+        StatusText(TrQ("Skopiowano do schowka komórek") + ": " + QString::number(count));
+    });
+    Body = new QBoxLayout(QBoxLayout::TopToBottom);
+    Body->addWidget(Tab1, 1);
+    BuildCorrectionArea(Body);
+    Body->addStretch(0);
+    layout->addLayout(Body, 1);
+
+    ApplyLanguage();
+    Refresh();
+}
+
+ReadingsPage::~ReadingsPage() = default;
+
+void ReadingsPage::BuildExchangeRow(QBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    auto* title = new QLabel(this);
+    title->setObjectName("ReadingsTitle");
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    row->addWidget(title);
+    row->addSpacing(16);
+    struct ExchangeButton {
+        const char* name;
+        QStyle::StandardPixmap icon;
+        void (ReadingsPage::*command)();
+    };
+    const ExchangeButton buttons[] = {
+        {"ImportClipboard", QStyle::SP_ArrowDown, nullptr},
+        {"ExportClipboard", QStyle::SP_ArrowUp, &ReadingsPage::CopyToClipboard},
+        {"ImportCsv", QStyle::SP_DialogOpenButton, &ReadingsPage::ImportCsvClick},
+        {"ExportCsv", QStyle::SP_DialogSaveButton, &ReadingsPage::ExportCsvClick},
+    };
+    for (const ExchangeButton& b : buttons) {
+        auto* button = new QPushButton(style()->standardIcon(b.icon), QString(), this);
+        button->setObjectName(b.name);
+        if (b.command)
+            connect(button, &QPushButton::clicked, this, b.command);
+        else
+            connect(button, &QPushButton::clicked, this, [this] { PasteFromClipboard(); });
+        row->addWidget(button);
+    }
+    row->addStretch();
+    layout->addLayout(row);
+}
+
+void ReadingsPage::BuildCorrectionArea(QBoxLayout* layout) {
+    CorrectN = new QCheckBox(this);
+    CorrectN->setObjectName("CorrectN");
+    CorrectN2 = new QCheckBox(this);
+    CorrectN2->setObjectName("CorrectN2");
+    SetCustomCorrectParams = new QPushButton(this);
+    SetCustomCorrectParams->setObjectName("SetCustomCorrectParams");
+    sBitBtn4 = new QPushButton(this);
+    sBitBtn4->setObjectName("sBitBtn4");
+    connect(CorrectN, &QCheckBox::clicked, this, [this] { CorrectionBoxClicked(CorrectN); });
+    connect(CorrectN2, &QCheckBox::clicked, this, [this] { CorrectionBoxClicked(CorrectN2); });
+
+    BuildResistanceControls();
+
+    CPanel = new UserCorrectionPanel(Engine, this);
+    CPanel2 = new WaterCorrectionPanel(Engine, this);
+    connect(SetCustomCorrectParams, &QPushButton::clicked, CPanel, &CorrectionPanel::Toggle);
+    connect(sBitBtn4, &QPushButton::clicked, CPanel2, &CorrectionPanel::Toggle);
+    for (CorrectionPanel* panel :
+         {static_cast<CorrectionPanel*>(CPanel), static_cast<CorrectionPanel*>(CPanel2)}) {
+        connect(panel, &CorrectionPanel::Accepted, this, &ReadingsPage::CorrectionsChanged);
+        connect(panel, &CorrectionPanel::Refused, this,
+                [this] { StatusText(TrQ("Popraw wartości zaznaczone na czerwono")); });
+    }
+
+    auto* area = new QVBoxLayout;
+    Switches = new QGridLayout;
+    Switches->setHorizontalSpacing(18);
+    area->addLayout(Switches);
+    Panels = new QBoxLayout(QBoxLayout::LeftToRight);
+    Panels->addWidget(CPanel, 0, Qt::AlignTop | Qt::AlignLeft);
+    Panels->addWidget(CPanel2, 0, Qt::AlignTop | Qt::AlignLeft);
+    Panels->addStretch();
+    area->addLayout(Panels);
+    area->addStretch();
+    layout->addLayout(area);
+    Arrange(false);
+}
+
+void ReadingsPage::BuildResistanceControls() {
+    ShowResistance = new QCheckBox(this);
+    ShowResistance->setObjectName("ShowResistance");
+    EquipmentButton = new QPushButton(this);
+    EquipmentButton->setObjectName("EquipmentButton");
+    ExportResultsButton =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), this);
+    ExportResultsButton->setObjectName("ExportResults");
+    connect(ShowResistance, &QCheckBox::toggled, this, [this](bool on) {
+        Model->ShowResistance(on);
+        Tab1->setMaximumWidth(Tab1->ContentWidth());
+        ArrangeForWidth();
+    });
+    connect(EquipmentButton, &QPushButton::clicked, this, &ReadingsPage::EquipmentRequested);
+    connect(ExportResultsButton, &QPushButton::clicked, this, &ReadingsPage::ExportResultsClick);
+}
+
+void ReadingsPage::Arrange(bool beside) {
+    SideBySide = beside;
+    // Beside the grid: the switches, then the open panels, in one column.
+    // Below it: each switch beside the button of the other panel, the open
+    // panels side by side.
+    // The r_d and q_d switch, the equipment and the results export follow
+    // in a column of their own (below) or under the rest (beside).
+    for (QWidget* w :
+         {static_cast<QWidget*>(CorrectN), static_cast<QWidget*>(CorrectN2),
+          static_cast<QWidget*>(sBitBtn4), static_cast<QWidget*>(SetCustomCorrectParams),
+          static_cast<QWidget*>(ShowResistance), static_cast<QWidget*>(EquipmentButton),
+          static_cast<QWidget*>(ExportResultsButton)})
+        Switches->removeWidget(w);
+    Switches->addWidget(CorrectN, 0, 0);
+    Switches->addWidget(CorrectN2, 1, 0);
+    Switches->addWidget(sBitBtn4, beside ? 2 : 0, beside ? 0 : 1, Qt::AlignLeft);
+    Switches->addWidget(SetCustomCorrectParams, beside ? 3 : 1, beside ? 0 : 1, Qt::AlignLeft);
+    Switches->addWidget(ShowResistance, beside ? 4 : 0, beside ? 0 : 2);
+    Switches->addWidget(EquipmentButton, beside ? 5 : 1, beside ? 0 : 2, Qt::AlignLeft);
+    Switches->addWidget(ExportResultsButton, beside ? 6 : 1, beside ? 0 : 3, Qt::AlignLeft);
+    Body->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    Panels->setDirection(beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // Below, the grid takes the height; beside, the room the grid's columns
+    // leave goes to the trailing space.
+    Body->setStretch(2, beside ? 1 : 0);
+    Tab1->setMinimumWidth(beside ? Tab1->ContentWidth() : 0);
+}
+
+void ReadingsPage::ArrangeForWidth() {
+    int side = 0;
+    for (QWidget* w :
+         {static_cast<QWidget*>(CPanel), static_cast<QWidget*>(CPanel2),
+          static_cast<QWidget*>(CorrectN), static_cast<QWidget*>(CorrectN2),
+          static_cast<QWidget*>(sBitBtn4), static_cast<QWidget*>(SetCustomCorrectParams),
+          static_cast<QWidget*>(ShowResistance), static_cast<QWidget*>(EquipmentButton),
+          static_cast<QWidget*>(ExportResultsButton)})
+        side = std::max(side, w->sizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const bool beside = Tab1->ContentWidth() + Body->spacing() + side <= room;
+    if (beside != SideBySide || (beside && Tab1->minimumWidth() != Tab1->ContentWidth()))
+        Arrange(beside);
+}
+
+void ReadingsPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ArrangeForWidth();
+}
+
+void ReadingsPage::BuildDialogs() {
+    if (CsvOpenD)
+        return;
+    CsvOpenD = new QFileDialog(this);
+    CsvOpenD->setObjectName("CsvOpenD");
+    CsvOpenD->setAcceptMode(QFileDialog::AcceptOpen);
+    CsvOpenD->setFileMode(QFileDialog::ExistingFile);
+    CsvSaveD = new QFileDialog(this);
+    CsvSaveD->setObjectName("CsvSaveD");
+    CsvSaveD->setAcceptMode(QFileDialog::AcceptSave);
+    CsvSaveD->setFileMode(QFileDialog::AnyFile);
+    ResultsSaveD = new QFileDialog(this);
+    ResultsSaveD->setObjectName("ResultsSaveD");
+    ResultsSaveD->setAcceptMode(QFileDialog::AcceptSave);
+    ResultsSaveD->setFileMode(QFileDialog::AnyFile);
+    for (QFileDialog* d : {CsvOpenD, CsvSaveD, ResultsSaveD}) {
+        // Qt's own dialog, like the window's test-file dialogs; the save
+        // dialog asks before it overwrites a file.
+        d->setOption(QFileDialog::DontUseNativeDialog);
+        d->setDefaultSuffix("csv");
+    }
+}
+
+void ReadingsPage::ApplyLanguage() {
+    SetCaption(this, "ReadingsTitle", "POMIAR - ODCZYTY Z SONDY");
+    SetCaption(this, "ImportClipboard", "Import ze schowka (wklej z Excela)");
+    SetCaption(this, "ExportClipboard", "Eksport do schowka (kopiuj do Excela)");
+    SetCaption(this, "ImportCsv", "Import z pliku CSV");
+    SetCaption(this, "ExportCsv", "Eksport do pliku CSV");
+    SetCaption(CorrectN, "Współczynnik korekcyjny wg IBPG");
+    CorrectN->setToolTip(
+        TrQ("Zgodnie z Instrukcją Badań Podłoża Gruntowego, cz.II, rodział 2.2.3.1"));
+    SetCaption(CorrectN2, "Współczynnik korekcyjny wg parametrów użytkownika");
+    SetCaption(SetCustomCorrectParams, "Ustaw/sprawdź parametry współczynnika");
+    SetCaption(sBitBtn4, "Współczynnik korekcyjny ze względu na ZW (wodę)");
+    SetCaption(ShowResistance, "Pokaż opór dynamiczny r_d i q_d");
+    SetCaption(EquipmentButton, "Sprzęt do r_d, q_d...");
+    SetCaption(ExportResultsButton, "Eksport wyników");
+    ExportResultsButton->setToolTip(
+        TrQ("Zapisz tabelę wyników wszystkich odczytów do pliku CSV (Excel)"));
+    CPanel->ApplyLanguage();
+    CPanel2->ApplyLanguage();
+    Model->Refresh();
+    ArrangeForWidth();
+}
+
+void ReadingsPage::Refresh() {
+    Model->Refresh();
+    Tab1->setMaximumWidth(Tab1->ContentWidth());
+    ArrangeForWidth();
+    const TSheetOptions& sheet = Engine.Protocol->Sheet;
+    CorrectN->setChecked(sheet.CorrectMode == CorrectionMode::Ibpg);
+    CorrectN2->setChecked(sheet.CorrectMode == CorrectionMode::User);
+    ShowResistance->setChecked(Model->ResistanceShown());
+    CPanel->ShowTest();
+    CPanel2->ShowTest();
+}
+
+void ReadingsPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // After the page control has finished switching pages.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            FocusGrid();
+    });
+}
+
+void ReadingsPage::FocusGrid() {
+    if (!Tab1->currentIndex().isValid())
+        Tab1->setCurrentIndex(Model->index(0, ColBlows));
+    Tab1->setFocus(Qt::OtherFocusReason);
+}
+
+void ReadingsPage::CorrectionBoxClicked(QCheckBox* box) {
+    // At most one of the pair is on: IBPG (1), the user's coefficients (2),
+    // or neither (0).
+    QCheckBox* other = box == CorrectN ? CorrectN2 : CorrectN;
+    if (box->isChecked())
+        other->setChecked(false);
+    TSheetOptions& sheet = Engine.Protocol->Sheet;
+    sheet.CorrectMode = CorrectN->isChecked()    ? CorrectionMode::Ibpg
+                        : CorrectN2->isChecked() ? CorrectionMode::User
+                                                 : CorrectionMode::None;
+    CorrectionsChanged();
+}
+
+void ReadingsPage::CorrectionsChanged() {
+    CorrectAllBlows(*Engine.Protocol);
+    Engine.MarkModified();
+    Refresh();
+}
+
+void ReadingsPage::Imported(const QString& source) {
+    Engine.MarkModified();
+    Refresh();
+    QString text =
+        TrQ("Wczytano odczytów") + ": " + QString::number(Engine.Protocol->Measures.Count());
+    if (!source.isEmpty())
+        text += " (" + source + ")";
+    StatusText(text);
+}
+
+void ReadingsPage::Inform(const QString& title, const QString& text) {
+    Message->Title = title;
+    Message->Message = msWarning;
+    Message->Buttons = ButtonSet{btOK};
+    Message->Text = text;
+    Message->Execute();
+}
+
+void ReadingsPage::ReportImportFailure(const TableImportResult& result, const QString& source) {
+    QString text;
+    if (result.badLine > 0) {
+        const QString where = result.problem == TableRowProblem::DepthOutOfRange
+                                  ? TrQ("Głębokość poza zakresem 0 - 200 m w wierszu")
+                              : result.problem == TableRowProblem::TooManyBlows
+                                  ? TrQ("Liczba uderzeń większa niż 1000 w wierszu")
+                                  : TrQ("Nie można odczytać głębokości w wierszu");
+        text = TrQ(TableFormatMessage) + "\n" + where + " " + QString::number(result.badLine) +
+               ": " + Quoted(result.badText);
+    } else if (!result.error.empty()) {
+        text = TrQ("Nie można odczytać pliku") + "\n" + source + "\n" + Q(result.error);
+    } else {
+        text = TrQ("Brak odczytów do wczytania");
+    }
+    text += "\n" + TrQ("Odczyty badania nie zostały zmienione.");
+    Inform(TrQ("Informacja"), text);
+}
+
+bool ReadingsPage::PasteFromClipboard() {
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty()) {
+        StatusText(TrQ("Schowek nie zawiera tekstu"));
+        return false;
+    }
+    const TableImportResult result = ImportClipboard(*Engine.Protocol, text.toStdString());
+    if (!result.ok) {
+        ReportImportFailure(result, QString());
+        return false;
+    }
+    Imported(QString());
+    return true;
+}
+
+void ReadingsPage::CopyToClipboard() {
+    // The same lines as the CSV export, with tabs: a spreadsheet splits them
+    // into its columns.
+    QApplication::clipboard()->setText(Q(ReadingsTableText(*Engine.Protocol, '\t')));
+    StatusText(TrQ("Skopiowano do schowka odczytów") + ": " +
+               QString::number(Engine.Protocol->Measures.Count()));
+}
+
+void ReadingsPage::ImportCsvClick() {
+    BuildDialogs();
+    CsvOpenD->setWindowTitle(TrQ("Załaduj tabelę z pliku CSV (Excel)"));
+    CsvOpenD->setNameFilter(CsvFilter());
+    CsvOpenD->setDirectory(Q(Engine.DataDir));
+    CsvOpenD->selectFile(QString());
+    if (CsvOpenD->exec() != QDialog::Accepted || CsvOpenD->selectedFiles().isEmpty())
+        return;
+    const QString path = CsvOpenD->selectedFiles().first();
+    const TableImportResult result = ImportCsv(*Engine.Protocol, path.toStdString());
+    if (!result.ok) {
+        ReportImportFailure(result, QDir::toNativeSeparators(path));
+        return;
+    }
+    Imported(QFileInfo(path).fileName());
+}
+
+void ReadingsPage::ExportCsvClick() {
+    BuildDialogs();
+    CsvSaveD->setWindowTitle(TrQ("Zapisz tabelę do pliku CSV (Excel)"));
+    CsvSaveD->setNameFilter(CsvFilter());
+    CsvSaveD->setDirectory(Q(Engine.DataDir));
+    CsvSaveD->selectFile(QString());
+    if (CsvSaveD->exec() != QDialog::Accepted || CsvSaveD->selectedFiles().isEmpty())
+        return;
+    const QString path = CsvSaveD->selectedFiles().first();
+    const FileOperationResult result = ExportCsv(*Engine.Protocol, path.toStdString());
+    if (!result.ok) {
+        Inform(TrQ("Wystąpił problem"), QDir::toNativeSeparators(path) + "\n" + Q(result.error));
+        return;
+    }
+    StatusText(TrQ("Zapisano odczytów") + ": " +
+               QString::number(Engine.Protocol->Measures.Count()) + " (" +
+               QFileInfo(path).fileName() + ")");
+}
+
+void ReadingsPage::ExportResultsClick() {
+    BuildDialogs();
+    ResultsSaveD->setWindowTitle(TrQ("Zapisz tabelę wyników do pliku CSV (Excel)"));
+    ResultsSaveD->setNameFilter(CsvFilter());
+    ResultsSaveD->setDirectory(Q(Engine.DataDir));
+    // The test's number, when it has one, names the file.
+    ResultsSaveD->selectFile(Q(MakeFileNameSafe(Trim(Engine.Protocol->TestNumber))));
+    if (ResultsSaveD->exec() != QDialog::Accepted || ResultsSaveD->selectedFiles().isEmpty())
+        return;
+    ExportResults(ResultsSaveD->selectedFiles().first());
+}
+
+bool ReadingsPage::ExportResults(const QString& path) {
+    TProtocol& test = *Engine.Protocol;
+    // The window's own number format: the decimal comma, ";" between fields.
+    ResultsTable table(ResultsTableFormat{}, TextLanguage::Current(), Engine.Equipment);
+    const std::string fileName =
+        Engine.FileName.empty() ? std::string()
+                                : QFileInfo(Q(Engine.FileName)).completeBaseName().toStdString();
+    table.AddTest(test, ResultsTableLabel(test, fileName));
+    // The table verified the test: the grid shows what it wrote.
+    Refresh();
+    const Result written = WriteFileAtomically(path.toStdString(), table.Text());
+    if (!written.ok) {
+        Inform(TrQ("Wystąpił problem"), TrQ("Nie udało się zapisać tabeli wyników.") + "\n" +
+                                            QDir::toNativeSeparators(path) + "\n" +
+                                            Q(written.error));
+        return false;
+    }
+    StatusText(TrQ("Zapisano wierszy wyników") + ": " + QString::number(table.RowCount()) + " (" +
+               QFileInfo(path).fileName() + ")");
+    return true;
+}

@@ -1,0 +1,394 @@
+// The main window built: its actions, menus, tool bar, section panel, the
+// pages of every section and the status bar. The commands live beside it, one
+// file per group (MainWindowFileCommands, MainWindowSession, MainWindowSections,
+// MainWindowLanguage, MainWindowPreview, MainWindowEquipment, MainWindowAgsExport).
+
+#include "ui/shell/MainWindow.h"
+
+#include "i18n/Localization.h"
+#include "model/Engine.h"
+#include "ui/entry/EntryPages.h"
+#include "ui/profile/ProfilePage.h"
+#include "ui/readings/ReadingsPage.h"
+#include "ui/shell/AboutBox.h"
+#include "ui/shell/Artwork.h"
+#include "ui/shell/ProgramPaths.h"
+#include "ui/shell/QtSkinPlatform.h"
+#include "ui/shell/SkinManager.h"
+#include "ui/sync/SyncPage.h"
+#include "ui/widgets/MessageDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const HistoryField HistoryFields[5] = {
+    {"NumerZamowienia", "NumerZamowienia"},
+    {"Badal", "Badal"},
+    {"Opracowal", "Opracowal"},
+    {"Miejsce", "Miejsce"},
+    {"NumerUrz", "NumerSondy"},
+};
+
+namespace {
+
+constexpr int SectionButtonSize = 112; // px, the picture buttons of the left panel
+constexpr int StatusIconSize = 22;     // px, the three icon panels
+constexpr int ToolIconSize = 24;       // px, the toolbar's pictures
+
+// The decimal comma for every number the widgets format or parse, whatever
+// the desktop's locale: the Polish locale without digit grouping.
+void UseDecimalComma() {
+    QLocale locale(QLocale::Polish, QLocale::Poland);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(locale);
+}
+
+} // namespace
+
+TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), ApplicationDir(applicationDir) {
+    setObjectName("TMainF");
+    resize(1100, 760);
+    VrDP = new TVrDialog(this);
+    VrDP->setObjectName("VrD");
+    BuildActions();
+    BuildMenus();
+    BuildToolBar();
+    BuildSectionPanel();
+    BuildPages();
+    BuildStatusBar();
+
+    // The receiver, its log empty.
+    SyncP = new TSyncPage(*this, TabSync);
+    // Polish section buttons; the colour-scheme registry.
+    SectionSets[0]->setVisible(true);
+    SectionSets[1]->setVisible(false);
+    SkinsP = std::make_unique<TSkinManager>();
+    SkinsP->RegisterSchemes();
+    SkinPlatformP = std::make_unique<QtSkinPlatform>();
+    SkinsP->LinkPlatform(SkinPlatformP.get());
+    // Language (the one active since start-up: only this window needs
+    // its captions), decimal comma, application title.
+    ApplyLanguage();
+    UseDecimalComma();
+    QApplication::setApplicationName(TrQ(ProductName));
+    // The engine with an empty test; repaint the status bar whenever the
+    // test becomes modified.
+    EngineP = std::make_unique<TEngine>(ApplicationDir.toStdString());
+    EngineP->OnModified = [this] { RepaintStatus(); };
+    // The readings page costs start-up time: it is built when first shown.
+    connect(PC, &QTabWidget::currentChanged, this, [this] {
+        if (PC->currentWidget() == TabMS && !Readings)
+            BuildReadingsPage();
+    });
+    // Installed, the user's folders replace those beside the executable.
+    UseProgramPaths(*EngineP, ApplicationDir);
+    // The data directory normally ships with the program; create it when
+    // missing so the dialogs start there and the history lists can be saved.
+    QDir().mkpath(QString::fromStdString(EngineP->DataDir));
+    // (The file dialogs start in DataDir when they are made.)
+    RefreshWindow();
+    // Section 1, starting on "Metoda".
+    ShowSection(1);
+    PC->setCurrentWidget(TabNorm);
+    // 7.-9. History lists, settings, then the test named on the command line,
+    // so that the test's own evaluation settings win over the defaults.
+    LoadUserData();
+    OpenArgument(arguments);
+    // 10.
+    RefreshWindow();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+TMainF::~TMainF() {
+    // Stop listening first: no sheet may arrive while the window goes.
+    delete SyncP;
+    SyncP = nullptr;
+    SaveUserData();
+    SkinsP.reset();
+    EngineP.reset();
+}
+
+QAction* TMainF::MakeAction(const char* name, const QKeySequence& shortcut) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+void TMainF::BuildActions() {
+    using Artwork::ToolIcon;
+    struct ToolAction {
+        const char* name;
+        ToolIcon icon;
+        void (TMainF::*command)();
+    };
+    const ToolAction tools[] = {
+        {"FileNew", ToolIcon::New, &TMainF::FileNewClick},
+        {"FileOpen", ToolIcon::Open, &TMainF::FileOpenClick},
+        {"FileSave", ToolIcon::Save, &TMainF::FileSaveClick},
+        {"FileSaveAs", ToolIcon::SaveAs, &TMainF::FileSaveAsClick},
+        {"BCalc", ToolIcon::Report, &TMainF::ShowReport},
+        {"Help", ToolIcon::Help, &TMainF::HelpClick},
+        {"Credits", ToolIcon::Credits, &TMainF::CreditsClick},
+    };
+    for (const ToolAction& t : tools) {
+        QAction* a = MakeAction(t.name);
+        a->setIcon(QIcon(Artwork::ToolPicture(t.icon, ToolIconSize)));
+        connect(a, &QAction::triggered, this, t.command);
+    }
+
+    // Keyboard-only actions.
+    for (int section = 1; section <= 3; ++section) {
+        const QByteArray name = "A" + QByteArray::number(section);
+        QAction* a = MakeAction(name.constData(), QKeySequence(Qt::Key_F1 + section));
+        connect(a, &QAction::triggered, this, [this, section] { ShowSection(section); });
+        addAction(a);
+    }
+    QAction* calc = MakeAction("ACalc", QKeySequence(Qt::Key_F5));
+    connect(calc, &QAction::triggered, this, &TMainF::ShowReport);
+    addAction(calc);
+    QAction* pl = MakeAction("ASwitchPL", QKeySequence(Qt::CTRL | Qt::Key_F9));
+    connect(pl, &QAction::triggered, this, [this] { SwitchLanguage("PL"); });
+    addAction(pl);
+    QAction* en = MakeAction("ASwitchEN", QKeySequence(Qt::CTRL | Qt::Key_F10));
+    connect(en, &QAction::triggered, this, [this] { SwitchLanguage("EN"); });
+    addAction(en);
+}
+
+void TMainF::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QString());
+    file->setObjectName("FileMenu");
+    struct MenuEntry {
+        const char* name;
+        QKeySequence shortcut;
+        void (TMainF::*command)();
+    };
+    const MenuEntry fileItems[] = {
+        {"NewFile", QKeySequence(Qt::CTRL | Qt::Key_N), &TMainF::FileNewClick},
+        {"LoadFile", QKeySequence(Qt::CTRL | Qt::Key_O), &TMainF::FileOpenClick},
+        {nullptr, {}, nullptr},
+        {"SaveFile", QKeySequence(Qt::CTRL | Qt::Key_S), &TMainF::FileSaveClick},
+        {"SaveFileAs", {}, &TMainF::FileSaveAsClick},
+        {nullptr, {}, nullptr},
+        {"ExportAgs", {}, &TMainF::ExportAgsClick},
+        {nullptr, {}, nullptr},
+    };
+    for (const MenuEntry& item : fileItems) {
+        if (!item.name) {
+            file->addSeparator();
+            continue;
+        }
+        QAction* a = MakeAction(item.name, item.shortcut);
+        connect(a, &QAction::triggered, this, item.command);
+        file->addAction(a);
+    }
+    QAction* closeApp = MakeAction("CloseApp");
+    connect(closeApp, &QAction::triggered, this, &QWidget::close);
+    file->addAction(closeApp);
+
+    const MenuEntry topItems[] = {
+        {"About", {}, &TMainF::CreditsClick},
+        {"HelpManual", QKeySequence(Qt::Key_F1), &TMainF::HelpClick},
+        {"Z1", {}, &TMainF::ChangeAppearanceClick},
+    };
+    for (const MenuEntry& item : topItems) {
+        QAction* a = MakeAction(item.name, item.shortcut);
+        connect(a, &QAction::triggered, this, item.command);
+        bar->addAction(a);
+    }
+    QAction* pl = MakeAction("InterfejsPLpolski1");
+    connect(pl, &QAction::triggered, this, [this] { SwitchLanguage("PL"); });
+    QAction* en = MakeAction("InterfaceENenglish1");
+    connect(en, &QAction::triggered, this, [this] { SwitchLanguage("EN"); });
+    for (QAction* hidden : {pl, en}) {
+        hidden->setVisible(false);
+        bar->addAction(hidden);
+    }
+
+    // The colour-scheme popup: the seven schemes, a separator, styling off.
+    PopupIntf = new QMenu(this);
+    PopupIntf->setObjectName("PopupIntf");
+    for (const SchemeEntry& scheme : SchemeTable) {
+        QAction* a = MakeAction(scheme.MenuItem);
+        const std::string name = scheme.Name;
+        connect(a, &QAction::triggered, this, [this, name] { SkinsP->Select(name); });
+        PopupIntf->addAction(a);
+    }
+    PopupIntf->addSeparator();
+    QAction* off = MakeAction("AS0");
+    connect(off, &QAction::triggered, this, [this] { SkinsP->Select(std::string()); });
+    PopupIntf->addAction(off);
+}
+
+void TMainF::BuildToolBar() {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName("ToolBar");
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize(QSize(ToolIconSize, ToolIconSize));
+    for (const char* name :
+         {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "BCalc", "Help", "Credits"}) {
+        QAction* a = findChild<QAction*>(name);
+        bar->addAction(a);
+        // The tool button carries the component's name too.
+        if (QWidget* button = bar->widgetForAction(a))
+            button->setObjectName(QString(name) + "Button");
+    }
+    addToolBar(Qt::TopToolBarArea, bar);
+}
+
+void TMainF::BuildSectionPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName("SectionPanel");
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(4, 4, 4, 4);
+    const char* suffixes[2] = {"PL", "EN"};
+    // Both sets show the same pictures: painted once.
+    QIcon pictures[4];
+    for (int i = 0; i < 4; ++i)
+        pictures[i] = QIcon(Artwork::SectionPicture(i + 1, 48));
+    for (int set = 0; set < 2; ++set) {
+        auto* box = new QWidget(panel);
+        box->setObjectName(QString("Sections") + suffixes[set]);
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(6);
+        auto* group = new QButtonGroup(box);
+        group->setExclusive(true);
+        for (int i = 0; i < 4; ++i) {
+            auto* b = new QToolButton(box);
+            b->setObjectName(QString("S%1%2").arg(i + 1).arg(suffixes[set]));
+            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            b->setIcon(pictures[i]);
+            b->setIconSize(QSize(48, 48));
+            b->setFixedSize(SectionButtonSize, SectionButtonSize - 16);
+            b->setAutoRaise(false);
+            const int section = i + 1;
+            if (section <= 3) {
+                // Buttons 1-3 are a radio group; 4 is a plain button.
+                b->setCheckable(true);
+                group->addButton(b, section);
+                connect(b, &QToolButton::clicked, this, [this, section] { ShowSection(section); });
+            } else {
+                connect(b, &QToolButton::clicked, this, &TMainF::ShowReport);
+            }
+            layout->addWidget(b);
+            SectionButtons[set][i] = b;
+        }
+        layout->addStretch();
+        panelLayout->addWidget(box);
+        SectionSets[set] = box;
+    }
+    auto* central = new QWidget(this);
+    central->setObjectName("Central");
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->addWidget(panel);
+    PC = new QTabWidget(central);
+    PC->setObjectName("PC");
+    row->addWidget(PC, 1);
+    setCentralWidget(central);
+}
+
+QWidget* TMainF::AddPage(const char* name) {
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    PC->addTab(page, QString());
+    return page;
+}
+
+void TMainF::BuildPages() {
+    TabNorm = AddPage("TabNorm");
+    TabDesc = AddPage("TabDesc");
+    TabLoc = AddPage("TabLoc");
+    TabHWSD = AddPage("TabHWSD");
+    TabHWFVT = AddPage("TabHWFVT");
+    TabHWSLVT = AddPage("TabHWSLVT");
+    TabMS = AddPage("TabMS");
+    TabProf = AddPage("TabProf");
+    BuildOnFirstShow(TabProf, [this] { ProfilePage.Get(); });
+    TabUkl = AddPage("TabUkl");
+    TabSync = AddPage("TabSync");
+    TabError = AddPage("TabError");
+
+    // The data-entry pages build their controls when first shown.
+    EntryP = new EntryPageSet(*this);
+
+    auto addMemo = [](QWidget* page, const char* name) {
+        auto* layout = new QVBoxLayout(page);
+        auto* memo = new QPlainTextEdit(page);
+        memo->setObjectName(name);
+        memo->setReadOnly(true);
+        layout->addWidget(memo);
+        return memo;
+    };
+    Error = addMemo(TabError, "Error");
+}
+
+void TMainF::BuildReadingsPage() {
+    // It shows the engine's test and reports in status panel 4.
+    Readings = new ReadingsPage(
+        *EngineP, [this](const QString& text) { StatusPanels[3]->setText(text); }, TabMS);
+    auto* layout = new QVBoxLayout(TabMS);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Readings);
+    connect(Readings, &ReadingsPage::EquipmentRequested, this, &TMainF::EquipmentClick);
+}
+
+void TMainF::BuildStatusBar() {
+    QStatusBar* status = statusBar();
+    status->setObjectName("Status");
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new QLabel(status);
+        panel->setObjectName(QString("StatusPanel%1").arg(i + 1));
+        panel->setAutoFillBackground(true);
+        panel->setBackgroundRole(QPalette::Window);
+        if (i < 3) {
+            panel->setFixedSize(StatusIconSize, StatusIconSize);
+            panel->setAlignment(Qt::AlignCenter);
+            status->addWidget(panel);
+        } else {
+            status->addWidget(panel, 1);
+        }
+        StatusPanels[i] = panel;
+    }
+}
+
+QFileDialog* TMainF::MakeFileDialog(bool save) {
+    // Qt's own dialog: the same on every desktop and drivable in tests.
+    auto* d = new QFileDialog(this);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setObjectName(save ? "SaveD" : "OpenD");
+    d->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d->setDefaultSuffix("sdn");
+    d->setDirectory(QString::fromStdString(EngineP->DataDir));
+    return d;
+}
+
+LithologicalProfilePage* TMainF::MakeProfilePage() {
+    auto* page = new LithologicalProfilePage([this] { return EngineP.get(); }, TabProf);
+    page->ShowProfile();
+    return page;
+}
+
+TCreditsF* TMainF::MakeCredits() {
+    auto* credits = new TCreditsF(this);
+    credits->ShowPicture(CurrentLanguage() != "PL");
+    return credits;
+}

@@ -1,0 +1,96 @@
+// "Eksport AGS4…" of the File menu: the current test as an AGS4 data file.
+
+#include "ui/shell/MainWindow.h"
+
+#include "base/FileIo.h"
+#include "base/Text.h"
+#include "exchange/Ags4Export.h"
+#include "i18n/Translate.h"
+#include "model/Engine.h"
+#include "ui/widgets/MessageDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The file name the dialog proposes: the test file's name, else the test
+// number, with ".ags".
+QString ProposedName(const TEngine& engine) {
+    if (!engine.FileName.empty())
+        return QFileInfo(Q(engine.FileName)).completeBaseName() + ".ags";
+    const std::string number = Trim(engine.Protocol->TestNumber);
+    return Q(MakeFileNameSafe(number.empty() ? Translate("badanie") : number)) + ".ags";
+}
+
+} // namespace
+
+void TMainF::ExportAgsClick() {
+    // Composed before the file is chosen: a test the format cannot take is
+    // said at once, not after the user picked a name.
+    Ags4Options options;
+    options.Produced = NowDateTime();
+    options.Language = TextLanguage::Current();
+    const std::string name = EngineP->FileName.empty()
+                                 ? std::string()
+                                 : QFileInfo(Q(EngineP->FileName)).fileName().toStdString();
+    // With the rig's figures the user keeps for the dynamic point resistance.
+    const Ags4Source source{EngineP->Protocol.get(), name,
+                            EngineP->Equipment.For(EngineP->Protocol->ProbeType)};
+    const Ags4Export out = ExportAgs4({&source, 1}, options);
+    ShowErrors(); // the export verified the test
+    TVrDialog& d = *VrDP;
+    if (!out.ok) {
+        d.Title = TrQ("Wystąpił problem");
+        d.Message = msWarning;
+        d.Buttons = ButtonSet{btOK};
+        d.Text = Q(out.error);
+        d.Execute();
+        return;
+    }
+
+    auto* dialog = findChild<QFileDialog*>("AgsSaveD");
+    if (!dialog) {
+        dialog = new QFileDialog(this);
+        dialog->setObjectName("AgsSaveD");
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setDefaultSuffix("ags");
+        dialog->setDirectory(EngineP->FileName.empty() ? Q(EngineP->DataDir)
+                                                       : QFileInfo(Q(EngineP->FileName)).path());
+    }
+    dialog->setWindowTitle(TrQ("Eksport badania do pliku AGS4"));
+    dialog->setNameFilter(TrQ("Pliki AGS4") + " (*.ags)");
+    dialog->selectFile(ProposedName(*EngineP));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    const QString path = dialog->selectedFiles().first();
+
+    const Result written = WriteFileAtomically(path.toStdString(), out.Text);
+    if (!written.ok) {
+        d.Title = TrQ("Wystąpił problem");
+        d.Message = msWarning;
+        d.Buttons = ButtonSet{btOK};
+        d.Text = QDir::toNativeSeparators(path) + "\n" + Q(written.error);
+        d.Execute();
+        return;
+    }
+    StatusPanels[3]->setText(TrQ("Zapisano plik AGS4") + ": " + QFileInfo(path).fileName());
+    if (!out.Warnings.empty()) {
+        QStringList lines;
+        for (const std::string& w : out.Warnings)
+            lines << Q(w);
+        d.Title = TrQ("Uwaga!");
+        d.Message = msWarning;
+        d.Buttons = ButtonSet{btOK};
+        d.Text = QDir::toNativeSeparators(path) + "\n" + lines.join("\n");
+        d.Execute();
+    }
+}

@@ -1,0 +1,58 @@
+// The report: opening the preview window on the verified test, rebuilding it
+// after a change and closing it.
+
+#include "ui/shell/MainWindow.h"
+
+#include "evaluation/Verification.h"
+#include "model/Engine.h"
+#include "ui/preview/PreviewWindow.h"
+#include "ui/widgets/MessageDialog.h"
+
+#include <QPlainTextEdit>
+
+TFormOblF& TMainF::Preview() {
+    // Built when first needed: the window starts without paying for it.
+    if (FormOblP == nullptr) {
+        FormOblP = new TFormOblF(*EngineP, this);
+        FormOblP->OnSwitchLanguage = [this](const char* code) { SwitchLanguage(code); };
+    }
+    return *FormOblP;
+}
+
+bool TMainF::PreviewVisible() const {
+    return FormOblP != nullptr && FormOblP->isVisible();
+}
+
+void TMainF::OpenPreview(int pageIndex) {
+    if (PreviewVisible()) {
+        FormOblP->Prepare(pageIndex);
+        return;
+    }
+    Preview().ShowPreview(pageIndex);
+    // The preview's options edit the test: show them and the modified mark.
+    RefreshWindow();
+}
+
+void TMainF::RebuildPreview() {
+    if (PreviewVisible())
+        FormOblP->Rebuild();
+}
+
+void TMainF::ClosePreview() {
+    if (PreviewVisible())
+        FormOblP->reject();
+}
+
+void TMainF::ShowReport() {
+    Error->clear();
+    if (!Verify(*EngineP->Protocol)) {
+        TVrDialog& d = *VrDP;
+        d.Title = TrQ("Wystąpił problem");
+        d.Text = TrQ("Brak danych lub są one nieprawidłowe!");
+        d.Buttons = ButtonSet{btOK};
+        d.Message = msWarning;
+        d.Execute();
+    }
+    ShowErrors();
+    OpenPreview(0);
+}

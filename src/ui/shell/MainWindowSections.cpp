@@ -1,0 +1,173 @@
+// The sections of the main window: switching between them (with the
+// verification run that a switch starts), copying the test into the pages,
+// the conformity errors page and the status bar.
+
+#include "ui/shell/MainWindow.h"
+
+#include "evaluation/Verification.h"
+#include "i18n/Localization.h"
+#include "model/Engine.h"
+#include "ui/entry/EntryPages.h"
+#include "ui/profile/ProfilePage.h"
+#include "ui/readings/ReadingsPage.h"
+#include "ui/shell/AboutBox.h"
+#include "ui/shell/Artwork.h"
+#include "ui/sync/SyncPage.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+void TMainF::SetPageVisible(QWidget* page, bool visible) {
+    PC->setTabVisible(PC->indexOf(page), visible);
+}
+
+void TMainF::ShowSection(int section) {
+    Section = section;
+    for (auto& set : SectionButtons)
+        set[section - 1]->setChecked(true);
+    // Rearranging the pages of a hidden control avoids flicker.
+    PC->setVisible(false);
+    const TSheetOptions& sheet = EngineP->Protocol->Sheet;
+    QWidget* const sectionOnePages[] = {TabNorm, TabDesc, TabLoc, TabHWSD, TabHWFVT, TabHWSLVT};
+    switch (section) {
+    case 1: {
+        for (QWidget* page : {TabNorm, TabDesc, TabLoc, TabHWSD, TabUkl})
+            SetPageVisible(page, true);
+        SetPageVisible(TabHWFVT, sheet.SupportsFVT);
+        SetPageVisible(TabHWSLVT, sheet.SupportsSLVT);
+        SetPageVisible(TabMS, false);
+        SetPageVisible(TabProf, false);
+        // Pressing the button again walks through the description pages.
+        QWidget* current = PC->currentWidget();
+        QWidget* next = current == TabNorm   ? TabDesc
+                        : current == TabDesc ? TabLoc
+                        : current == TabLoc  ? TabHWSD
+                                             : TabNorm;
+        PC->setCurrentWidget(next);
+        break;
+    }
+    case 2:
+        for (QWidget* page : sectionOnePages)
+            SetPageVisible(page, false);
+        SetPageVisible(TabMS, false);
+        SetPageVisible(TabProf, true);
+        SetPageVisible(TabUkl, true);
+        PC->setCurrentWidget(TabProf);
+        break;
+    case 3:
+        for (QWidget* page : sectionOnePages)
+            SetPageVisible(page, false);
+        SetPageVisible(TabProf, false);
+        SetPageVisible(TabMS, true);
+        SetPageVisible(TabUkl, true);
+        PC->setCurrentWidget(TabMS);
+        RefreshWindow();
+        break;
+    default:
+        break;
+    }
+    Error->clear();
+    Verify(*EngineP->Protocol);
+    ShowErrors();
+    UpdateKindControls();
+    PC->setVisible(true);
+}
+
+void TMainF::ShowErrors() {
+    // The verification separates its lines with CR LF.
+    Error->setPlainText(QString::fromStdString(EngineP->Protocol->Errors).replace("\r\n", "\n"));
+}
+
+void TMainF::ShowTest() {
+    Showing = true;
+    ShowErrors();
+    EntryP->ShowTest();
+    Showing = false;
+}
+
+void TMainF::UpdateKindControls() {
+    const TSheetOptions& sheet = EngineP->Protocol->Sheet;
+    const bool sectionOne = Section == 1;
+    // The equipment pages of the vane tests follow the kind of test.
+    SetPageVisible(TabHWFVT, sheet.VaneKind == VaneTestKind::FVT && sectionOne);
+    SetPageVisible(TabHWSLVT, sheet.VaneKind == VaneTestKind::SLVT && sectionOne);
+    EntryP->UpdateKindControls();
+}
+
+bool TMainF::ReceiverListening() const {
+    return SyncP && SyncP->IsListening();
+}
+
+void TMainF::RepaintStatus() {
+    for (int panel = 1; panel <= 4; ++panel)
+        DrawStatusPanel(panel);
+}
+
+void TMainF::DrawStatusPanel(int panel) {
+    if (panel < 1 || panel > 4)
+        return;
+    QLabel* label = StatusPanels[panel - 1];
+    using Artwork::StatusIcon;
+    // The icon shown, by name, so the state can be read back ("" = none).
+    auto draw = [label](StatusIcon icon, const char* name) {
+        label->setPixmap(Artwork::StatusPicture(icon, 18));
+        label->setProperty("IconName", QString(name));
+    };
+    auto empty = [label] {
+        label->clear();
+        label->setProperty("IconName", QString());
+    };
+    const bool modified = EngineP->IsModified();
+    switch (panel) {
+    case 1:
+        if (EngineP->IsNamed() && !modified)
+            draw(StatusIcon::File, "file");
+        else
+            empty();
+        break;
+    case 2:
+        if (modified)
+            draw(StatusIcon::Modified, "modified");
+        else
+            draw(StatusIcon::Unmodified, "unmodified");
+        break;
+    case 3:
+        if (ReceiverListening())
+            draw(StatusIcon::Listening, "listening");
+        else
+            draw(StatusIcon::Stopped, "stopped");
+        break;
+    default:
+        // Panel 4 holds the text the pages put there; nothing is drawn over it.
+        break;
+    }
+}
+
+void TMainF::RefreshWindow() {
+    // Section buttons and About picture of the interface language.
+    const bool polish = CurrentLanguage() == "PL";
+    // The set going away first: with both shown for a moment the panel's
+    // layout would ask for twice the height and stretch the window.
+    SectionSets[polish ? 1 : 0]->setVisible(false);
+    SectionSets[polish ? 0 : 1]->setVisible(true);
+    if (TCreditsF* credits = CreditsP.IfMade())
+        credits->ShowPicture(!polish);
+    // 2.
+    ShowTest();
+    if (Readings)
+        Readings->Refresh();
+    if (LithologicalProfilePage* profile = ProfilePage.IfMade())
+        profile->ShowProfile();
+    // 3.
+    setWindowTitle(TitleText());
+    // 4.
+    RepaintStatus();
+    const bool named = EngineP->IsNamed();
+    findChild<QAction*>("FileSave")->setEnabled(named);
+    findChild<QAction*>("SaveFile")->setEnabled(named);
+    // 5.
+    UpdateKindControls();
+}

@@ -1,0 +1,161 @@
+// Start-up and exit: the settings file and history lists read at start and
+// saved at exit, the messages kept until the window is shown, and the show,
+// close and change events.
+
+#include "ui/shell/MainWindow.h"
+
+#include "base/FileIo.h"
+#include "evaluation/Verification.h"
+#include "files/HistoryList.h"
+#include "files/SettingsFile.h"
+#include "files/TestFile.h"
+#include "i18n/Localization.h"
+#include "model/Engine.h"
+#include "ui/entry/EntryPages.h"
+#include "ui/profile/ProfilePage.h"
+#include "ui/readings/ReadingsPage.h"
+#include "ui/shell/AboutBox.h"
+#include "ui/shell/ProgramPaths.h"
+#include "ui/shell/SkinManager.h"
+#include "ui/sync/SyncPage.h"
+#include "ui/widgets/MessageDialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QTimer>
+#include <QUrl>
+
+#include <utility>
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+void TMainF::closeEvent(QCloseEvent* event) {
+    if (ConfirmDiscard())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TMainF::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && EngineP) {
+        RefreshWindow(); // repaints the status bar too
+        if (SyncP)
+            SyncP->WindowActivated();
+    }
+}
+
+void TMainF::LoadUserData() {
+    // A history box takes its list when its page is built; boxes built
+    // already take it now.
+    for (const HistoryField& field : HistoryFields)
+        History[field.ListName] = LoadHistory(*EngineP, field.ListName);
+    EntryP->ShowHistory();
+    // Without a settings file the first scheme is both shown and remembered,
+    // so what is saved at exit is what the user saw.
+    const bool hadSettings = FileExists(SettingsPath(*EngineP));
+    const FileOperationResult settings = LoadSettingsFile(*EngineP);
+    SkinsP->Select(hadSettings ? EngineP->SkinName : SkinsP->CurrentName());
+    // A cut settings file would be overwritten by the defaults at exit.
+    const QString settingsPath = QFileInfo(Q(SettingsPath(*EngineP))).absoluteFilePath();
+    if (settings.truncated)
+        ReportWhenShown(settingsPath, settings);
+    // The reader keeps the defaults and says "ok" for a file it cannot read
+    // or that is not a settings file (version 0); the window tells why.
+    KeepSettingsFile = hadSettings && (!settings.ok || settings.version == 0);
+    if (KeepSettingsFile) {
+        QString why = Q(settings.error);
+        if (settings.ok) {
+            std::string bytes;
+            const Result read = ReadWholeFile(SettingsPath(*EngineP), bytes);
+            why = read.ok ? TrQ("To nie jest plik ustawień programu.") : Q(read.error);
+        }
+        const QString text =
+            QDir::toNativeSeparators(settingsPath) + "\n" + why + "\n" +
+            TrQ("Obowiązują ustawienia domyślne; plik ustawień pozostaje bez zmian.");
+        WarnWhenShown(text);
+    }
+    LoadEquipment();
+}
+
+void TMainF::ReportWhenShown(const QString& path, const FileOperationResult& result) {
+    TellWhenShown([this, path, result] { ReportFailure(path, result); });
+}
+
+void TMainF::WarnWhenShown(const QString& text) {
+    TellWhenShown([this, text] {
+        TVrDialog& d = *VrDP;
+        d.Title = TrQ("Uwaga!");
+        d.Message = msWarning;
+        d.Buttons = ButtonSet{btOK};
+        d.Text = text;
+        d.Execute();
+    });
+}
+
+void TMainF::TellWhenShown(std::function<void()> tell) {
+    // Found while the window is made: the splash is still up and the window
+    // not yet shown, and the start-up lets events run before it shows it.
+    StartupReports.push_back(std::move(tell));
+    if (StartupReports.size() == 1 && isVisible())
+        QTimer::singleShot(0, this, &TMainF::TellStartupReports);
+}
+
+void TMainF::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!StartupReports.empty())
+        QTimer::singleShot(0, this, &TMainF::TellStartupReports);
+}
+
+void TMainF::TellStartupReports() {
+    // One message after the other: each waits for the one before it to close
+    // rather than opening inside its event loop, on top of it.
+    for (const auto& tell : std::exchange(StartupReports, {}))
+        tell();
+}
+
+QStringList TMainF::SaveUserData() {
+    QStringList failures;
+    auto check = [&failures](const std::string& path, const FileOperationResult& r) {
+        if (!r.ok)
+            failures << QDir::toNativeSeparators(Q(path)) + ": " + Q(r.error);
+    };
+    for (const HistoryField& field : HistoryFields) {
+        std::vector<std::string> items;
+        if (auto* combo = findChild<QComboBox*>(field.Control)) {
+            for (int i = 0; i < combo->count(); ++i)
+                items.push_back(combo->itemText(i).toStdString());
+        } else {
+            items = History[field.ListName];
+        }
+        check(HistoryFilePath(*EngineP, field.ListName),
+              SaveHistory(*EngineP, field.ListName, items));
+    }
+    EngineP->SkinName = SkinsP->CurrentName();
+    if (!KeepSettingsFile)
+        check(SettingsPath(*EngineP), SaveSettings(*EngineP));
+    if (!failures.isEmpty()) {
+        TVrDialog d;
+        d.Title = TrQ("Wystąpił błąd");
+        d.Message = msWarning;
+        d.Buttons = ButtonSet{btOK};
+        d.Text = failures.join("\n");
+        d.Execute();
+    }
+    return failures;
+}
