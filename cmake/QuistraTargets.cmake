@@ -149,6 +149,7 @@ endfunction()
 # The window's rooms. src/ui is one library, but its folders keep the same
 # discipline as the core's layers, checked here at configure time:
 #   widgets/  the controls and helpers every room uses; includes no other room
+#   document/ the current test as the window sees it; includes no other room
 #   shell/    the application and the main window; may include every room
 #   any other folder is a page (entry, readings, profile, preview, sync, ...):
 #             it includes its own folder and widgets/ only. A page reaches the
@@ -189,14 +190,14 @@ function(quistra_check_ui_rooms target)
     foreach(line IN LISTS lines)
       string(REGEX MATCH "\"ui/([a-z]+)/" _ "${line}")
       set(other ${CMAKE_MATCH_1})
-      if(other STREQUAL room OR other STREQUAL "widgets")
+      if(other STREQUAL room OR other STREQUAL "widgets" OR other STREQUAL "document")
         continue()
       endif()
       if(other STREQUAL "shell" AND rel IN_LIST ARG_SHELL_USERS)
         continue()
       endif()
-      if(room STREQUAL "widgets")
-        set(why "widgets/ is shared by every room and includes none of them")
+      if(room STREQUAL "widgets" OR room STREQUAL "document")
+        set(why "${room}/ is shared by every room and includes none of them")
       elseif(other STREQUAL "shell")
         set(why "a page reaches the main window only through what the window hands it")
       else()

@@ -1,3 +1,4 @@
+#include "ui/document/Document.h"
 #include "ui/shell/MainWindow.h"
 #include "UiTestSupport.h"
 #include "base/FileIo.h"
@@ -69,17 +70,15 @@ protected:
     }
 };
 
-TEST_F(MainFTest, StartsOnMethodPageWithUnsavedTitleAndSaveDisabled) {
+TEST_F(MainFTest, StartsOnMethodPageWithUnsavedTitle) {
     auto w = Start();
     EXPECT_EQ(w->windowTitle(), "Ardelven Quistra v.2.42 - niezapisany ");
     EXPECT_EQ(w->PC->currentWidget(), w->TabNorm);
-    EXPECT_FALSE(Action(*w, "FileSave")->isEnabled());
-    EXPECT_FALSE(Action(*w, "SaveFile")->isEnabled());
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(w->OpenD->directory().absolutePath(), QDir(PathOf("")).absolutePath());
     // The decimal comma whatever the desktop's locale, without digit grouping.
     EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), "1234,50");
-    for (const char* name : {"PC", "Status", "VrD", "TabHWSD", "TabError", "Error", "PopupIntf",
+    for (const char* name : {"PC", "Status", "TabHWSD", "TabError", "Error", "PopupIntf",
                              "S1PL", "S4EN", "ASwitchPL", "ACalc"})
         EXPECT_NE(w->findChild<QObject*>(name), nullptr) << name;
 }
@@ -134,13 +133,88 @@ TEST_F(MainFTest, YesSavesANamedTestBeforeNew) {
     QString question;
     Answer(btYes, &question);
     Action(*w, "FileNew")->trigger();
-    EXPECT_EQ(question, Q(Translate("Dane orzeczenia zostały zmodyfikowane, lecz plik nie "
-                                    "został zapisany!")) +
+    EXPECT_EQ(question, "b.sdn\n" +
+                            Q(Translate("Dane orzeczenia zostały zmodyfikowane, lecz plik nie "
+                                        "został zapisany!")) +
                             "\n" + Q(Translate("Zapisać?")));
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "");
     TEngine reader(Home.path().toStdString());
     ASSERT_TRUE(LoadTest(reader, PathOf("b.sdn").toStdString()).ok);
     EXPECT_EQ(reader.Protocol->TestNumber, "S-2");
+}
+
+// Yes to "save changes?" goes on only when the test was saved: a Save as
+// that the user cancels, or a save that fails, keeps the test and the window.
+TEST_F(MainFTest, YesWithACancelledSaveAsKeepsTheUnsavedTest) {
+    auto w = Start();
+    w->Engine().Protocol->TestNumber = "S-3";
+    w->Doc().Changed(Document::Part::Header);
+    WhenModal<TDialogF>([](TDialogF* form) {
+        WhenModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        form->Button(btYes)->click();
+    });
+    Action(*w, "FileNew")->trigger();
+    EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-3");
+    EXPECT_TRUE(w->Engine().IsModified());
+    w->Engine().Modified = false;
+}
+
+TEST_F(MainFTest, YesWithAFailedSaveKeepsTheWindowOpenAndTheTestNamed) {
+    auto w = Start();
+    w->show();
+    ASSERT_TRUE(QDir(PathOf("")).mkdir("gone"));
+    SaveAs(*w, PathOf("gone/c.sdn"));
+    ASSERT_EQ(w->Doc().FileName(), PathOf("gone/c.sdn"));
+    ASSERT_TRUE(QDir(PathOf("gone")).removeRecursively());
+    w->Engine().Protocol->TestNumber = "S-4";
+    w->Doc().Changed(Document::Part::Header);
+    QString error;
+    WhenModal<TDialogF>([&error](TDialogF* form) {
+        WhenModal<TDialogF>([&error](TDialogF* failure) {
+            error = failure->findChild<QLabel*>("Panel")->text();
+            failure->Button(btOK)->click();
+        });
+        form->Button(btYes)->click();
+    });
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(error.contains("c.sdn")) << error.toStdString();
+    EXPECT_EQ(w->Doc().FileName(), PathOf("gone/c.sdn"));
+    EXPECT_TRUE(w->Engine().IsModified());
+    w->Engine().Modified = false;
+}
+
+TEST_F(MainFTest, SaveOnATestNeverSavedAsksForAFileAndSavesAsHasCtrlShiftS) {
+    auto w = Start();
+    EXPECT_TRUE(Action(*w, "FileSave")->isEnabled());
+    EXPECT_EQ(Action(*w, "SaveFile")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(Action(*w, "SaveFileAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    const QString path = PathOf("d.sdn");
+    WhenModal<QFileDialog>([path](QFileDialog* d) {
+        d->setDirectory(QFileInfo(path).absolutePath());
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    Action(*w, "SaveFile")->trigger();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(w->windowTitle(), "Ardelven Quistra v.2.42 - [d.sdn] ");
+}
+
+TEST_F(MainFTest, OpeningADamagedFileKeepsTheTestItsNameAndItsChanges) {
+    auto w = Start();
+    SaveAs(*w, PathOf("e.sdn"));
+    w->Engine().Protocol->TestNumber = "S-5";
+    w->Doc().Changed(Document::Part::Header);
+    QFile bad(PathOf("bad.sdn"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a test file");
+    bad.close();
+    const FileOperationResult result = w->Doc().Load(PathOf("bad.sdn"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(w->Doc().FileName(), PathOf("e.sdn"));
+    EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-5");
+    EXPECT_TRUE(w->Engine().IsModified());
+    w->Engine().Modified = false;
 }
 
 TEST_F(MainFTest, CloseAsksAndCancelKeepsTheWindowOpen) {

@@ -16,13 +16,20 @@ TEST(VrDialog, FirstButtonIsCentredForEachButtonCount) {
         EXPECT_EQ(TVrDialog::FirstButtonLeft(TDialogF::ClientWidth, k), expected[k]) << k;
 }
 
+namespace {
+// A button's left edge in the window's client area.
+int LeftInWindow(const TDialogF& form, TVrButton b) {
+    return form.Button(b)->mapTo(&form, QPoint(0, 0)).x();
+}
+} // namespace
+
 TEST(VrDialog, QuestionShowsYesNoCancelInRowOrder) {
     TDialogF form;
     form.Prepare(msQuestion, "T", "text", ButtonSet{btCancel, btNo, btYes});
     EXPECT_TRUE(form.Button(btOK)->isHidden());
-    EXPECT_EQ(form.Button(btYes)->x(), 82);
-    EXPECT_EQ(form.Button(btNo)->x(), 187);
-    EXPECT_EQ(form.Button(btCancel)->x(), 292);
+    EXPECT_EQ(LeftInWindow(form, btYes), 82);
+    EXPECT_EQ(LeftInWindow(form, btNo), 187);
+    EXPECT_EQ(LeftInWindow(form, btCancel), 292);
     EXPECT_EQ(form.Button(btYes)->size(), QSize(97, 33));
     EXPECT_EQ(form.windowTitle(), QString("Zapytanie"));
     const QColor panel = form.findChild<QLabel*>("Panel")->palette().color(QPalette::Window);
@@ -53,7 +60,7 @@ TEST(VrDialog, EmptyButtonSetShowsOk) {
     TDialogF form;
     form.Prepare(msInfo, "T", "x", ButtonSet{});
     EXPECT_FALSE(form.Button(btOK)->isHidden());
-    EXPECT_EQ(form.Button(btOK)->x(), 187);
+    EXPECT_EQ(LeftInWindow(form, btOK), 187);
     for (TVrButton b : {btYes, btNo, btCancel})
         EXPECT_TRUE(form.Button(b)->isHidden()) << b;
 }
@@ -103,3 +110,27 @@ TEST(VrDialog, ClickedButtonIsTheResult) {
 }
 
 } // namespace
+
+// The text decides the height: a long message is shown whole, never cut to
+// the 73-pixel panel; the default button is raised and holds the focus, and
+// Enter answers the button the focus was moved to.
+TEST(VrDialog, LongTextGrowsTheWindowAndTheDefaultButtonHoldsTheFocus) {
+    TDialogF form;
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+        lines << QString("line %1 of a long message about a file that could not be read").arg(i);
+    form.Prepare(msWarning, "T", lines.join("\n"), ButtonSet{btYes, btNo, btCancel}, btNo);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.width(), 472);
+    EXPECT_GT(form.height(), 168);
+    const QLabel* panel = form.findChild<QLabel*>("Panel");
+    EXPECT_GE(panel->height(), panel->heightForWidth(panel->width()));
+    EXPECT_TRUE(form.Button(btNo)->hasFocus());
+    EXPECT_FALSE(form.Button(btNo)->isFlat());
+    EXPECT_TRUE(form.Button(btYes)->isFlat());
+    QTest::keyClick(&form, Qt::Key_Right); // from No to Cancel
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(form.Result(), btCancel);
+}

@@ -1,5 +1,6 @@
 // The "Synchronizacja" tab over real TCP on 127.0.0.1: sheets sent the way
 // the field application sends them land in the window's current test.
+#include "ui/document/Document.h"
 #include "ui/sync/SyncPage.h"
 #include "SampleDocuments.h"
 #include "UiTestSupport.h"
@@ -75,7 +76,17 @@ std::string SheetOf(const std::string& number,
 
 class SyncPageTest : public WindowHomeTest {
 protected:
-    std::unique_ptr<TMainF> Start() { return std::make_unique<TMainF>(Home.path(), QStringList()); }
+    // The window as the user has it, except that a sheet arriving on a test
+    // with unsaved changes (the previous sheet's) replaces it without the
+    // question; the question has tests of its own below.
+    std::unique_ptr<TMainF> Start() {
+        auto w = std::make_unique<TMainF>(Home.path(), QStringList());
+        w->Sync().ConfirmReplace = [] { return true; };
+        return w;
+    }
+    std::unique_ptr<TMainF> StartAsTheUserHasIt() {
+        return std::make_unique<TMainF>(Home.path(), QStringList());
+    }
 
     // Builds the tab and starts listening on a free port through the tab.
     static quint16 Listen(TMainF& w) {
@@ -406,7 +417,9 @@ TEST_F(SyncPageTest, SheetWithoutRecordsOpensNoPreview) {
     const quint16 port = Listen(*w);
     w->Sync().ComOpt3->click();
     int reports = 0;
-    w->Sync().ShowReport = [&reports] { ++reports; };
+    // The window's own report is not wanted here: count the requests.
+    QObject::disconnect(&w->Sync(), &TSyncPage::reportWanted, nullptr, nullptr);
+    QObject::connect(&w->Sync(), &TSyncPage::reportWanted, [&reports] { ++reports; });
     Send(*w, port, SheetOf("S-2", {}));
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-2");
     QTest::qWait(2 * TSyncPage::PreviewDelayMs + 200);
@@ -432,6 +445,38 @@ TEST_F(SyncPageTest, CaptionsAndTranslatedLogLinesFollowTheLanguage) {
     // The protocol's own texts are written as they are.
     EXPECT_EQ(Lines(*w, " Połączenie z urządzeniem: 127.0.0.1"), 1);
     EXPECT_EQ(Lines(*w, " Wklejono dane do tabeli"), 1);
+}
+
+// A sheet arriving on a test with unsaved changes asks first. Cancel keeps
+// the test as it was and the sheet in a file of its own in the data folder;
+// No lets the sheet replace the readings.
+TEST_F(SyncPageTest, SheetOnUnsavedChangesAsksAndKeepsBothWhenCancelled) {
+    auto w = StartAsTheUserHasIt();
+    const quint16 port = Listen(*w);
+    TProtocol& typed = *w->Engine().Protocol;
+    typed.AddReading(0.1, 7, NoValue);
+    typed.TestNumber = "typed";
+    w->Doc().Changed(Document::Part::Readings);
+
+    QString asked;
+    WhenModal<TDialogF>([&asked](TDialogF* form) {
+        asked = form->findChild<QLabel*>("Panel")->text();
+        form->Button(btCancel)->click();
+    });
+    Send(*w, port, SheetOf("S-9", {{0.1, 3, -1}}));
+    EXPECT_TRUE(asked.contains("Zapisać?")) << asked.toStdString();
+    EXPECT_EQ(w->Engine().Protocol->TestNumber, "typed");
+    ASSERT_EQ(w->Engine().Protocol->Measures.Count(), 1);
+    EXPECT_EQ(w->Engine().Protocol->Measures.Get(0)->N, 7);
+    EXPECT_TRUE(w->Engine().IsModified());
+    const QStringList kept = QDir(Home.path() + "/Dane").entryList({"S-9_*.sdn"}, QDir::Files);
+    EXPECT_EQ(kept.size(), 1) << QDir(Home.path() + "/Dane").entryList().join(",").toStdString();
+    EXPECT_EQ(Lines(*w, "odebrany arkusz zapisano w pliku"), 1);
+
+    WhenModal<TDialogF>([](TDialogF* form) { form->Button(btNo)->click(); });
+    Send(*w, port, SheetOf("S-10", {{0.1, 4, -1}}));
+    EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-10");
+    w->Engine().Modified = false;
 }
 
 TEST(SyncAddresses, OnlyAddressesASenderCanReachIPv4First) {

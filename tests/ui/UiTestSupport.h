@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -21,14 +22,25 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 // Runs action on the first modal window of type T that opens, from inside
 // its event loop: a modal exec() blocks the test until someone answers it.
+// Waits for a modal window of type T and acts on it. A dialog that never
+// comes fails the test after ten seconds and stops waiting, so that its
+// handler cannot answer a dialog of a later test.
 template <typename T> void WhenModal(std::function<void(T*)> action) {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, action] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
+            delete clock;
             action(w);
+        } else if (clock->elapsed() > 10000) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            ADD_FAILURE() << "the expected modal dialog did not open";
         }
     });
     timer->start();

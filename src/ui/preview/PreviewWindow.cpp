@@ -402,12 +402,7 @@ QPrinter& TFormOblF::Printer() {
 }
 
 void TFormOblF::ShowProblem(const QString& headline, const QString& detail) {
-    TVrDialog d;
-    d.Title = TrQ("Wystąpił problem");
-    d.Message = msWarning;
-    d.Buttons = ButtonSet{btOK};
-    d.Text = detail.isEmpty() ? headline : headline + "\n" + detail;
-    d.Execute();
+    Ask::Error(this, TrQ("Wystąpił problem"), detail.isEmpty() ? headline : headline + "\n" + detail);
 }
 
 bool TFormOblF::PrintPageList(const std::vector<int>& indices) {

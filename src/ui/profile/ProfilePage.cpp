@@ -157,7 +157,6 @@ LithologicalProfilePage::LithologicalProfilePage(std::function<TEngine*()> engin
     connect(Water2, &QComboBox::editTextChanged, this,
             [this](const QString& text) { WaterChange(2, text); });
 
-    MessageP = new TVrDialog(this);
     ApplyLanguage();
 }
 
@@ -307,12 +306,7 @@ QFileDialog* LithologicalProfilePage::ProfileDialog(bool save) {
 }
 
 void LithologicalProfilePage::Tell(const QString& title, const QString& text) {
-    TVrDialog& d = *MessageP;
-    d.Title = title;
-    d.Message = msWarning;
-    d.Buttons = ButtonSet{btOK};
-    d.Text = text;
-    d.Execute();
+    Ask::Warning(this, title, text);
 }
 
 void LithologicalProfilePage::LoadProfileClick() {

@@ -13,7 +13,6 @@ class TGeoProfile;
 class ProfileGrid;
 class ProfileModel;
 class TSoilEditF;
-class TVrDialog;
 
 // The page "Profil litologiczny (gruntu)": the layer grid `Tab2`, the layer
 // commands below it, the end of the profile, the two water levels, and the
@@ -83,6 +82,5 @@ private:
 
     std::function<TEngine*()> EngineOf;
     TSoilEditF* SoilEditorP = nullptr;
-    TVrDialog* MessageP = nullptr;
     bool Showing = false; // the boxes are being filled: their change events are not edits
 };

@@ -240,13 +240,9 @@ void ProbeEquipmentDialog::AcceptClick() {
     const std::string path = EquipmentStorePath(Engine);
     const Result saved = SaveEquipmentStore(path, set);
     if (!saved.ok) {
-        TVrDialog message;
-        message.Title = TrQ("Wystąpił problem");
-        message.Message = msWarning;
-        message.Buttons = ButtonSet{btOK};
-        message.Text = TrQ("Nie udało się zapisać ustawień sprzętu.") + "\n" +
-                       QDir::toNativeSeparators(Q(path)) + "\n" + Q(saved.error);
-        message.Execute();
+        Ask::Error(this, TrQ("Wystąpił problem"),
+                   TrQ("Nie udało się zapisać ustawień sprzętu.") + "\n" +
+                       QDir::toNativeSeparators(Q(path)) + "\n" + Q(saved.error));
     }
     accept();
 }

@@ -54,7 +54,6 @@ ReadingsPage::ReadingsPage(TEngine& engine, std::function<void(const QString&)> 
                            QWidget* parent)
     : QWidget(parent), Engine(engine), StatusText(std::move(statusText)) {
     setObjectName("ReadingsPage");
-    Message = new TVrDialog(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     BuildExchangeRow(layout);
@@ -319,11 +318,7 @@ void ReadingsPage::Imported(const QString& source) {
 }
 
 void ReadingsPage::Inform(const QString& title, const QString& text) {
-    Message->Title = title;
-    Message->Message = msWarning;
-    Message->Buttons = ButtonSet{btOK};
-    Message->Text = text;
-    Message->Execute();
+    Ask::Warning(this, title, text);
 }
 
 void ReadingsPage::ReportImportFailure(const TableImportResult& result, const QString& source) {

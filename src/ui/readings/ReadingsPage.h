@@ -14,7 +14,6 @@ class QPushButton;
 class ReadingsGrid;
 class ReadingsModel;
 class TEngine;
-class TVrDialog;
 class UserCorrectionPanel;
 class WaterCorrectionPanel;
 struct TableImportResult;
@@ -100,7 +99,6 @@ private:
 
     TEngine& Engine;
     std::function<void(const QString&)> StatusText;
-    TVrDialog* Message = nullptr;
     QBoxLayout* Body = nullptr;      // the grid, then the correction area
     QGridLayout* Switches = nullptr; // CorrectN, CorrectN2 and the panel buttons
     QBoxLayout* Panels = nullptr;    // CPanel and CPanel2

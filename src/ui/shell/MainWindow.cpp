@@ -7,6 +7,7 @@
 
 #include "i18n/Localization.h"
 #include "model/Engine.h"
+#include "ui/document/Document.h"
 #include "ui/entry/EntryPages.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/readings/ReadingsPage.h"
@@ -61,8 +62,6 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     : QMainWindow(parent), ApplicationDir(applicationDir) {
     setObjectName("TMainF");
     resize(1100, 760);
-    VrDP = new TVrDialog(this);
-    VrDP->setObjectName("VrD");
     BuildActions();
     BuildMenus();
     BuildToolBar();
@@ -70,8 +69,6 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     BuildPages();
     BuildStatusBar();
 
-    // The receiver, its log empty.
-    SyncP = new TSyncPage(*this, TabSync);
     // Polish section buttons; the colour-scheme registry.
     SectionSets[0]->setVisible(true);
     SectionSets[1]->setVisible(false);
@@ -87,7 +84,17 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     // The engine with an empty test; repaint the status bar whenever the
     // test becomes modified.
     EngineP = std::make_unique<TEngine>(ApplicationDir.toStdString());
-    EngineP->OnModified = [this] { RepaintStatus(); };
+    DocP = new Document(*EngineP, this);
+    // The title and the status bar follow the modified state and the file
+    // name; a replaced test is shown afresh on every page.
+    connect(DocP, &Document::StateChanged, this, &TMainF::ShowDocumentState);
+    connect(DocP, &Document::TestReplaced, this, &TMainF::RefreshWindow);
+    // The receiver, its log empty.
+    SyncP = new TSyncPage(*DocP, TabSync, this);
+    SyncP->ConfirmReplace = [this] { return ConfirmDiscard(); };
+    connect(SyncP, &TSyncPage::listeningChanged, this, [this] { DrawStatusPanel(3); });
+    connect(SyncP, &TSyncPage::readingsWanted, this, [this] { ShowSection(3); });
+    connect(SyncP, &TSyncPage::reportWanted, this, &TMainF::ReportForReceivedSheet);
     // The readings page costs start-up time: it is built when first shown.
     connect(PC, &QTabWidget::currentChanged, this, [this] {
         if (PC->currentWidget() == TabMS && !Readings)
@@ -116,7 +123,13 @@ TMainF::~TMainF() {
     // Stop listening first: no sheet may arrive while the window goes.
     delete SyncP;
     SyncP = nullptr;
-    SaveUserData();
+    // A window destroyed without being closed (the session ends) still keeps
+    // the user's lists and settings; there is no window left to tell.
+    if (!UserDataSaved)
+        SaveUserData(false);
+    // The pages and the document refer to the engine: they go first.
+    delete DocP;
+    DocP = nullptr;
     SkinsP.reset();
     EngineP.reset();
 }
@@ -134,16 +147,16 @@ void TMainF::BuildActions() {
     struct ToolAction {
         const char* name;
         ToolIcon icon;
-        void (TMainF::*command)();
+        std::function<void()> command;
     };
     const ToolAction tools[] = {
-        {"FileNew", ToolIcon::New, &TMainF::FileNewClick},
-        {"FileOpen", ToolIcon::Open, &TMainF::FileOpenClick},
-        {"FileSave", ToolIcon::Save, &TMainF::FileSaveClick},
-        {"FileSaveAs", ToolIcon::SaveAs, &TMainF::FileSaveAsClick},
-        {"BCalc", ToolIcon::Report, &TMainF::ShowReport},
-        {"Help", ToolIcon::Help, &TMainF::HelpClick},
-        {"Credits", ToolIcon::Credits, &TMainF::CreditsClick},
+        {"FileNew", ToolIcon::New, [this] { FileNewClick(); }},
+        {"FileOpen", ToolIcon::Open, [this] { FileOpenClick(); }},
+        {"FileSave", ToolIcon::Save, [this] { FileSaveClick(); }},
+        {"FileSaveAs", ToolIcon::SaveAs, [this] { FileSaveAsClick(); }},
+        {"BCalc", ToolIcon::Report, [this] { ShowReport(); }},
+        {"Help", ToolIcon::Help, [this] { HelpClick(); }},
+        {"Credits", ToolIcon::Credits, [this] { CreditsClick(); }},
     };
     for (const ToolAction& t : tools) {
         QAction* a = MakeAction(t.name);
@@ -176,16 +189,18 @@ void TMainF::BuildMenus() {
     struct MenuEntry {
         const char* name;
         QKeySequence shortcut;
-        void (TMainF::*command)();
+        std::function<void()> command;
     };
     const MenuEntry fileItems[] = {
-        {"NewFile", QKeySequence(Qt::CTRL | Qt::Key_N), &TMainF::FileNewClick},
-        {"LoadFile", QKeySequence(Qt::CTRL | Qt::Key_O), &TMainF::FileOpenClick},
+        {"NewFile", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { FileNewClick(); }},
+        {"LoadFile", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { FileOpenClick(); }},
         {nullptr, {}, nullptr},
-        {"SaveFile", QKeySequence(Qt::CTRL | Qt::Key_S), &TMainF::FileSaveClick},
-        {"SaveFileAs", {}, &TMainF::FileSaveAsClick},
+        // Save works on a test never saved too: it asks for a file first.
+        {"SaveFile", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { FileSaveClick(); }},
+        {"SaveFileAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         [this] { FileSaveAsClick(); }},
         {nullptr, {}, nullptr},
-        {"ExportAgs", {}, &TMainF::ExportAgsClick},
+        {"ExportAgs", {}, [this] { ExportAgsClick(); }},
         {nullptr, {}, nullptr},
     };
     for (const MenuEntry& item : fileItems) {
@@ -202,9 +217,9 @@ void TMainF::BuildMenus() {
     file->addAction(closeApp);
 
     const MenuEntry topItems[] = {
-        {"About", {}, &TMainF::CreditsClick},
-        {"HelpManual", QKeySequence(Qt::Key_F1), &TMainF::HelpClick},
-        {"Z1", {}, &TMainF::ChangeAppearanceClick},
+        {"About", {}, [this] { CreditsClick(); }},
+        {"HelpManual", QKeySequence(Qt::Key_F1), [this] { HelpClick(); }},
+        {"Z1", {}, [this] { ChangeAppearanceClick(); }},
     };
     for (const MenuEntry& item : topItems) {
         QAction* a = MakeAction(item.name, item.shortcut);

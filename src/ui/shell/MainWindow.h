@@ -34,7 +34,7 @@ class TFormOblF;
 class QtSkinPlatform;
 class TSkinManager;
 class TSyncPage;
-class TVrDialog;
+class Document;
 
 // The main window: toolbar, section buttons, the page control with the
 // test's pages, menus, shortcuts and the status bar. Owns the engine (and
@@ -52,16 +52,21 @@ public:
     static constexpr const char* VersionText = ProgramVersion;
 
     TEngine& Engine() { return *EngineP; }
+    // The current test as the pages see it: its signals say what changed.
+    Document& Doc() { return *DocP; }
     TSkinManager& Skins() { return *SkinsP; }
     QtSkinPlatform& SkinPlatform() { return *SkinPlatformP; }
     // The data-entry pages; their controls are built when first shown.
     EntryPageSet& EntryPages() { return *EntryP; }
 
     // True when the current test may be replaced or the window closed; asks
-    // about unsaved changes (and saves on Yes).
+    // about unsaved changes. Yes saves, and goes on only when the test was
+    // saved: a cancelled Save as or a failed save answers false.
     bool ConfirmDiscard();
     // Brings the window in line with the test and the language.
     void RefreshWindow();
+    // The title and the status bar: the file name and the modified state.
+    void ShowDocumentState();
     // Section 1 (description pages, cycling), 2 (profile), 3 (readings).
     void ShowSection(int section);
     // Redraws status panel 1..4.
@@ -76,8 +81,9 @@ public:
     // The commands.
     void FileNewClick();
     void FileOpenClick();
-    void FileSaveClick();
-    void FileSaveAsClick();
+    // Both answer whether the test was written.
+    bool FileSaveClick();
+    bool FileSaveAsClick();
     // The current test as an AGS4 data file, to a file the user picks.
     void ExportAgsClick();
     void ShowReport();
@@ -99,12 +105,15 @@ public:
     // Rebuilds the open preview (language switch); nothing while it is closed.
     void RebuildPreview();
     void ClosePreview();
+    // The report of a sheet just received, after closing a preview of the
+    // previous test.
+    void ReportForReceivedSheet();
 
     void ApplyLanguage() override;
 
-    // Saves the history lists and then the settings; failures are reported
-    // in a message and returned as lines "file: reason".
-    QStringList SaveUserData();
+    // Saves the history lists and then the settings; failures are returned
+    // as lines "file: reason" and, with tell, said in a message.
+    QStringList SaveUserData(bool tell = true);
 
     // The "Synchronizacja" tab and its receiver.
     TSyncPage& Sync() { return *SyncP; }
@@ -139,7 +148,7 @@ private:
     QAction* MakeAction(const char* name, const QKeySequence& shortcut = {});
     QWidget* AddPage(const char* name);
     void SetPageVisible(QWidget* page, bool visible);
-    void SaveTo(const QString& path);
+    bool SaveTo(const QString& path);
     void ReportFailure(const QString& path, const FileOperationResult& result);
     void ReportWhenShown(const QString& path, const FileOperationResult& result);
     void TellWhenShown(std::function<void()> tell);
@@ -183,9 +192,11 @@ public:
 private:
     QString ApplicationDir;
     std::unique_ptr<TEngine> EngineP;
+    Document* DocP = nullptr;
     std::unique_ptr<TSkinManager> SkinsP;
     std::unique_ptr<QtSkinPlatform> SkinPlatformP;
-    TVrDialog* VrDP = nullptr;
+    // The user data are saved once, when the window closes.
+    bool UserDataSaved = false;
     EntryPageSet* EntryP = nullptr;
     friend class EntryPageSet; // reads the history lists not yet in a box
     TFormOblF* FormOblP = nullptr;

@@ -45,13 +45,8 @@ void TMainF::ExportAgsClick() {
                             EngineP->Equipment.For(EngineP->Protocol->ProbeType)};
     const Ags4Export out = ExportAgs4({&source, 1}, options);
     ShowErrors(); // the export verified the test
-    TVrDialog& d = *VrDP;
     if (!out.ok) {
-        d.Title = TrQ("Wystąpił problem");
-        d.Message = msWarning;
-        d.Buttons = ButtonSet{btOK};
-        d.Text = Q(out.error);
-        d.Execute();
+        Ask::Error(this, TrQ("Wystąpił problem"), Q(out.error));
         return;
     }
 
@@ -75,11 +70,8 @@ void TMainF::ExportAgsClick() {
 
     const Result written = WriteFileAtomically(path.toStdString(), out.Text);
     if (!written.ok) {
-        d.Title = TrQ("Wystąpił problem");
-        d.Message = msWarning;
-        d.Buttons = ButtonSet{btOK};
-        d.Text = QDir::toNativeSeparators(path) + "\n" + Q(written.error);
-        d.Execute();
+        Ask::Error(this, TrQ("Wystąpił problem"),
+                   QDir::toNativeSeparators(path) + "\n" + Q(written.error));
         return;
     }
     StatusPanels[3]->setText(TrQ("Zapisano plik AGS4") + ": " + QFileInfo(path).fileName());
@@ -87,10 +79,6 @@ void TMainF::ExportAgsClick() {
         QStringList lines;
         for (const std::string& w : out.Warnings)
             lines << Q(w);
-        d.Title = TrQ("Uwaga!");
-        d.Message = msWarning;
-        d.Buttons = ButtonSet{btOK};
-        d.Text = QDir::toNativeSeparators(path) + "\n" + lines.join("\n");
-        d.Execute();
+        Ask::Warning(this, TrQ("Uwaga!"), QDir::toNativeSeparators(path) + "\n" + lines.join("\n"));
     }
 }

@@ -18,6 +18,7 @@
 #include "ui/shell/ProgramPaths.h"
 #include "ui/shell/SkinManager.h"
 #include "ui/sync/SyncPage.h"
+#include "ui/document/Document.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QAction>
@@ -38,10 +39,6 @@
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // The dialogs' filter as Qt writes one: "Description (*.sdn)".
 QString TestFileFilter() {
     return TrQ("Pliki pomiarów Ardelven Quistra") + " (*.sdn)";
@@ -51,38 +48,40 @@ QString TestFileFilter() {
 
 QString TMainF::TitleText() const {
     QString title = TrQ(ProductName) + " v." + VersionText + " - ";
-    if (EngineP->IsNamed())
-        return title + "[" + QFileInfo(Q(EngineP->FileName)).fileName() + "] ";
+    if (DocP->IsNamed())
+        return title + "[" + QFileInfo(DocP->FileName()).fileName() + "] ";
     return title + TrQ("niezapisany") + " ";
 }
 
 bool TMainF::ConfirmDiscard() {
-    if (!EngineP->IsModified())
+    if (!DocP->IsModified())
         return true;
-    TVrDialog& d = *VrDP;
-    d.Title = TrQ("Uwaga!");
-    d.Message = msQuestion;
-    d.Buttons = ButtonSet{btYes, btNo, btCancel};
-    d.Text = TrQ("Dane orzeczenia zostały zmodyfikowane, lecz plik nie został zapisany!") + "\n" +
-             TrQ("Zapisać?");
-    d.Execute();
-    switch (d.Result()) {
-    case btCancel:
-        return false;
+    const QString name = DocP->IsNamed() ? QFileInfo(DocP->FileName()).fileName()
+                                        : TrQ("niezapisany");
+    // The test named first: with several windows open, the user sees which.
+    const TVrButton answer =
+        Ask::Question(this, TrQ("Uwaga!"),
+                      name + "\n" +
+                          TrQ("Dane orzeczenia zostały zmodyfikowane, lecz plik nie został "
+                              "zapisany!") +
+                          "\n" + TrQ("Zapisać?"),
+                      ButtonSet{btYes, btNo, btCancel}, btYes);
+    switch (answer) {
     case btYes:
-        // Whatever the save did: the user chose to go on.
-        FileSaveClick();
+        // Go on only when the test is safe on disk: a cancelled Save as or a
+        // failed save keeps the window and the test as they were.
+        return FileSaveClick();
+    case btNo:
         return true;
     default:
-        return true;
+        return false;
     }
 }
 
 void TMainF::FileNewClick() {
     if (!ConfirmDiscard())
         return;
-    EngineP->New();
-    RefreshWindow();
+    DocP->NewTest();
 }
 
 void TMainF::FileOpenClick() {
@@ -94,71 +93,63 @@ void TMainF::FileOpenClick() {
     if (OpenD->exec() != QDialog::Accepted || OpenD->selectedFiles().isEmpty())
         return;
     const QString path = OpenD->selectedFiles().first();
-    const FileOperationResult result = LoadTest(*EngineP, path.toStdString());
-    RefreshWindow();
+    const FileOperationResult result = DocP->Load(path);
     if (!result.ok || result.truncated)
         ReportFailure(path, result);
 }
 
-void TMainF::SaveTo(const QString& path) {
-    const FileOperationResult result = SaveTest(*EngineP, path.toStdString());
+bool TMainF::SaveTo(const QString& path) {
+    const FileOperationResult result = DocP->Save(path);
     if (!result.ok) {
         ReportFailure(path, result);
-        return;
+        return false;
     }
     if (result.lossyText) {
         // Saved, but not every character survives the file's code page: say so
         // while the user still has the original text on screen.
-        TVrDialog& d = *VrDP;
-        d.Title = TrQ("Uwaga!");
-        d.Message = msWarning;
-        d.Buttons = ButtonSet{btOK};
-        d.Text = QDir::toNativeSeparators(path) + "\n" +
-                 TrQ("Niektórych znaków nie da się zapisać w stronie kodowej Windows-1250; "
-                     "zapisano je jako znak zapytania.");
-        d.Execute();
+        Ask::Warning(this, TrQ("Uwaga!"),
+                     QDir::toNativeSeparators(path) + "\n" +
+                         TrQ("Niektórych znaków nie da się zapisać w stronie kodowej "
+                             "Windows-1250; zapisano je jako znak zapytania."));
     }
+    return true;
 }
 
-void TMainF::FileSaveClick() {
-    if (!EngineP->IsNamed()) {
-        FileSaveAsClick();
-        return;
-    }
-    SaveTo(Q(EngineP->FileName));
-    RefreshWindow();
+bool TMainF::FileSaveClick() {
+    // A test never saved has no file to go to: Save is Save as.
+    if (!DocP->IsNamed())
+        return FileSaveAsClick();
+    return SaveTo(DocP->FileName());
 }
 
-void TMainF::FileSaveAsClick() {
+bool TMainF::FileSaveAsClick() {
     SaveD->setWindowTitle(TrQ("Zapisz plik pomiaru Ardelven Quistra"));
     SaveD->setNameFilter(TestFileFilter());
     SaveD->selectFile(QString());
     if (SaveD->exec() != QDialog::Accepted || SaveD->selectedFiles().isEmpty())
-        return;
-    SaveTo(SaveD->selectedFiles().first());
-    RefreshWindow();
+        return false;
+    return SaveTo(SaveD->selectedFiles().first());
 }
 
 void TMainF::ReportFailure(const QString& path, const FileOperationResult& result) {
     // Said in the window, not swallowed: the file and the system's reason, or
     // for a loaded file that ends early, that it may be damaged.
-    TVrDialog& d = *VrDP;
-    d.Title = result.ok ? TrQ("Uwaga!") : TrQ("Wystąpił problem");
-    d.Message = msWarning;
-    d.Buttons = ButtonSet{btOK};
     const QString why = result.ok
                             ? TrQ("Plik kończy się przed ostatnim polem i może być uszkodzony; "
                                   "wczytano dane do miejsca uszkodzenia.")
-                            : Q(result.error);
-    d.Text = QDir::toNativeSeparators(path) + "\n" + why;
-    d.Execute();
+                            : QString::fromStdString(result.error);
+    const QString text = QDir::toNativeSeparators(path) + "\n" + why;
+    if (result.ok)
+        Ask::Warning(this, TrQ("Uwaga!"), text);
+    else
+        Ask::Error(this, TrQ("Wystąpił problem"), text);
 }
 
 void TMainF::OpenArgument(const QStringList& arguments) {
     if (arguments.isEmpty() || !QFileInfo(arguments.first()).isFile())
         return;
     const QString path = arguments.first();
-    const FileOperationResult result = LoadTest(*EngineP, path.toStdString());
+    const FileOperationResult result = DocP->Load(path);
     if (!result.ok || result.truncated)
         ReportWhenShown(path, result);
 }

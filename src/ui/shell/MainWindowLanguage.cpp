@@ -122,12 +122,7 @@ void TMainF::HelpClick() {
                    "plików PDF.") +
                "\n" + QDir::toNativeSeparators(manual);
     }
-    TVrDialog& d = *VrDP;
-    d.Title = TrQ("Pomoc");
-    d.Message = msWarning;
-    d.Buttons = ButtonSet{btOK};
-    d.Text = text;
-    d.Execute();
+    Ask::Warning(this, TrQ("Pomoc"), text);
 }
 
 void TMainF::CreditsClick() {

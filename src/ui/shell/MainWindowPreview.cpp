@@ -6,9 +6,11 @@
 #include "evaluation/Verification.h"
 #include "model/Engine.h"
 #include "ui/preview/PreviewWindow.h"
+#include "ui/sync/SyncPage.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QPlainTextEdit>
+#include <QTimer>
 
 TFormOblF& TMainF::Preview() {
     // Built when first needed: the window starts without paying for it.
@@ -46,13 +48,19 @@ void TMainF::ClosePreview() {
 void TMainF::ShowReport() {
     Error->clear();
     if (!Verify(*EngineP->Protocol)) {
-        TVrDialog& d = *VrDP;
-        d.Title = TrQ("Wystąpił problem");
-        d.Text = TrQ("Brak danych lub są one nieprawidłowe!");
-        d.Buttons = ButtonSet{btOK};
-        d.Message = msWarning;
-        d.Execute();
+        Ask::Warning(this, TrQ("Wystąpił problem"), TrQ("Brak danych lub są one nieprawidłowe!"));
     }
     ShowErrors();
     OpenPreview(0);
+}
+
+void TMainF::ReportForReceivedSheet() {
+    // A preview that shows the previous test is closed first; the new one
+    // opens a moment later.
+    if (PreviewVisible()) {
+        ClosePreview();
+        QTimer::singleShot(TSyncPage::PreviewDelayMs, this, &TMainF::ReportForReceivedSheet);
+        return;
+    }
+    ShowReport();
 }

@@ -155,19 +155,17 @@ void TMainF::RefreshWindow() {
     SectionSets[polish ? 0 : 1]->setVisible(true);
     if (TCreditsF* credits = CreditsP.IfMade())
         credits->ShowPicture(!polish);
-    // 2.
+    // Every field of the test in its control.
     ShowTest();
     if (Readings)
         Readings->Refresh();
     if (LithologicalProfilePage* profile = ProfilePage.IfMade())
         profile->ShowProfile();
-    // 3.
-    setWindowTitle(TitleText());
-    // 4.
-    RepaintStatus();
-    const bool named = EngineP->IsNamed();
-    findChild<QAction*>("FileSave")->setEnabled(named);
-    findChild<QAction*>("SaveFile")->setEnabled(named);
-    // 5.
+    ShowDocumentState();
     UpdateKindControls();
+}
+
+void TMainF::ShowDocumentState() {
+    setWindowTitle(TitleText());
+    RepaintStatus();
 }

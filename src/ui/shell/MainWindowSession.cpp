@@ -45,16 +45,25 @@ QString Q(const std::string& s) {
 } // namespace
 
 void TMainF::closeEvent(QCloseEvent* event) {
-    if (ConfirmDiscard())
-        event->accept();
-    else
+    if (!ConfirmDiscard()) {
         event->ignore();
+        return;
+    }
+    // Saved here, while the window still stands: a failure is told in a
+    // dialog, which must not open from the destructor.
+    if (!UserDataSaved) {
+        UserDataSaved = true;
+        SaveUserData();
+    }
+    event->accept();
 }
 
 void TMainF::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && EngineP) {
-        RefreshWindow(); // repaints the status bar too
+        // The pages follow the document's signals; only the status icons may
+        // have changed meanwhile (the receiver started or stopped).
+        RepaintStatus();
         if (SyncP)
             SyncP->WindowActivated();
     }
@@ -99,12 +108,7 @@ void TMainF::ReportWhenShown(const QString& path, const FileOperationResult& res
 
 void TMainF::WarnWhenShown(const QString& text) {
     TellWhenShown([this, text] {
-        TVrDialog& d = *VrDP;
-        d.Title = TrQ("Uwaga!");
-        d.Message = msWarning;
-        d.Buttons = ButtonSet{btOK};
-        d.Text = text;
-        d.Execute();
+        Ask::Warning(this, TrQ("Uwaga!"), text);
     });
 }
 
@@ -129,7 +133,7 @@ void TMainF::TellStartupReports() {
         tell();
 }
 
-QStringList TMainF::SaveUserData() {
+QStringList TMainF::SaveUserData(bool tell) {
     QStringList failures;
     auto check = [&failures](const std::string& path, const FileOperationResult& r) {
         if (!r.ok)
@@ -149,13 +153,8 @@ QStringList TMainF::SaveUserData() {
     EngineP->SkinName = SkinsP->CurrentName();
     if (!KeepSettingsFile)
         check(SettingsPath(*EngineP), SaveSettings(*EngineP));
-    if (!failures.isEmpty()) {
-        TVrDialog d;
-        d.Title = TrQ("Wystąpił błąd");
-        d.Message = msWarning;
-        d.Buttons = ButtonSet{btOK};
-        d.Text = failures.join("\n");
-        d.Execute();
+    if (tell && !failures.isEmpty()) {
+        Ask::Error(this, TrQ("Wystąpił błąd"), failures.join("\n"));
     }
     return failures;
 }

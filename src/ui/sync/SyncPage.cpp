@@ -6,12 +6,16 @@
 #include "receiver/ReceiverPort.h"
 #include "receiver/SheetDecoder.h"
 #include "receiver/qt/SheetReceiver.h"
-#include "ui/shell/MainWindow.h"
+#include "files/TestFile.h"
+#include "receiver/SheetFileName.h"
+#include "ui/document/Document.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/MessageDialog.h"
 #include "ui/widgets/OnDemand.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,14 +71,13 @@ QString InvalidPortText(const QString& port) {
 
 } // namespace
 
-TSyncPage::TSyncPage(TMainF& main, QWidget* page)
-    : QObject(&main), Main(main), Page(page), ReceiverP(new SheetReceiver(this)),
+TSyncPage::TSyncPage(Document& document, QWidget* page, QObject* parent)
+    : QObject(parent), Doc(document), Page(page), ReceiverP(new SheetReceiver(this)),
       PreviewTimer(new QTimer(this)) {
     setObjectName("SyncPage");
-    ShowReport = [this] { Main.ShowReport(); };
     PreviewTimer->setSingleShot(true);
     PreviewTimer->setInterval(PreviewDelayMs);
-    connect(PreviewTimer, &QTimer::timeout, this, &TSyncPage::PreviewTick);
+    connect(PreviewTimer, &QTimer::timeout, this, &TSyncPage::reportWanted);
     connect(ReceiverP, &SheetReceiver::logLine, this, &TSyncPage::AddLogLine);
     connect(ReceiverP, &SheetReceiver::sheetReceived, this, &TSyncPage::SheetReceived);
     connect(ReceiverP, &SheetReceiver::listeningChanged, this, [this] { ShowState(); });
@@ -184,8 +187,8 @@ void TSyncPage::BuildControls() {
                            TOption{ComOpt2, &TEngine::StartServerOnLaunch},
                            TOption{ComOpt3, &TEngine::PreviewOnReceive}}) {
         connect(option.Box, &QCheckBox::clicked, this, [this, option](bool checked) {
-            Main.Engine().*option.Setting = checked;
-            Main.Engine().MarkModified();
+            Doc.Engine().*option.Setting = checked;
+            Doc.Engine().MarkModified();
         });
     }
 }
@@ -199,7 +202,7 @@ void TSyncPage::ApplyLanguage() {
 }
 
 void TSyncPage::ShowSettings() {
-    const TEngine& engine = Main.Engine();
+    const TEngine& engine = Doc.Engine();
     ComOpt1->setChecked(engine.GoToTableOnReceive);
     ComOpt2->setChecked(engine.StartServerOnLaunch);
     ComOpt3->setChecked(engine.PreviewOnReceive);
@@ -217,7 +220,7 @@ void TSyncPage::ShowState() {
         if (listening)
             ComPort->setText(QString::number(ListeningPort()));
     }
-    Main.DrawStatusPanel(3);
+    emit listeningChanged();
 }
 
 QStringList TSyncPage::ReachableAddressTexts(const QList<QHostAddress>& addresses) {
@@ -256,7 +259,7 @@ void TSyncPage::ShowHostAddresses() {
 }
 
 bool TSyncPage::ApplyPort() {
-    TEngine& engine = Main.Engine();
+    TEngine& engine = Doc.Engine();
     const QString text = ComPort->text();
     if (const std::optional<uint16_t> port = ParseReceiverPort(text.toStdString())) {
         // A setting of the program, not of the test: kept in the settings
@@ -275,7 +278,7 @@ bool TSyncPage::Start() {
         return true;
     if (Built && !ApplyPort())
         return false;
-    const int32_t port = Main.Engine().ServerPort;
+    const int32_t port = Doc.Engine().ServerPort;
     if (!IsReceiverPort(port)) {
         // A damaged settings file; the tab not built yet.
         Warn(InvalidPortText(QString::number(port)));
@@ -312,7 +315,7 @@ void TSyncPage::WindowActivated() {
     if (AutoStartTried)
         return;
     AutoStartTried = true;
-    if (Main.Engine().StartServerOnLaunch && !IsListening())
+    if (Doc.Engine().StartServerOnLaunch && !IsListening())
         Start();
 }
 
@@ -336,26 +339,39 @@ void TSyncPage::SheetReceived(const ReceivedSheet& received) {
                    TrQ("Arkusz niekompletny lub uszkodzony, badanie pozostało bez zmian"));
         return;
     }
-    TEngine& engine = Main.Engine();
-    ApplySheet(*engine.Protocol, sheet);
-    if (engine.GoToTableOnReceive)
-        Main.ShowSection(3);
+    // Readings typed and not saved are not overwritten without a word.
+    if (Doc.IsModified() && !(ConfirmReplace && ConfirmReplace())) {
+        KeepSheetAside(received);
+        return;
+    }
+    TEngine& engine = Doc.Engine();
+    ApplySheet(Doc.Test(), sheet);
     engine.MarkModified();
-    Main.RefreshWindow();
+    Doc.Refilled();
+    if (engine.GoToTableOnReceive)
+        emit readingsWanted();
     if (engine.PreviewOnReceive && sheet.RecordCount >= 1)
         PreviewTimer->start();
 }
 
-void TSyncPage::PreviewTick() {
-    // A preview that shows the previous test is closed first; the new one
-    // opens half a second later.
-    if (Main.PreviewVisible()) {
-        Main.ClosePreview();
-        PreviewTimer->start();
-        return;
+void TSyncPage::KeepSheetAside(const ReceivedSheet& received) {
+    TEngine scratch;
+    ApplySheet(*scratch.Protocol, received.Sheet);
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    const std::string path =
+        FreeSheetPath(Doc.Engine().DataDir, scratch.Protocol->TestNumber, stamp.toStdString());
+    const FileOperationResult saved = SaveTest(scratch, path);
+    const QString when = QString::fromStdString(ReceiverTimeStamp(NowDateTime())) + " ";
+    const QString file = QDir::toNativeSeparators(QString::fromStdString(path));
+    if (saved.ok) {
+        AddLogLine(when + TrQ("Badanie ma niezapisane zmiany; odebrany arkusz zapisano w pliku") +
+                   " " + file);
+    } else {
+        AddLogLine(when + TrQ("Nie udało się zapisać odebranego arkusza") + " " + file + ": " +
+                   QString::fromStdString(saved.error));
+        Warn(TrQ("Nie udało się zapisać odebranego arkusza") + "\n" + file + "\n" +
+             QString::fromStdString(saved.error));
     }
-    if (ShowReport)
-        ShowReport();
 }
 
 void TSyncPage::AddLogLine(const QString& line) {
@@ -370,11 +386,6 @@ void TSyncPage::Warn(const QString& text) {
     if (MessageOpen)
         return;
     MessageOpen = true;
-    TVrDialog d;
-    d.Title = TrQ("Wystąpił problem");
-    d.Message = msWarning;
-    d.Buttons = ButtonSet{btOK};
-    d.Text = text;
-    d.Execute();
+    Ask::Warning(Page, TrQ("Wystąpił problem"), text);
     MessageOpen = false;
 }

@@ -14,13 +14,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QWidget;
-class TMainF;
+class Document;
 class SheetReceiver;
 struct ReceivedSheet;
 
 // The "Synchronizacja" tab (TabSync) and the receiver behind it: sheets sent
 // by the field application over TCP become the current test's readings and
-// header data.
+// header data. The page works on the document it is given and tells the
+// window by signal what the window should do (show the readings, the report).
 //
 // The receiver exists with the window and logs from the start; the tab's
 // controls are built the first time the tab is shown (or when Build is
@@ -28,7 +29,7 @@ struct ReceivedSheet;
 class TSyncPage : public QObject {
     Q_OBJECT
 public:
-    TSyncPage(TMainF& main, QWidget* page);
+    TSyncPage(Document& document, QWidget* page, QObject* parent = nullptr);
     ~TSyncPage() override;
 
     // Builds the controls of the tab once; later calls do nothing.
@@ -59,12 +60,24 @@ public:
     // Every log line written so far, also before the tab was built.
     const QStringList& LogLines() const { return Lines; }
 
-    // What the preview timer runs once no preview is open: the window's
-    // report command (verification and preview).
-    std::function<void()> ShowReport;
+    // Asked before a received sheet replaces the readings of a test with
+    // unsaved changes; true when they may go (saved, or the user said so).
+    // Without an answer, or on false, the sheet is kept in a file of its own
+    // in the data folder and the test stays as it was.
+    std::function<bool()> ConfirmReplace;
     // Milliseconds between a received sheet and the preview (and between
     // closing an open preview and opening it again).
     static constexpr int PreviewDelayMs = 500;
+
+signals:
+    // Started or stopped: the status bar's receiver icon.
+    void listeningChanged();
+    // A sheet filled the test and the user wants to land on the readings.
+    void readingsWanted();
+    // A sheet arrived and the user wants its report: PreviewDelayMs after it.
+    void reportWanted();
+
+public:
 
     // The controls, by their component names (null until built).
     QLineEdit* ComHost = nullptr;
@@ -86,11 +99,12 @@ private:
     bool ApplyPort();
     void ReportListenFailure(uint16_t port, int errorCode, const QString& reason);
     void SheetReceived(const ReceivedSheet& received);
-    void PreviewTick();
+    // Keeps a sheet the user would not let into the current test.
+    void KeepSheetAside(const ReceivedSheet& received);
     void AddLogLine(const QString& line);
     void Warn(const QString& text);
 
-    TMainF& Main;
+    Document& Doc;
     QWidget* Page = nullptr;
     SheetReceiver* ReceiverP = nullptr;
     QTimer* PreviewTimer = nullptr;

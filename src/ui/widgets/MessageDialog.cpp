@@ -3,6 +3,7 @@
 #include "ui/widgets/Captions.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -49,40 +50,57 @@ const ButtonCaption ButtonCaptions[] = {
 TDialogF::TDialogF(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("TDialogF");
-    setFixedSize(ClientWidth, ClientHeight);
+    setMinimumSize(ClientWidth, ClientHeight);
     setModal(true);
 
     Icon = new QLabel(this);
     Icon->setObjectName("Icon");
-    Icon->setGeometry(8, 8, 32, 32);
+    Icon->setFixedSize(32, 32);
 
     TitleLabel = new QLabel(this);
     TitleLabel->setObjectName("TitleLabel");
-    TitleLabel->setGeometry(48, 8, 416, 32);
     TitleLabel->setAlignment(Qt::AlignCenter);
+    TitleLabel->setWordWrap(true);
     QFont bold = TitleLabel->font();
     bold.setBold(true);
     TitleLabel->setFont(bold);
 
     Panel = new QLabel(this);
     Panel->setObjectName("Panel");
-    Panel->setGeometry(8, 46, 457, 73);
+    Panel->setMinimumSize(457, 73);
     Panel->setAlignment(Qt::AlignCenter);
     Panel->setWordWrap(true);
     Panel->setAutoFillBackground(true);
     Panel->setFrameShape(QFrame::StyledPanel);
+    Panel->setMargin(6);
+    Panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // The buttons stand where the row's formula puts them (FirstButtonLeft),
+    // in a row as wide as the window.
+    ButtonRow = new QWidget(this);
+    ButtonRow->setFixedHeight(ButtonHeight);
     for (const ButtonCaption& c : ButtonCaptions) {
-        auto* b = new QPushButton(this);
+        auto* b = new QPushButton(ButtonRow);
         b->setObjectName(c.name);
         b->setFlat(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         b->setAutoDefault(false);
         b->setFixedSize(ButtonWidth, ButtonHeight);
         const TVrButton which = c.button;
         connect(b, &QPushButton::clicked, this, [this, which] { Press(which); });
         Buttons[which] = b;
     }
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(Icon, 0, Qt::AlignTop);
+    top->addWidget(TitleLabel, 1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 7, 8);
+    column->setSpacing(6);
+    column->addLayout(top);
+    column->addWidget(Panel, 1);
+    column->addWidget(ButtonRow);
 }
 
 QPushButton* TDialogF::Button(TVrButton b) const {
@@ -90,7 +108,7 @@ QPushButton* TDialogF::Button(TVrButton b) const {
 }
 
 void TDialogF::Prepare(TVrMessage kind, const QString& title, const QString& text,
-                       ButtonSet buttons) {
+                       ButtonSet buttons, TVrButton defaultButton) {
     ResultButton = btUnknown;
     const MessageLook& look = MessageLooks[kind];
     Icon->setPixmap(style()->standardIcon(look.icon).pixmap(32, 32));
@@ -106,16 +124,41 @@ void TDialogF::Prepare(TVrMessage kind, const QString& title, const QString& tex
 
     if (buttons.Empty())
         buttons = ButtonSet{btOK};
+    for (TVrButton b : RowOrder)
+        Buttons[b]->setVisible(buttons.Contains(b));
+    if (defaultButton == btUnknown || !buttons.Contains(defaultButton))
+        defaultButton = buttons.Contains(btOK) ? btOK : buttons.Contains(btYes) ? btYes : btUnknown;
+    for (TVrButton b : RowOrder) {
+        // The default button is raised, the others flat: the user sees which
+        // one Enter answers before pressing it.
+        Buttons[b]->setFlat(b != defaultButton);
+        Buttons[b]->setDefault(b == defaultButton);
+    }
+    DefaultChoice = defaultButton;
+    if (defaultButton != btUnknown)
+        Buttons[defaultButton]->setFocus(Qt::OtherFocusReason);
+    // Tall enough for the whole text at the window's width.
+    adjustSize();
+    PlaceButtons();
+}
+
+void TDialogF::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    PlaceButtons();
+}
+
+void TDialogF::PlaceButtons() {
     int k = 0;
     for (TVrButton b : RowOrder)
-        k += buttons.Contains(b) ? 1 : 0;
-    int left = TVrDialog::FirstButtonLeft(ClientWidth, k);
+        k += Buttons[b]->isHidden() ? 0 : 1;
+    // The row's left edge is 8 px in from the window's: the formula counts
+    // from the window.
+    int left = TVrDialog::FirstButtonLeft(width(), k) - ButtonRow->x();
     for (TVrButton b : RowOrder) {
-        Buttons[b]->setVisible(buttons.Contains(b));
-        if (buttons.Contains(b)) {
-            Buttons[b]->move(left, ClientHeight - ButtonHeight - 8);
-            left += ButtonStep;
-        }
+        if (Buttons[b]->isHidden())
+            continue;
+        Buttons[b]->move(left, 0);
+        left += ButtonStep;
     }
 }
 
@@ -129,7 +172,17 @@ void TDialogF::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (shown(btOK))
+        // The button with the focus; without one, the default button.
+        for (TVrButton b : RowOrder) {
+            if (shown(b) && Buttons[b]->hasFocus()) {
+                Press(b);
+                event->accept();
+                return;
+            }
+        }
+        if (DefaultChoice != btUnknown && shown(DefaultChoice))
+            Press(DefaultChoice);
+        else if (shown(btOK))
             Press(btOK);
         else if (shown(btYes))
             Press(btYes);
@@ -139,6 +192,11 @@ void TDialogF::keyPressEvent(QKeyEvent* event) {
             Press(btCancel);
         else if (shown(btNo))
             Press(btNo);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // Along the row, as Tab and Shift+Tab do.
+        focusNextPrevChild(event->key() == Qt::Key_Right);
         break;
     default:
         break;
@@ -157,10 +215,10 @@ int TVrDialog::FirstButtonLeft(int dialogWidth, int k) {
 bool TVrDialog::Execute() {
     LastResult = btUnknown;
     TDialogF form(qobject_cast<QWidget*>(parent()));
-    form.Prepare(Message, Title, Text, Buttons);
+    form.Prepare(Message, Title, Text, Buttons, Default);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        form.move(area.center() - QPoint(TDialogF::ClientWidth / 2, TDialogF::ClientHeight / 2));
+        form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
     }
     if (Beep)
         QApplication::beep();
@@ -168,3 +226,40 @@ bool TVrDialog::Execute() {
     LastResult = form.Result();
     return LastResult == btOK || LastResult == btYes;
 }
+
+namespace Ask {
+
+namespace {
+
+TVrButton Show(QWidget* parent, TVrMessage kind, const QString& title, const QString& text,
+               ButtonSet buttons, TVrButton defaultButton) {
+    TVrDialog dialog(parent);
+    dialog.Message = kind;
+    dialog.Title = title;
+    dialog.Text = text;
+    dialog.Buttons = buttons;
+    dialog.Default = defaultButton;
+    dialog.Execute();
+    return dialog.Result();
+}
+
+} // namespace
+
+void Information(QWidget* parent, const QString& title, const QString& text) {
+    Show(parent, msInfo, title, text, ButtonSet{btOK}, btOK);
+}
+
+void Warning(QWidget* parent, const QString& title, const QString& text) {
+    Show(parent, msWarning, title, text, ButtonSet{btOK}, btOK);
+}
+
+void Error(QWidget* parent, const QString& title, const QString& text) {
+    Show(parent, msWarning, title, text, ButtonSet{btOK}, btOK);
+}
+
+TVrButton Question(QWidget* parent, const QString& title, const QString& text, ButtonSet buttons,
+                   TVrButton defaultButton) {
+    return Show(parent, msQuestion, title, text, buttons, defaultButton);
+}
+
+} // namespace Ask

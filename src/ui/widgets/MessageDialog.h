@@ -28,10 +28,11 @@ private:
     unsigned Bits = 0;
 };
 
-// The modal window of the program's message box: 472 x 168 pixels of client
-// area, icon and title at the top, the coloured message panel, a row of flat
-// buttons. Every key reaches the window first (the buttons never take focus),
-// so Enter and Escape answer the same way whichever button looks current.
+// The modal window of the program's message box: at least 472 x 168 pixels of
+// client area (a long text makes it taller, never cut), icon and title at the
+// top, the coloured message panel, a row of flat buttons. The default button
+// is drawn raised and holds the focus; Tab moves the focus along the row and
+// Enter presses the button that has it. Escape answers Cancel, else No.
 class TDialogF : public QDialog {
     Q_OBJECT
 public:
@@ -44,21 +45,28 @@ public:
     static constexpr int ButtonStep = ButtonWidth + 8;
 
     // Lays the window out for one message; the buttons are shown as given.
-    void Prepare(TVrMessage kind, const QString& title, const QString& text, ButtonSet buttons);
+    // defaultButton: the one that holds the focus and answers Enter; btUnknown
+    // chooses OK, else Yes.
+    void Prepare(TVrMessage kind, const QString& title, const QString& text, ButtonSet buttons,
+                 TVrButton defaultButton = btUnknown);
     TVrButton Result() const { return ResultButton; }
     QPushButton* Button(TVrButton b) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Press(TVrButton b);
+    void PlaceButtons();
 
     QLabel* Icon = nullptr;
     QLabel* TitleLabel = nullptr;
     QLabel* Panel = nullptr;
+    QWidget* ButtonRow = nullptr;
     QPushButton* Buttons[4] = {}; // indexed by TVrButton
     TVrButton ResultButton = btUnknown;
+    TVrButton DefaultChoice = btUnknown;
 };
 
 // The program's own message box. Configure the properties, then Execute.
@@ -69,6 +77,9 @@ public:
     ~TVrDialog() override;
 
     ButtonSet Buttons{btOK};
+    // The button that holds the focus when the dialog opens; btUnknown: OK,
+    // else Yes.
+    TVrButton Default = btUnknown;
     TVrMessage Message = msInfo;
     QString Text;
     QString Title;
@@ -84,3 +95,15 @@ public:
 private:
     TVrButton LastResult = btUnknown;
 };
+
+// The one way the window asks the user something: each shows the program's
+// message dialog over parent and returns when it is answered.
+namespace Ask {
+void Information(QWidget* parent, const QString& title, const QString& text);
+void Warning(QWidget* parent, const QString& title, const QString& text);
+// A failure the user has to know of (a file not written, a job refused).
+void Error(QWidget* parent, const QString& title, const QString& text);
+// The button that closed the dialog; btUnknown when it was closed otherwise.
+TVrButton Question(QWidget* parent, const QString& title, const QString& text, ButtonSet buttons,
+                   TVrButton defaultButton);
+} // namespace Ask

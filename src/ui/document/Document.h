@@ -1,0 +1,75 @@
+#pragma once
+
+#include "files/FileOperationResult.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+class TEngine;
+class TProtocol;
+
+// The window's view of the one current test: the test the engine holds, its
+// file name and modified state, and the undo history of its edits. Changes
+// made in the window are announced here, so that each page refreshes what
+// changed instead of the whole window being redrawn.
+//
+// The engine stays the owner of the test (the command-line tool and the file
+// formats use it without a window). A replacement (New, Open, a received
+// sheet) makes a new test object: never keep a pointer into the test across
+// TestReplaced; ask Test() again.
+class Document : public QObject {
+    Q_OBJECT
+public:
+    explicit Document(TEngine& engine, QObject* parent = nullptr);
+    ~Document() override;
+
+    TEngine& Engine() { return EngineRef; }
+    const TEngine& Engine() const { return EngineRef; }
+    TProtocol& Test();
+    const TProtocol& Test() const;
+
+    // The file the test was last saved to or loaded from; empty for a test
+    // never saved.
+    QString FileName() const;
+    bool IsNamed() const;
+    bool IsModified() const;
+
+    // The edits of the current test, for Edit / Undo and Redo. Cleared when
+    // the test is replaced; a save marks the clean state and keeps the history.
+    QUndoStack& Undo() { return UndoStack; }
+
+    // A fresh test with the program's default evaluation settings.
+    void NewTest();
+    // Reads a test file. The current test is replaced only when the file could
+    // be read: a missing, refused or damaged file leaves the test, its name
+    // and its unsaved changes as they were.
+    FileOperationResult Load(const QString& path);
+    // Writes the test to path. Only a save that succeeded names the test
+    // after path and clears its modified state; a failed save changes neither.
+    FileOperationResult Save(const QString& path);
+
+    // What an edit changed. The matching signal follows and the test is
+    // marked modified.
+    enum class Part { Header, Readings, Profile };
+    void Changed(Part part);
+    // The test was refilled in place by someone other than the pages (a sheet
+    // from the field application): every page shows it afresh.
+    void Refilled();
+
+signals:
+    // A new, loaded or refilled test: every page shows it afresh.
+    void TestReplaced();
+    // The order, site, equipment, method and layout fields.
+    void HeaderChanged();
+    // The readings (blow counts, torques) and their corrections.
+    void ReadingsChanged();
+    // The layers, water levels and the profile's end depth.
+    void ProfileChanged();
+    // The modified flag or the file name changed: title and status bar.
+    void StateChanged();
+
+private:
+    TEngine& EngineRef;
+    QUndoStack UndoStack;
+};
