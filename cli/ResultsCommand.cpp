@@ -37,6 +37,7 @@ int RunResults(Arguments& args) {
     std::optional<std::string> sep = args.Option("--sep");
     std::optional<std::string> lang = args.Option("--lang");
     const bool point = args.Flag("--point");
+    const bool comma = args.Flag("--comma");
     const bool noBom = args.Flag("--no-bom");
     const EquipmentOptions equipmentOptions = TakeEquipmentOptions(args);
     std::vector<std::string> files = args.Positional();
@@ -53,10 +54,14 @@ int RunResults(Arguments& args) {
                                              *sep + "'");
         format.Separator = *c;
     }
-    format.DecimalMark = point ? '.' : ',';
-    format.ByteOrderMark = !noBom;
+    if (point && comma)
+        return UsageError("results", "--point and --comma exclude each other");
     if (lang && *lang != "PL" && *lang != "EN")
         return UsageError("results", "--lang expects PL or EN, not '" + *lang + "'");
+    // English numbers take the decimal point, Polish ones the comma.
+    const bool english = lang && *lang == "EN";
+    format.DecimalMark = point || (english && !comma) ? '.' : ',';
+    format.ByteOrderMark = !noBom;
     ProbeEquipmentSet equipment;
     if (int code = ResolveEquipment("results", equipmentOptions, equipment); code != ExitOk)
         return code;

@@ -91,7 +91,8 @@ const std::map<std::string, Command>& Commands() {
               std::string(EquipmentOptionsHelp)}},
         {"results",
          {RunResults, "write a table of every reading and its results for a spreadsheet",
-          "usage: quistra results FILE.sdn... -o OUT.csv [--sep C] [--point] [--no-bom]\n"
+          "usage: quistra results FILE.sdn... -o OUT.csv [--sep C] [--point|--comma]\n"
+          "                       [--no-bom]\n"
           "                       [--lang PL|EN] [equipment options]\n"
           "\n"
           "Verifies each test and writes one table of all their readings, one row each:\n"
@@ -103,9 +104,11 @@ const std::map<std::string, Command>& Commands() {
           "a quote are quoted. A file that cannot be read is named on standard error\n"
           "and no table is written at all (exit code 3); OUT - writes to standard output.\n"
           "  --sep C      field separator, one character or 'tab' (default ';')\n"
-          "  --point      decimal point instead of the comma\n"
+          "  --point      decimal point (the default with --lang EN)\n"
+          "  --comma      decimal comma (the default in Polish)\n"
           "  --no-bom     no byte-order mark\n"
-          "  --lang L     language of the header and the density states (default PL)\n" +
+          "  --lang L     language of the header, the density states and the decimal\n"
+          "               separator (default PL)\n" +
               std::string(EquipmentOptionsHelp)}},
         {"receive",
          {RunReceive, "receive sheets from the field application and save them",

@@ -4,6 +4,7 @@
 
 class TextLanguage;
 class TVrPage;
+class TFmtText;
 
 // The framed header at the top of a report page: title box, order and site
 // data, GPS position, probe row and standard line; on landscape pages (tests
@@ -15,5 +16,8 @@ void DrawHeaderBlock(TVrPage& page, const TProtocol& test, const TextLanguage& l
 
 // The header's standard line for the test's Norm.
 std::string StandardLine(EvaluationNorm norm, const TextLanguage& language);
+// The standard line of a test evaluated with the user's correlation: the
+// formula with its coefficients.
+TFmtText UserFormulaLine(const TProtocol& test, const TextLanguage& language);
 // Subtitle of the title box ("SONDĄ DYNAMICZNĄ LEKKĄ (SD-10)" ...), empty for no probe.
 std::string HeaderSubtitle(const TProtocol& test, const TextLanguage& language);

@@ -33,8 +33,10 @@ bool BuildReport(const TProtocol& test, TVrPages& pages, const TextLanguage& lan
         if (planned.Header != PagePlan::NoHeader)
             DrawHeaderBlock(page, test, language, planned.Header == PagePlan::CompactHeader, 0,
                             5);
+        // The notes below the card end above the remarks block where it follows.
         DrawProbingCard(page, test, language, planned.Number, 0, planned.CardTop, plan.PageCount,
-                        planned.StartDepth, planned.Metres);
+                        planned.StartDepth, planned.Metres,
+                        planned.Remarks ? RemarksBlockY(plan.FirstSpan) : -1);
         if (planned.Remarks)
             DrawRemarksBlock(page, test, language, 0, RemarksBlockY(plan.FirstSpan),
                              footerByClient);

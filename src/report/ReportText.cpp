@@ -1,5 +1,6 @@
 #include "report/ReportText.h"
 
+#include "base/Numbers.h"
 #include "pages/FmtText.h"
 
 #include <cstdio>
@@ -22,6 +23,23 @@ TFmtText GreekIndexedText(std::string_view symbolLetter, std::string_view index)
     return t;
 }
 
+TFmtText LiquidityFromTauText(std::string_view index) {
+    TFmtText t;
+    t.AddText("I");
+    t.AddIndex(fiLower);
+    t.AddText("L");
+    t.AddIndex(fiNormal);
+    t.AddText("(");
+    t.AddName("Symbol");
+    t.AddText("t");
+    t.AddName(ReportFont);
+    t.AddIndex(fiLower);
+    t.AddText(std::string(index));
+    t.AddIndex(fiNormal);
+    t.AddText(")");
+    return t;
+}
+
 TFmtText PlainFmtText(std::string_view text) {
     TFmtText t;
     t.AddText(std::string(text));
@@ -33,4 +51,16 @@ std::string FormatReportDate(DateTime value) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", d.day, d.month, d.year);
     return text;
+}
+
+std::string ReportNumber(const TextLanguage& lang, double value, int decimals) {
+    return lang.IsEnglish() ? FormatFixedPoint(value, 0, decimals) : FormatNumber(value, decimals);
+}
+
+const char* ReportDecimalMark(const TextLanguage& lang) {
+    return lang.IsEnglish() ? "." : ",";
+}
+
+std::string MissingValueText(const TextLanguage& lang) {
+    return std::string("-") + ReportDecimalMark(lang) + "--";
 }

@@ -91,9 +91,11 @@ void ResultsTable::AddTest(TProtocol& test, std::string_view label) {
 
     for (const TMeasure* m : readings) {
         const bool evaluated = IsEvaluated(test, *m);
-        // Topsoil is evaluated but not presented.
-        const bool density = evaluated && m->Included;
         const TGeoProfileItem* layer = ReadingLayer(test, *m);
+        // The card's rule: topsoil is evaluated but not presented, and blow
+        // counts give a cohesive layer no density values.
+        const bool cohesive = layer && layer->Category == SoilCategory::Cohesive;
+        const bool density = evaluated && m->Included && !cohesive;
         const DynamicResistance r = ReadingResistance(test, *m, equipment_);
         auto derived = [&](double value, int decimals) {
             return evaluated ? Decimal(value, decimals) : std::string();
@@ -102,7 +104,7 @@ void ResultsTable::AddTest(TProtocol& test, std::string_view label) {
             std::string(label),
             Decimal(m->Depth, DepthDecimals),
             Count(m->N),
-            density ? Count(m->NKor) : std::string(),
+            evaluated && m->Included ? Count(m->NKor) : std::string(),
             density ? Decimal(m->ID, IndexDecimals) : std::string(),
             density ? Decimal(m->IS, IndexDecimals) : std::string(),
             density && !m->State.empty() ? language_.Translate(m->State) : std::string(),

@@ -16,7 +16,8 @@
 //
 // A derived value is given where the verification derives it: for readings
 // with blows (on the 20 cm grid of DPSH-B). The density values (NKor, I_D,
-// I_S, state) are left empty in topsoil, which the card leaves out too; r_d
+// I_S, state) are left empty in topsoil, which the card leaves out too, and
+// I_D, I_S and the state in cohesive layers, where the card shows none; r_d
 // and q_d are physical and given there as well. The layer symbol is the one
 // of the layer that holds the top of the reading's increment.
 
