@@ -48,10 +48,19 @@ void DrawIdAndVaneValues(CardContext& c) {
             const TMeasure& m = *row.Any;
             p.Font.SetColor(ClVaneResidual);
             ValueAt(c, o.PrintShearChart, m.TauRes, 3, l.TauMin.Right - 1, row.LineY);
-            ValueAt(c, o.PrintILMin, m.ILRes, 2, l.ILMin.Right - 1, row.LineY);
             p.Font.SetColor(ClVanePeak);
             ValueAt(c, o.PrintShearChart, m.TauPeak, 3, l.TauMax.Right - 1, row.LineY);
-            ValueAt(c, o.PrintILMax, m.ILPeak, 2, l.ILMax.Right - 1, row.LineY);
+            // I_L from the residual strength (tau_min) is the larger one as a
+            // rule: the I_L min and max columns take the pair in order, each
+            // value in the colour of the strength it comes from.
+            const bool swapped =
+                HasValue(m.ILRes) && HasValue(m.ILPeak) && m.ILRes > m.ILPeak;
+            const double ilMin = swapped ? m.ILPeak : m.ILRes;
+            const double ilMax = swapped ? m.ILRes : m.ILPeak;
+            p.Font.SetColor(swapped ? ClVanePeak : ClVaneResidual);
+            ValueAt(c, o.PrintILMin, ilMin, 2, l.ILMin.Right - 1, row.LineY);
+            p.Font.SetColor(swapped ? ClVaneResidual : ClVanePeak);
+            ValueAt(c, o.PrintILMax, ilMax, 2, l.ILMax.Right - 1, row.LineY);
             p.Font.SetColor(ClGreen);
             ValueAt(c, o.PrintIR, m.IR, 2, l.IR.Right - 1, row.LineY);
             ValueAt(c, o.PrintILMean, m.ILAvg, 2, l.ILMean.Right - 1, row.LineY);

@@ -210,7 +210,7 @@ TFmtText UserFormulaLine(const TProtocol& t, const TextLanguage& lang) {
         return n;
     };
     TFmtText f;
-    f.AddText(lang.Translate("Wykonano wg wzoru użytkownika") + ": I");
+    f.AddText(lang.Translate("Wzór użytkownika") + ": I");
     f.AddIndex(fiLower);
     f.AddText("D");
     f.AddIndex(fiNormal);

@@ -266,14 +266,10 @@ void DrawVaneCaptions(CardContext& c) {
     }
     if (l.ILMean.Present)
         p.TextOutF(IndexedText("I", c.Lang.Translate("L śr")), l.ILMean.Centre(), Line2(c));
-    // The two columns hold I_L from the residual strength (tau_min) and from
-    // the peak strength (tau_max); the residual one is the larger, so a
-    // "min"/"max" caption would name them the wrong way round. Each names the
-    // strength it comes from, in the colour of that strength's column.
     if (l.ILMin.Present)
-        p.TextOutF(LiquidityFromTauText("min"), l.ILMin.Centre(), Line2(c));
+        p.TextOutF(IndexedText("I", "L min"), l.ILMin.Centre(), Line2(c));
     if (l.ILMax.Present)
-        p.TextOutF(LiquidityFromTauText("max"), l.ILMax.Centre(), Line2(c));
+        p.TextOutF(IndexedText("I", "L max"), l.ILMax.Centre(), Line2(c));
 }
 
 // Steps 5 to 9: column captions and scales.

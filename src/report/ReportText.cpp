@@ -23,23 +23,6 @@ TFmtText GreekIndexedText(std::string_view symbolLetter, std::string_view index)
     return t;
 }
 
-TFmtText LiquidityFromTauText(std::string_view index) {
-    TFmtText t;
-    t.AddText("I");
-    t.AddIndex(fiLower);
-    t.AddText("L");
-    t.AddIndex(fiNormal);
-    t.AddText("(");
-    t.AddName("Symbol");
-    t.AddText("t");
-    t.AddName(ReportFont);
-    t.AddIndex(fiLower);
-    t.AddText(std::string(index));
-    t.AddIndex(fiNormal);
-    t.AddText(")");
-    return t;
-}
-
 TFmtText PlainFmtText(std::string_view text) {
     TFmtText t;
     t.AddText(std::string(text));

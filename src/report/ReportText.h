@@ -32,9 +32,6 @@ TFmtText IndexedText(std::string_view base, std::string_view index);
 // A Greek letter taken from the "Symbol" font ("t" is tau) followed by a
 // lower index in the report font: tau_min, tau_max.
 TFmtText GreekIndexedText(std::string_view symbolLetter, std::string_view index);
-// I_L(tau_min), I_L(tau_max): the liquidity index derived from one of the
-// vane's two shear strengths.
-TFmtText LiquidityFromTauText(std::string_view index);
 // A plain one-run formatted text (used where the text has to be rotated).
 TFmtText PlainFmtText(std::string_view text);
 

@@ -102,7 +102,7 @@ TEST(HeaderBlock, PlaceholdersForMissingGpsAndDates) {
     EXPECT_TRUE(HasCell(ops, "__-__-____"));
     // The user's correlation stands in the standard line, its missing
     // coefficients as blanks to fill in.
-    EXPECT_TRUE(HasText(ops, "Wykonano wg wzoru użytkownika: I_D = A \u00B7 log_10 N + B,  A = ___,  "
+    EXPECT_TRUE(HasText(ops, "Wzór użytkownika: I_D = A \u00B7 log_10 N + B,  A = ___,  "
                              "B = ___"));
     EXPECT_FALSE(HasText(ops, "SONDĄ DYNAMICZNĄ LEKKĄ (SD-10)"));
 }

@@ -110,16 +110,36 @@ TEST_F(CardReadingTest, ValuesOutsideTheCorrelationsRangeAreMarked) {
     }
 }
 
-// The two I_L columns name the strength each comes from, not a min and a max
-// that their values contradict.
-TEST_F(CardReadingTest, LiquidityColumnsNameTheirShearStrength) {
+// "I_L min" holds the smaller of the pair and "I_L max" the larger, each in
+// the colour of the shear strength it comes from.
+TEST_F(CardReadingTest, LiquidityMinAndMaxColumnsHoldThePairInOrder) {
     Protocol.Sheet.SetVaneKind(VaneTestKind::FVT);
     Protocol.Sheet.Portrait = false;
-    const auto ops = Card();
-    EXPECT_TRUE(TextsWith(ops, "L min").empty());
-    EXPECT_TRUE(TextsWith(ops, "L max").empty());
-    EXPECT_EQ(TextsWith(ops, "I_L(t_min)").size(), 1u);
-    EXPECT_EQ(TextsWith(ops, "I_L(t_max)").size(), 1u);
+    struct Case {
+        double fromResidual, fromPeak;
+        const char* min;
+        ColorRef minColour;
+        const char* max;
+        ColorRef maxColour;
+    };
+    const ColorRef residual = VrRgb(120, 100, 255), peak = VrRgb(60, 180, 60);
+    for (const Case& k : {Case{0.98, 0.65, "0,65", peak, "0,98", residual},
+                          Case{0.41, 0.52, "0,41", residual, "0,52", peak}}) {
+        Protocol.Measures.Clear();
+        TMeasure* m = Reading(2.5, 9);
+        m->ILRes = k.fromResidual;
+        m->ILPeak = k.fromPeak;
+        const auto ops = Card();
+        const CardLayout l = ComputeCardLayout(Protocol, 0);
+        const auto min = TextsEqual(ops, k.min);
+        const auto max = TextsEqual(ops, k.max);
+        ASSERT_EQ(min.size(), 1u);
+        ASSERT_EQ(max.size(), 1u);
+        EXPECT_DOUBLE_EQ(min[0].X1, l.ILMin.Right - 1) << k.min;
+        EXPECT_DOUBLE_EQ(max[0].X1, l.ILMax.Right - 1) << k.max;
+        EXPECT_EQ(min[0].FontColor, k.minColour) << k.min;
+        EXPECT_EQ(max[0].FontColor, k.maxColour) << k.max;
+    }
 }
 
 // A lone level is a level, not a column of water from the surface; two
