@@ -7,6 +7,7 @@
 #include "pages/FmtText.h"
 #include "pages/Page.h"
 #include "report/ReportText.h"
+#include "report/TextContinuation.h"
 #include "report/ValueCell.h"
 
 namespace {
@@ -150,7 +151,16 @@ void DrawLabels(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool c
 }
 
 void DrawValues(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool compact, double x,
-                double e) {
+                double e, TextContinuation* more) {
+    // A typed text in a cell of w by h mm (a left cell's text box is 1 mm
+    // smaller), continued elsewhere when it cannot be read there.
+    auto typed = [&](const char* label, const std::string& text, CellKind kind, double w,
+                     double h) {
+        if (!more)
+            return text;
+        const double inset = kind == CellKind::Left ? 1 : 0;
+        return more->Fit(lang.Translate(label), text, w - inset, h - inset, true);
+    };
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(ClBlack);
     p.SetTextJustify(jtMiddle | jtCenter);
@@ -159,22 +169,32 @@ void DrawValues(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool c
                   Or(t.Locality, PlaceholderLocality) + ", " + lang.Translate("dnia") + " " +
                       Or(t.HeaderDate, PlaceholderDate),
                   x + 187, e - 3, 78, 5);
-        ValueCell(p, CellKind::Right, t.ProjectNumber, x + 187, e + 3, 53, 5);
-        ValueCell(p, CellKind::Left, t.Contractor, x - 1, e - 3, 108, 11);
-        ValueCell(p, CellKind::Left, t.TestSite, x - 1, e + 15, 188, 5);
+        ValueCell(p, CellKind::Right, typed("Nr tematu", t.ProjectNumber, CellKind::Right, 53, 5),
+                  x + 187, e + 3, 53, 5);
+        ValueCell(p, CellKind::Left, typed("Wykonawca", t.Contractor, CellKind::Left, 108, 11), x - 1,
+                  e - 3, 108, 11);
+        ValueCell(p, CellKind::Left, typed("Miejsce", t.TestSite, CellKind::Left, 188, 5), x - 1,
+                  e + 15, 188, 5);
     }
-    ValueCell(p, CellKind::Left, t.Client, x - 1, e + 26, 108, 11);
+    ValueCell(p, CellKind::Left, typed("Zleceniodawca", t.Client, CellKind::Left, 108, 11), x - 1,
+              e + 26, 108, 11);
     if (!compact)
-        ValueCell(p, CellKind::Right, t.OrderNumber, x + 187, e + 9, 53, 5);
-    ValueCell(p, CellKind::Right, t.TestNumber, x + 187, e + 32, 26, 5);
+        ValueCell(p, CellKind::Right, typed("Nr zamówienia", t.OrderNumber, CellKind::Right, 53, 5),
+                  x + 187, e + 9, 53, 5);
+    ValueCell(p, CellKind::Right, typed("Numer sondowania", t.TestNumber, CellKind::Right, 26, 5),
+              x + 187, e + 32, 26, 5);
     ValueCell(p, CellKind::Centre, Gps(lang, t.GpsH, 2, " m"), x + 109, e + 26, 24, 5);
     ValueCell(p, CellKind::Centre, Gps(lang, t.GpsB, 7, " °"), x + 134, e + 26, 26, 5);
     ValueCell(p, CellKind::Centre, Gps(lang, t.GpsL, 7, " °"), x + 161, e + 26, 26, 5);
     ValueCell(p, CellKind::Centre, lang.Translate(t.ProbeName()), x - 1, e + 44, 40, 5);
-    ValueCell(p, CellKind::Centre, t.ProbeDeviceNumber, x + 40, e + 44, 40, 5);
+    ValueCell(p, CellKind::Centre,
+              typed("Oznaczenie sondy", t.ProbeDeviceNumber, CellKind::Centre, 40, 5), x + 40,
+              e + 44, 40, 5);
     ValueCell(p, CellKind::Centre, t.TestDate > 0 ? FormatReportDate(t.TestDate) : PlaceholderDate,
               x + 81, e + 44, 26, 5);
-    ValueCell(p, CellKind::Left, t.SiteDescription, x + 108, e + 44, 79, 9);
+    ValueCell(p, CellKind::Left,
+              typed("Dodatkowy opis dla sondowania", t.SiteDescription, CellKind::Left, 79, 9),
+              x + 108, e + 44, 79, 9);
 }
 
 } // namespace
@@ -232,7 +252,7 @@ std::string HeaderSubtitle(const TProtocol& t, const TextLanguage& lang) {
 }
 
 void DrawHeaderBlock(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool compact,
-                     double x, double y) {
+                     double x, double y, TextContinuation* more) {
     const double b = y + 12;
     const double hw = t.Sheet.Portrait ? 186 : 274;
     const double hh = compact ? 33 : 55;
@@ -267,7 +287,7 @@ void DrawHeaderBlock(TVrPage& p, const TProtocol& t, const TextLanguage& lang, b
         p.TextOutF(UserFormulaLine(t, lang), x - 1, e + 52);
     else
         p.TextOut(StandardLine(t.Sheet.Norm, lang), x - 1, e + 52);
-    DrawValues(p, t, lang, compact, x, e);
+    DrawValues(p, t, lang, compact, x, e, more);
     if (!t.Sheet.Portrait)
         DrawWrenchColumn(p, t, lang, compact, x, e);
 }

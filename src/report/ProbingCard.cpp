@@ -9,11 +9,13 @@
 #include "report/CardData.h"
 #include "report/CardLayout.h"
 #include "report/ReportText.h"
+#include "report/TextContinuation.h"
 #include "report/ValueCell.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,8 +44,16 @@ void ResetTextState(TVrPage& p) {
 // their coefficients, what the marks of this page mean, and the wrench
 // legend.
 struct CardNote {
+    CardNote(std::string text, bool wrenchIcon = false, std::string continueLabel = {},
+             std::string typed = {})
+        : Text(std::move(text)), WrenchIcon(wrenchIcon), ContinueLabel(std::move(continueLabel)),
+          Typed(std::move(typed)) {}
     std::string Text;
     bool WrenchIcon = false;
+    // A note ending in the user's text: the label it continues under, and
+    // the text after the note's own words.
+    std::string ContinueLabel;
+    std::string Typed;
 };
 
 constexpr double NoteHeight = 2.5;     // mm
@@ -86,16 +96,37 @@ std::string CountName(const TProtocol& t) {
     return t.ProbeType == ProbeKind::DPSHB ? "N20" : "N10";
 }
 
+// The top half-metre correction concerns the page when the page shows the
+// top half-metre, or, with the user's one coefficient for every depth, any
+// page.
+bool TopCorrectionOnPage(const CardContext& c) {
+    const TSheetOptions& o = c.Test.Sheet;
+    if (o.CorrectMode == CorrectionMode::Ibpg)
+        return c.StartDepth < 0.5;
+    if (o.CorrectMode == CorrectionMode::User)
+        return c.StartDepth < 0.5 || o.UserCorr.UseUniform;
+    return false;
+}
+
+// The ground-water correction concerns the page when the page shows depths
+// from 1 m above to 3 m below the first water level.
+bool WaterCorrectionOnPage(const CardContext& c) {
+    const WaterCorrection& w = c.Test.Sheet.WaterCorr;
+    const double level = c.Test.Profile.Water1;
+    return w.Apply && HasValue(level) && c.StartDepth < level + 3 && c.End > level - 1;
+}
+
 std::vector<CardNote> CollectNotes(const CardContext& c) {
     const TSheetOptions& o = c.Test.Sheet;
     const TextLanguage& lang = c.Lang;
     std::vector<CardNote> notes;
     const std::string topHalf = lang.Translate("0–0,5 m") + ": ";
-    if (o.CorrectMode == CorrectionMode::Ibpg) {
+    const bool top = TopCorrectionOnPage(c);
+    if (top && o.CorrectMode == CorrectionMode::Ibpg) {
         // The instruction's factors for 0-10, 10-20, 20-30, 30-40 and 40-50 cm.
         notes.push_back({"* " + lang.Translate("zastosowano współczynnik korekcyjny wg IBPG") +
                          " (" + topHalf + Factors(lang, {6, 3, 2, 1.5, 1.25}) + ")"});
-    } else if (o.CorrectMode == CorrectionMode::User) {
+    } else if (top && o.CorrectMode == CorrectionMode::User) {
         const T050Param& u = o.UserCorr;
         notes.push_back(
             {"* " +
@@ -106,10 +137,11 @@ std::vector<CardNote> CollectNotes(const CardContext& c) {
                                                       u.K40_50})) +
              ")"});
         if (!u.Description.empty())
-            notes.push_back({lang.Translate("Opis wsp.") + ": " + u.Description});
+            notes.push_back({lang.Translate("Opis wsp.") + ": " + u.Description, false,
+                             lang.Translate("Opis wsp."), u.Description});
     }
     const WaterCorrection& w = o.WaterCorr;
-    if (w.Apply && HasValue(c.Test.Profile.Water1)) {
+    if (WaterCorrectionOnPage(c)) {
         notes.push_back({"* " + lang.Translate("zastosowano współczynnik korekcyjny dla wody gruntowej") +
                          " (" + lang.Translate("ZW") + " " +
                          ReportNumber(lang, c.Test.Profile.Water1, 2) + " m: " + Factors(lang, {w.X}) +
@@ -153,7 +185,7 @@ std::vector<CardNote> CollectNotes(const CardContext& c) {
 // below the card, the first of them shared with the identification line at
 // the right. Nothing here is cut: a note longer than its line is drawn
 // smaller within it.
-void DrawNotes(CardContext& c, double notesLimit) {
+void DrawNotes(CardContext& c, double notesLimit, TextContinuation* more) {
     TVrPage& p = c.Page;
     const double left = c.L.Left;
     const double right = left + c.L.PageWidth - 2;
@@ -193,7 +225,13 @@ void DrawNotes(CardContext& c, double notesLimit) {
             tx += WrenchIconWidth;
             p.Font.SetColor(VrRgb(80, 80, 80));
         }
-        p.TextOutWrapped(n.Text, box - (tx - x), NoteHeight + 0.5, tx, y);
+        std::string text = n.Text;
+        if (more && !n.ContinueLabel.empty()) {
+            const std::string prefix = text.substr(0, text.size() - n.Typed.size());
+            const double room = box - (tx - x) - EstimatedWidth(prefix, LegibleTextHeightMm, 0.5);
+            text = prefix + more->Fit(n.ContinueLabel, n.Typed, room, NoteHeight + 0.5, false);
+        }
+        p.TextOutWrapped(text, box - (tx - x), NoteHeight + 0.5, tx, y);
         p.Font.SetColor(ClBlack);
         x += box + NoteGap;
     }
@@ -286,7 +324,8 @@ void DrawCaptions(CardContext& c) {
     const bool wholeProfileCaption = o.PrintProfile && DrawProfileCaption(c);
 
     std::string blows = c.Lang.Translate("Ilość uderzeń");
-    const bool corrections = o.CorrectMode != CorrectionMode::None || o.WaterCorr.Apply;
+    // The mark of the correction notes, on the pages that carry them.
+    const bool corrections = TopCorrectionOnPage(c) || WaterCorrectionOnPage(c);
     if (corrections)
         blows += "*";
     // The counts are per reading interval: 20 cm for DPSH-B, 10 cm otherwise.
@@ -539,9 +578,9 @@ std::string IdentificationText(bool english) {
 
 void DrawProbingCard(TVrPage& page, const TProtocol& test, const TextLanguage& language,
                      int pageNumber, double left, double top, int pageCount, double startDepth,
-                     int metres, double notesLimit) {
+                     int metres, double notesLimit, TextContinuation* more) {
     CardContext c(page, test, language, left, top, startDepth, metres);
-    DrawNotes(c, notesLimit);
+    DrawNotes(c, notesLimit, more);
     DrawFrame(c);
     DrawCaptions(c);
     DrawDepthLabels(c);

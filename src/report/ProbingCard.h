@@ -5,6 +5,7 @@
 
 class TextLanguage;
 class TVrPage;
+class TextContinuation;
 
 // Records the probing card of the depth interval startDepth .. startDepth +
 // metres onto the page: frame, column captions, scales, grid, depth and metre
@@ -13,9 +14,11 @@ class TVrPage;
 // notesLimit is the Y the notes below the card end above: the top of a block
 // that follows, or, when negative, 5 mm above the paper's bottom edge, the
 // margin most printers cannot print in.
+// With more, a coefficient description too long for its note to read
+// continues on the continuation page.
 void DrawProbingCard(TVrPage& page, const TProtocol& test, const TextLanguage& language,
                      int pageNumber, double left, double top, int pageCount, double startDepth,
-                     int metres, double notesLimit = -1);
+                     int metres, double notesLimit = -1, TextContinuation* more = nullptr);
 
 // mm from the page origin: the lowest Y any text of a page may reach, 5 mm
 // above the paper's bottom edge (A4, 12 mm origin margin).

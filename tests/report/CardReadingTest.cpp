@@ -8,6 +8,7 @@
 #include "report/CardLayout.h"
 #include "report/HeaderBlock.h"
 #include "report/Report.h"
+#include "report/TextContinuation.h"
 
 namespace {
 
@@ -289,6 +290,84 @@ TEST_F(CardReadingTest, WrenchLabelClearsTheWideTitleBox) {
         ASSERT_EQ(label.size(), 1u);
         EXPECT_GT(label[0].X1, box[0].X2) << static_cast<int>(probe);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A typed text too long to read in its cell keeps its beginning there with
+// a mark naming the page where it continues, and stands whole on that page
+// after the cards; the page count counts it unless the user set the count.
+TEST_F(CardReadingTest, LongTypedTextsContinueOnAPageOfTheirOwn) {
+    std::string remarks;
+    for (int i = 1; i <= 12; ++i)
+        remarks += "Zdanie numer " + std::to_string(i) + " uwag o przebiegu badania w terenie. ";
+    remarks.pop_back();
+    struct Case {
+        const char* name;
+        std::string remarks;
+        const char* lastPage;
+        int pages;
+        const char* number; // on the last page
+    };
+    const Case cases[] = {
+        {"short remarks", "Bez uwag.", "", 2, "Strona 2 / 2"},
+        {"twelve sentences", remarks, "", 3, "Strona 3 / 3"},
+        {"twelve sentences, count set", remarks, "7", 3, "Strona 3 / 7"},
+    };
+    for (const Case& k : cases) {
+        Protocol.Remarks = k.remarks;
+        Protocol.LastPageNumber = k.lastPage;
+        Protocol.Measures.Clear();
+        for (int cm = 10; cm <= 400; cm += 10)
+            Reading(cm / 100.0, 5);
+        Protocol.MaxDepth = 4;
+        BuildReport(Protocol, Pages, TextLanguage::Polish(), false);
+        ASSERT_EQ(Pages.Count(), k.pages) << k.name;
+        const auto first = ProbePage(*Pages.Page(0));
+        const auto last = ProbePage(*Pages.Page(k.pages - 1));
+        EXPECT_TRUE(HasText(last, k.number)) << k.name;
+        const auto cell = TextsWith(first, "Zdanie numer 1 ");
+        if (k.pages == 2) {
+            EXPECT_TRUE(HasText(first, "Bez uwag. ")) << k.name;
+            continue;
+        }
+        // The cell: the beginning, cut between words, and the mark.
+        ASSERT_EQ(cell.size(), 1u) << k.name;
+        EXPECT_TRUE(cell[0].Text.ends_with("\u2026 (ciąg dalszy na str. 3) ")) << cell[0].Text;
+        EXPECT_LT(cell[0].Text.size(), remarks.size()) << k.name;
+        // The continuation page: the label and the whole text.
+        EXPECT_TRUE(HasText(last, "Ciąg dalszy tekstów")) << k.name;
+        EXPECT_TRUE(HasText(last, "Uwagi / podsumowanie badania")) << k.name;
+        EXPECT_TRUE(HasText(last, remarks)) << k.name;
+    }
+}
+
+// The estimate errs on the side of the continuation: what it lets stand in
+// a cell reads there at 6 pt.
+TEST(TextFitsBox, EstimatesOnTheSafeSide) {
+    struct Case {
+        std::string text;
+        double width, height;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"Bez uwag.", 93, 12, true},
+        {std::string(80, 'x'), 93, 12, false},      // one word wider than the box
+        {std::string(60, 'x'), 93, 12, true},
+        {"Przyczółek P1, 2,5 m od osi jezdni", 78, 8, true},
+        {std::string(300, 'a') + "", 187, 4, false},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(TextFitsBox(k.text, k.width, k.height, LegibleTextHeightMm, true), k.fits)
+            << k.text;
+    std::string words;
+    for (int i = 0; i < 40; ++i)
+        words += "słowo ";
+    // 40 words of 5 letters at 1.21 mm a letter: about 3 lines of 93 mm, 4 fit in 12 mm.
+    EXPECT_TRUE(TextFitsBox(words, 93, 12, LegibleTextHeightMm, true));
+    EXPECT_FALSE(TextFitsBox(words + words, 93, 12, LegibleTextHeightMm, true));
 }
 
 } // namespace

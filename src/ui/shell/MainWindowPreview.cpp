@@ -5,6 +5,7 @@
 
 #include "evaluation/Verification.h"
 #include "model/Engine.h"
+#include "report/Report.h"
 #include "ui/preview/PreviewWindow.h"
 #include "ui/widgets/MessageDialog.h"
 
@@ -45,7 +46,9 @@ void TMainF::ClosePreview() {
 
 void TMainF::ShowReport() {
     Error->clear();
-    if (!Verify(*EngineP->Protocol)) {
+    const bool valid = Verify(*EngineP->Protocol);
+    AddReportProblems(*EngineP->Protocol, TextLanguage::Current());
+    if (!valid) {
         TVrDialog& d = *VrDP;
         d.Title = TrQ("Wystąpił problem");
         d.Text = TrQ("Brak danych lub są one nieprawidłowe!");
