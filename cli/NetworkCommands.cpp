@@ -151,8 +151,9 @@ int RunReceive(Arguments& args) {
         }
         TEngine engine;
         ApplySheet(*engine.Protocol, got.Sheet);
-        std::string path = FreeSheetPath(*outDir, engine.Protocol->TestNumber, StampNow());
-        FileOperationResult saved = SaveTest(engine, path);
+        std::string path;
+        const Result saved = SaveNewSheetFile(*outDir, engine.Protocol->TestNumber, StampNow(),
+                                              EncodeTest(engine), path);
         if (!saved.ok) {
             FileError(path, saved.error);
             receiver.markNotApplied();

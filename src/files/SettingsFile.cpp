@@ -1,5 +1,11 @@
 #include "files/SettingsFile.h"
 
+#include "base/FileIo.h"
+
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
 namespace {
 
 void CopyEvaluationDefaultsIntoTest(const TEngine& engine, TSheetOptions& sheet) {
@@ -40,7 +46,99 @@ void WriteSettings(TEngine& engine, TAppData& data) {
     TransferSettingsBody(io, engine);
 }
 
+// Three-way merge of one setting at a time (see SaveSettingsMerged).
+class SettingsMerge {
+public:
+    SettingsMerge(TEngine& mine, TEngine& base, TEngine& disk)
+        : mine_(mine), base_(base), disk_(disk) {}
+
+    template <class Get> void Field(const char* name, Get get) {
+        auto& m = get(mine_);
+        const auto& b = get(base_);
+        const auto& d = get(disk_);
+        if (Same(m, b)) {
+            m = d; // untouched here: the file's value stands
+            return;
+        }
+        if (!Same(d, b) && !Same(d, m))
+            conflicts_.push_back(name);
+    }
+    const std::vector<std::string>& Conflicts() const { return conflicts_; }
+
+private:
+    // Exact, and a NaN equals itself: what decides is whether the user
+    // changed the value, not arithmetic.
+    template <class T> static bool Same(const T& a, const T& b) {
+        if constexpr (std::is_floating_point_v<T>)
+            return std::memcmp(&a, &b, sizeof(T)) == 0;
+        else
+            return a == b;
+    }
+
+    TEngine& mine_;
+    TEngine& base_;
+    TEngine& disk_;
+    std::vector<std::string> conflicts_;
+};
+
+void MergeSettings(SettingsMerge& merge) {
+    merge.Field("ShowLayerEditorWarning", [](TEngine& e) -> auto& { return e.ShowLayerEditorWarning; });
+    merge.Field("FooterByClient", [](TEngine& e) -> auto& { return e.FooterByClient; });
+    merge.Field("DefaultNorm", [](TEngine& e) -> auto& { return e.DefaultNorm; });
+    merge.Field("DefaultCorrectMode", [](TEngine& e) -> auto& { return e.DefaultCorrectMode; });
+    merge.Field("DefaultStrict", [](TEngine& e) -> auto& { return e.DefaultStrict; });
+    merge.Field("DefaultParA", [](TEngine& e) -> auto& { return e.DefaultParA; });
+    merge.Field("DefaultParB", [](TEngine& e) -> auto& { return e.DefaultParB; });
+    merge.Field("UseUniform", [](TEngine& e) -> auto& { return e.DefaultUserCorr.UseUniform; });
+    merge.Field("Uniform", [](TEngine& e) -> auto& { return e.DefaultUserCorr.Uniform; });
+    merge.Field("K0_10", [](TEngine& e) -> auto& { return e.DefaultUserCorr.K0_10; });
+    merge.Field("K10_20", [](TEngine& e) -> auto& { return e.DefaultUserCorr.K10_20; });
+    merge.Field("K20_30", [](TEngine& e) -> auto& { return e.DefaultUserCorr.K20_30; });
+    merge.Field("K30_40", [](TEngine& e) -> auto& { return e.DefaultUserCorr.K30_40; });
+    merge.Field("K40_50", [](TEngine& e) -> auto& { return e.DefaultUserCorr.K40_50; });
+    merge.Field("Description", [](TEngine& e) -> auto& { return e.DefaultUserCorr.Description; });
+    merge.Field("SkinName", [](TEngine& e) -> auto& { return e.SkinName; });
+    merge.Field("WaterCorr.Apply", [](TEngine& e) -> auto& { return e.DefaultWaterCorr.Apply; });
+    merge.Field("WaterCorr.X", [](TEngine& e) -> auto& { return e.DefaultWaterCorr.X; });
+    merge.Field("WaterCorr.Y", [](TEngine& e) -> auto& { return e.DefaultWaterCorr.Y; });
+    merge.Field("WaterCorr.Z", [](TEngine& e) -> auto& { return e.DefaultWaterCorr.Z; });
+    merge.Field("ServerPort", [](TEngine& e) -> auto& { return e.ServerPort; });
+    merge.Field("StartServerOnLaunch", [](TEngine& e) -> auto& { return e.StartServerOnLaunch; });
+    merge.Field("GoToTableOnReceive", [](TEngine& e) -> auto& { return e.GoToTableOnReceive; });
+    merge.Field("PreviewOnReceive", [](TEngine& e) -> auto& { return e.PreviewOnReceive; });
+}
+
 } // namespace
+
+FileOperationResult SaveSettingsMerged(TEngine& engine, std::string_view base) {
+    std::string bytes;
+    if (!ReadWholeFile(SettingsPath(engine), bytes).ok)
+        return SaveSettings(engine); // nothing there (or nothing readable) to keep
+    TEngine disk;
+    TAppData data;
+    LoadImage(data, bytes);
+    const FileOperationResult onDisk = ReadSettings(disk, data);
+    if (!onDisk.ok) {
+        FileOperationResult refused;
+        refused.error = onDisk.error + "; the file was left as it is";
+        return refused;
+    }
+    if (onDisk.version == 0)
+        return SaveSettings(engine); // not a settings file
+    TEngine before;
+    DecodeSettings(before, base);
+    SettingsMerge merge(engine, before, disk);
+    MergeSettings(merge);
+    if (!merge.Conflicts().empty()) {
+        FileOperationResult refused;
+        std::string list;
+        for (const std::string& name : merge.Conflicts())
+            list += (list.empty() ? "" : ", ") + name;
+        refused.error = "not saved: changed meanwhile by another window or program: " + list;
+        return refused;
+    }
+    return SaveSettings(engine);
+}
 
 std::string SettingsPath(const TEngine& engine) {
     return engine.SettingsDir + std::string(SettingsFileName);
