@@ -152,6 +152,9 @@ int RunReport(Arguments& args) {
         return UsageError("report", "expects at least one test file");
     if (out.has_value() == pngDir.has_value())
         return UsageError("report", "expects either -o OUT or --png DIR");
+    // "-" stands for standard output everywhere; PDF pages do not go there.
+    if ((out && *out == "-") || (pngDir && *pngDir == "-"))
+        return UsageError("report", "writes files, not to standard output: name a file or folder");
 
     ReportJob job;
     job.png = pngDir.has_value();

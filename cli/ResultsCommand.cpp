@@ -5,10 +5,13 @@
 #include "EquipmentOptions.h"
 
 #include "base/FileIo.h"
+#include "base/Text.h"
+#include "files/TableExchange.h"
 #include "files/TestFile.h"
 #include "model/Engine.h"
 #include "report/ResultsTable.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,7 +23,13 @@ namespace {
 std::optional<char> Separator(const std::string& text) {
     if (text == "tab" || text == "\\t" || text == "\t")
         return '\t';
-    if (text.size() != 1 || text[0] == '"' || text[0] == '\r' || text[0] == '\n')
+    if (text.size() != 1)
+        return std::nullopt;
+    // A digit or a letter would split numbers and words; a byte above 127 is
+    // half a character in UTF-8; a control character is no separator a
+    // spreadsheet offers.
+    const auto c = static_cast<unsigned char>(text[0]);
+    if (c <= ' ' || c >= 0x7F || c == '"' || std::isalnum(c))
         return std::nullopt;
     return text[0];
 }
@@ -49,8 +58,8 @@ int RunResults(Arguments& args) {
     if (sep) {
         std::optional<char> c = Separator(*sep);
         if (!c)
-            return UsageError("results", "--sep expects one character (or 'tab'), not a quote "
-                                         "or a line end: '" +
+            return UsageError("results", "--sep expects one ASCII character that is no digit, "
+                                         "letter, quote or line end (or 'tab'), not '" +
                                              *sep + "'");
         format.Separator = *c;
     }
@@ -81,21 +90,33 @@ int RunResults(Arguments& args) {
         }
         if (loaded.truncated)
             FileError(file, TruncatedFileWarning);
+        // The rule of the import: a depth that is no number or lies outside
+        // 0-200 m is no reading to put in a table.
+        if (const int bad = FirstImpossibleDepth(*engine->Protocol)) {
+            FileError(file, ImpossibleDepthMessage(*engine->Protocol, bad));
+            failed = true;
+            continue;
+        }
         tests.push_back({file, std::move(engine)});
     }
     if (failed) {
         std::fprintf(stderr,
                      "quistra results: no table written: %zu of %zu files could not be "
-                     "read\n",
+                     "taken\n",
                      files.size() - tests.size(), files.size());
         return ExitFile;
     }
 
     ResultsTable table(format, TextLanguage::FromCode(lang ? *lang : "PL"), equipment);
-    for (LoadedTest& t : tests)
-        table.AddTest(
-            *t.engine->Protocol,
-            ResultsTableLabel(*t.engine->Protocol, std::filesystem::path(t.file).stem().string()));
+    for (LoadedTest& t : tests) {
+        const TProtocol& test = *t.engine->Protocol;
+        const std::string label =
+            ResultsTableLabel(test, std::filesystem::path(t.file).stem().string());
+        if (label.size() < Trim(test.TestNumber).size())
+            FileError(t.file, "warning: the test number is cut to " + std::to_string(label.size()) +
+                                  " bytes in the table: " + label);
+        table.AddTest(*t.engine->Protocol, label);
+    }
     const std::string text = table.Text();
     if (*out == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);

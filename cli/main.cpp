@@ -4,11 +4,14 @@
 
 #include "Cli.h"
 #include "EquipmentOptions.h"
+#include "base/Text.h"
 #include "base/Version.h"
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <map>
+#include <new>
 #include <string>
 
 namespace {
@@ -64,12 +67,17 @@ const std::map<std::string, Command>& Commands() {
          {RunImportCsv, "make a test file from a CSV table of readings",
           "usage: quistra import-csv IN.csv -o OUT.sdn [--probe 1-5]\n"
           "\n"
-          "Reads a two-column table (depth;blows, decimal comma, Windows-1250) into a\n"
-          "new test and saves it.\n"
+          "Reads a two-column table (depth;blows, decimal comma, Windows-1250; UTF-8\n"
+          "after a byte-order mark and UTF-16 are read too) into a new test and saves\n"
+          "it. A count of -1 is a reading without a count; lower ones are refused.\n"
+          "OUT is a file: the binary test is not written to standard output.\n"
           "  --probe N   probe type: 1 DPL (default), 2 DPM, 3 DPH, 4 DPSH-A, 5 DPSH-B\n"}},
         {"export-csv",
          {RunExportCsv, "write the readings of a test as a CSV table",
-          "usage: quistra export-csv FILE.sdn -o OUT.csv\n"}},
+          "usage: quistra export-csv FILE.sdn -o OUT.csv\n"
+          "\n"
+          "OUT - writes to standard output. A test holding a depth that is no number\n"
+          "or lies outside 0-200 m is refused (exit code 3), as the import refuses it.\n"}},
         {"export-ags",
          {RunExportAgs, "write several tests as one AGS4 data file",
           "usage: quistra export-ags FILE.sdn... -o SITE.ags [--lang PL|EN] [--status TEXT]\n"
@@ -81,12 +89,16 @@ const std::map<std::string, Command>& Commands() {
           "and the water levels. ASCII only: Polish letters lose their diacritics.\n"
           "The tests must share one project number and have distinct test numbers;\n"
           "otherwise nothing is written and the exit code is 3, as for a file that\n"
-          "cannot be read or written.\n"
-          "  -o FILE      the AGS4 file to write\n"
+          "cannot be read or written. A test without a project number joins the\n"
+          "others' project, with a warning; a test number longer than 100 characters\n"
+          "is cut, with a warning. A file that a required field would leave empty is\n"
+          "not written.\n"
+          "  -o FILE      the AGS4 file to write; - writes to standard output\n"
           "  --lang L     language of the soil descriptions and messages, PL or EN\n"
           "               (default: detected as the window does)\n"
           "  --status S   status of the data (TRAN_STAT, default \"Final\")\n"
-          "  --date D     date of the file (TRAN_DATE, default today)\n"
+          "  --date D     date of the file (TRAN_DATE, default today), 1900-01-01 to\n"
+          "               9999-12-31\n"
           "The rig's rod mass (DPRG_RMSS) follows the equipment options:\n" +
               std::string(EquipmentOptionsHelp)}},
         {"results",
@@ -101,9 +113,14 @@ const std::map<std::string, Command>& Commands() {
           "(EN ISO 22476-2, MPa), tau_min, tau_max (MPa), I_R and I_L. The default is\n"
           "what a Polish spreadsheet opens directly: ';' between fields, the decimal\n"
           "comma, UTF-8 with a byte-order mark, CR LF. Fields holding the separator or\n"
-          "a quote are quoted. A file that cannot be read is named on standard error\n"
-          "and no table is written at all (exit code 3); OUT - writes to standard output.\n"
-          "  --sep C      field separator, one character or 'tab' (default ';')\n"
+          "a quote are quoted; a text field a spreadsheet would run as a formula (one\n"
+          "that begins with =, +, -, @, a tab or CR) begins with an apostrophe. A test\n"
+          "number longer than 100 characters is cut, with a warning. A file that\n"
+          "cannot be read, or a test holding a depth that is no number or lies outside\n"
+          "0-200 m, is named on standard error and no table is written at all (exit\n"
+          "code 3); OUT - writes to standard output.\n"
+          "  --sep C      field separator: one ASCII character that is no digit, letter,\n"
+          "               quote or line end, or 'tab' (default ';')\n"
           "  --point      decimal point (the default with --lang EN)\n"
           "  --comma      decimal comma (the default in Polish)\n"
           "  --no-bom     no byte-order mark\n"
@@ -166,5 +183,15 @@ int main(int argc, char** argv) {
         std::fputs(it->second.help.c_str(), stdout);
         return ExitOk;
     }
-    return it->second.run(args);
+    // No command ends on an uncaught exception (an abort, exit code 134 and a
+    // core dump): running out of memory on a huge input is a file that could
+    // not be processed, said in one line.
+    try {
+        return it->second.run(args);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "quistra %s: out of memory\n", first.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quistra %s: %s\n", first.c_str(), MessageText(e.what()).c_str());
+    }
+    return ExitFile;
 }

@@ -10,6 +10,8 @@
 #include "model/Depth.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -230,6 +232,31 @@ std::string ReadingsTableText(const TProtocol& test, char separator) {
     return JoinLines(lines);
 }
 
+int FirstImpossibleDepth(const TProtocol& test) {
+    int place = 0;
+    for (const TMeasure& reading : test.Measures) {
+        ++place;
+        if (!DepthInRange(reading.Depth))
+            return place;
+    }
+    return 0;
+}
+
+std::string ImpossibleDepthMessage(const TProtocol& test, int reading) {
+    const TMeasure* m = test.Measures.Get(reading - 1);
+    if (!m)
+        return {};
+    char depth[32];
+    std::snprintf(depth, sizeof depth, "%g", m->Depth);
+    return "reading " + std::to_string(reading) + ": depth " + depth +
+           (std::isnan(m->Depth) ? " m is not a number" : " m is outside 0-200 m");
+}
+
 FileOperationResult ExportCsv(const TProtocol& test, const std::string& path) {
+    if (const int bad = FirstImpossibleDepth(test)) {
+        FileOperationResult refused;
+        refused.error = ImpossibleDepthMessage(test, bad);
+        return refused;
+    }
     return WriteTextFile(path, ReadingsTableText(test, ';'));
 }

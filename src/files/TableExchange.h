@@ -68,5 +68,15 @@ TableImportResult ImportClipboard(TProtocol& test, const std::string& text);
 // the row has no count), CR LF.
 std::string ReadingsTableText(const TProtocol& test, char separator);
 
+// The readings a table must not carry on: the 1-based place (in the test's
+// order) of the first reading whose depth is no number or lies outside
+// 0…200 m, the rule an import refuses such a depth by; 0 when every depth is
+// possible. A damaged test file or an old receiver may have stored one.
+int FirstImpossibleDepth(const TProtocol& test);
+// "reading 7: depth 1e+308 m is outside 0-200 m" for that reading.
+std::string ImpossibleDepthMessage(const TProtocol& test, int reading);
+
 // ReadingsTableText with ";" into a Windows-1250 file, replaced atomically.
+// A test with an impossible depth (FirstImpossibleDepth) is refused, and
+// nothing is written: 1e308 would be a 309-digit cell, NaN a nonsense one.
 FileOperationResult ExportCsv(const TProtocol& test, const std::string& path);

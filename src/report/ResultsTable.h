@@ -63,5 +63,8 @@ private:
 };
 
 // The label of a test in the table: its test number, or the fallback (the
-// name of its file) when it has none.
+// name of its file) when it has none. It stands in every row of the test, so
+// a longer one is cut at MaxResultsLabelBytes (at a character boundary): a
+// test number of half a megabyte must not become a gigabyte of table.
+inline constexpr size_t MaxResultsLabelBytes = 100;
 std::string ResultsTableLabel(const TProtocol& test, std::string_view fallback);
