@@ -142,6 +142,8 @@ int RunReceive(Arguments& args) {
     QObject::connect(&receiver, &SheetReceiver::logLine,
                      [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     int exitCode = ExitOk;
+    bool onceDone = false;
+    constexpr int OnceGraceMs = 3000;
     QObject::connect(&receiver, &SheetReceiver::sheetReceived, [&](const ReceivedSheet& got) {
         if (!got.Sheet.IdentifierOk || !got.Sheet.EndMarkerOk) {
             std::fprintf(stderr, "sheet from %s not saved: %s\n", qPrintable(got.Peer),
@@ -162,7 +164,17 @@ int RunReceive(Arguments& args) {
             std::printf("%s\n", path.c_str());
             std::fflush(stdout);
         }
-        if (once)
+        if (once) {
+            // The confirmation "A" follows this handler; the device closes on
+            // it. Stop when it has (or after a short grace), not before the
+            // confirmation left.
+            receiver.stopAccepting();
+            onceDone = true;
+            QTimer::singleShot(OnceGraceMs, [&] { QCoreApplication::exit(exitCode); });
+        }
+    });
+    QObject::connect(&receiver, &SheetReceiver::connectionCountChanged, [&](int count) {
+        if (onceDone && count == 0)
             QCoreApplication::exit(exitCode);
     });
     StopRequests stop(receiver);
