@@ -52,7 +52,8 @@ std::string FreeSheetPath(const std::string& dir, std::string_view testNumber,
 
 Result SaveNewSheetFile(const std::string& dir, std::string_view testNumber,
                         const std::string& stamp, std::string_view bytes, std::string& path) {
-    const std::string base = dir + "/" + SheetFileStem(testNumber) + "_" + stamp;
+    const std::string folder = dir.ends_with('/') ? dir : dir + "/";
+    const std::string base = folder + SheetFileStem(testNumber) + "_" + stamp;
     // The counter is bounded only by what the folder can hold; a name that
     // another receiver takes between our look and our claim costs one step.
     for (int n = 1;; ++n) {
