@@ -51,7 +51,7 @@ struct Ags4Source {
 };
 
 struct Ags4Options {
-    DateTime Produced = 0;        // TRAN_DATE; 0 leaves it empty
+    DateTime Produced = 0;        // TRAN_DATE (required): a date from 1900 on, else refused
     std::string Status = "Final"; // TRAN_STAT
     // The language of the soil descriptions and the few words the file
     // carries beside the data ("n/a"), and of the messages.

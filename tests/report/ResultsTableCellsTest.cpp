@@ -41,7 +41,7 @@ TEST(ResultsTableCells, TextThatASpreadsheetWouldRunIsNeutralisedNumbersAreNot) 
     };
     for (const auto& c : cases) {
         TestDocument doc;
-        doc.Reading(0.1, 5).Layer({.start = 0, .name = "=1+1"});
+        doc.ProfileEnd(2.0).Layer({.start = 0, .name = "=1+1"}).Reading(0.1, 5);
         ResultsTable table({}, TextLanguage::Polish(), ProbeEquipmentSet());
         table.AddTest(*doc, c.label);
         const std::vector<std::string> row = FirstRow(table.Text());
