@@ -58,8 +58,8 @@ int RunResults(Arguments& args) {
     if (sep) {
         std::optional<char> c = Separator(*sep);
         if (!c)
-            return UsageError("results", "--sep expects one ASCII character that is no digit, "
-                                         "letter, quote or line end (or 'tab'), not '" +
+            return UsageError("results", "--sep expects one character (or 'tab'): ASCII, no "
+                                         "digit, letter, blank, quote or line end, not '" +
                                              *sep + "'");
         format.Separator = *c;
     }
@@ -102,7 +102,7 @@ int RunResults(Arguments& args) {
     if (failed) {
         std::fprintf(stderr,
                      "quistra results: no table written: %zu of %zu files could not be "
-                     "taken\n",
+                     "read\n",
                      files.size() - tests.size(), files.size());
         return ExitFile;
     }

@@ -30,8 +30,8 @@ const Ags4StandardDictionary& Dictionary() {
 struct TestFields {
     std::string project = "PRJ-1";
     std::string number = "S-1";
-    std::string contractor;
-    std::string client;
+    std::string contractor = {};
+    std::string client = {};
     int readings = 3;
     double firstDepth = 0.1;
 };
