@@ -177,8 +177,7 @@ std::string MessageText(std::string_view text, size_t maxChars) {
         const auto b = static_cast<unsigned char>(text[i]);
         const size_t length = Utf8SequenceLength(text.substr(i));
         // C1 controls (U+0080-U+009F) move a terminal as much as C0 ones.
-        const bool c1 = length == 2 && b == 0xC2 &&
-                        static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        const bool c1 = length == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
         if (length == 0 || b < 0x20 || b == 0x7F || c1) {
             const size_t bytes = c1 ? 2 : 1;
             for (size_t k = 0; k < bytes; ++k) {

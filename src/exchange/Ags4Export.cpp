@@ -154,9 +154,9 @@ Result CheckIdentifiers(std::span<const Ags4Source> tests, const TextLanguage& l
     // the user should know it was not its own.
     for (size_t i = 0; i < tests.size(); ++i)
         if (Ascii(tests[i].Test->ProjectNumber).empty())
-            warnings.push_back(Said(lang.Translate("Badanie bez numeru tematu dołączono do tematu") +
-                                        " " + projectId,
-                                    Label(tests, i, lang)));
+            warnings.push_back(Said(
+                lang.Translate("Badanie bez numeru tematu dołączono do tematu") + " " + projectId,
+                Label(tests, i, lang)));
     return Result::success();
 }
 
@@ -413,8 +413,8 @@ void WriteTransmission(Ags4Group& tran, std::span<const Ags4Source> tests,
         .Text("TRAN_STAT", AsciiOr(options.Status, "Final"))
         .Text("TRAN_DESC", program)
         .Text("TRAN_AGS", std::string(Ags4Edition))
-        .Text("TRAN_RECV", AsciiOr(FirstOf(tests, &TProtocol::Client),
-                                   options.Language.Translate("b/d")))
+        .Text("TRAN_RECV",
+              AsciiOr(FirstOf(tests, &TProtocol::Client), options.Language.Translate("b/d")))
         .Text("TRAN_DLIM", "|")
         .Text("TRAN_RCON", "+");
 }
@@ -532,7 +532,8 @@ Ags4Export ExportAgs4(std::span<const Ags4Source> tests, const Ags4Options& opti
     // The last word before the file exists: what the rules refuse is not
     // written, whichever field made it so.
     if (const std::string empty = FirstEmptyRequired(groups); !empty.empty()) {
-        out.error = options.Language.Translate("Wymagane pole pliku AGS4 jest puste") + ": " + empty;
+        out.error =
+            options.Language.Translate("Wymagane pole pliku AGS4 jest puste") + ": " + empty;
         return out;
     }
     std::vector<Ags4Group> file;

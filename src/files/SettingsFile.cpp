@@ -52,20 +52,25 @@ public:
     SettingsMerge(TEngine& mine, TEngine& base, TEngine& disk)
         : mine_(mine), base_(base), disk_(disk) {}
 
-    template <class Get> void Field(const char* name, Get get) {
-        auto& m = get(mine_);
-        const auto& b = get(base_);
-        const auto& d = get(disk_);
-        if (Same(m, b)) {
-            m = d; // untouched here: the file's value stands
-            return;
-        }
-        if (!Same(d, b) && !Same(d, m))
-            conflicts_.push_back(name);
+    // A setting of the engine itself.
+    template <class T> void Field(const char* name, T TEngine::*field) {
+        Merge(name, mine_.*field, base_.*field, disk_.*field);
+    }
+    // A setting inside one of the engine's defaults (DefaultUserCorr ...).
+    template <class S, class T> void Field(const char* name, S TEngine::*part, T S::*field) {
+        Merge(name, mine_.*part.*field, base_.*part.*field, disk_.*part.*field);
     }
     const std::vector<std::string>& Conflicts() const { return conflicts_; }
 
 private:
+    template <class T> void Merge(const char* name, T& mine, const T& base, const T& disk) {
+        if (Same(mine, base)) {
+            mine = disk; // untouched here: the file's value stands
+            return;
+        }
+        if (!Same(disk, base) && !Same(disk, mine))
+            conflicts_.push_back(name);
+    }
     // Exact, and a NaN equals itself: what decides is whether the user
     // changed the value, not arithmetic.
     template <class T> static bool Same(const T& a, const T& b) {
@@ -81,31 +86,33 @@ private:
     std::vector<std::string> conflicts_;
 };
 
-void MergeSettings(SettingsMerge& merge) {
-    merge.Field("ShowLayerEditorWarning", [](TEngine& e) -> auto& { return e.ShowLayerEditorWarning; });
-    merge.Field("FooterByClient", [](TEngine& e) -> auto& { return e.FooterByClient; });
-    merge.Field("DefaultNorm", [](TEngine& e) -> auto& { return e.DefaultNorm; });
-    merge.Field("DefaultCorrectMode", [](TEngine& e) -> auto& { return e.DefaultCorrectMode; });
-    merge.Field("DefaultStrict", [](TEngine& e) -> auto& { return e.DefaultStrict; });
-    merge.Field("DefaultParA", [](TEngine& e) -> auto& { return e.DefaultParA; });
-    merge.Field("DefaultParB", [](TEngine& e) -> auto& { return e.DefaultParB; });
-    merge.Field("UseUniform", [](TEngine& e) -> auto& { return e.DefaultUserCorr.UseUniform; });
-    merge.Field("Uniform", [](TEngine& e) -> auto& { return e.DefaultUserCorr.Uniform; });
-    merge.Field("K0_10", [](TEngine& e) -> auto& { return e.DefaultUserCorr.K0_10; });
-    merge.Field("K10_20", [](TEngine& e) -> auto& { return e.DefaultUserCorr.K10_20; });
-    merge.Field("K20_30", [](TEngine& e) -> auto& { return e.DefaultUserCorr.K20_30; });
-    merge.Field("K30_40", [](TEngine& e) -> auto& { return e.DefaultUserCorr.K30_40; });
-    merge.Field("K40_50", [](TEngine& e) -> auto& { return e.DefaultUserCorr.K40_50; });
-    merge.Field("Description", [](TEngine& e) -> auto& { return e.DefaultUserCorr.Description; });
-    merge.Field("SkinName", [](TEngine& e) -> auto& { return e.SkinName; });
-    merge.Field("WaterCorr.Apply", [](TEngine& e) -> auto& { return e.DefaultWaterCorr.Apply; });
-    merge.Field("WaterCorr.X", [](TEngine& e) -> auto& { return e.DefaultWaterCorr.X; });
-    merge.Field("WaterCorr.Y", [](TEngine& e) -> auto& { return e.DefaultWaterCorr.Y; });
-    merge.Field("WaterCorr.Z", [](TEngine& e) -> auto& { return e.DefaultWaterCorr.Z; });
-    merge.Field("ServerPort", [](TEngine& e) -> auto& { return e.ServerPort; });
-    merge.Field("StartServerOnLaunch", [](TEngine& e) -> auto& { return e.StartServerOnLaunch; });
-    merge.Field("GoToTableOnReceive", [](TEngine& e) -> auto& { return e.GoToTableOnReceive; });
-    merge.Field("PreviewOnReceive", [](TEngine& e) -> auto& { return e.PreviewOnReceive; });
+// Every field of the settings body but the data directory, which is not a
+// setting (it is derived anew at every start).
+void MergeSettings(SettingsMerge& m) {
+    m.Field("ShowLayerEditorWarning", &TEngine::ShowLayerEditorWarning);
+    m.Field("FooterByClient", &TEngine::FooterByClient);
+    m.Field("DefaultNorm", &TEngine::DefaultNorm);
+    m.Field("DefaultCorrectMode", &TEngine::DefaultCorrectMode);
+    m.Field("DefaultStrict", &TEngine::DefaultStrict);
+    m.Field("DefaultParA", &TEngine::DefaultParA);
+    m.Field("DefaultParB", &TEngine::DefaultParB);
+    m.Field("UseUniform", &TEngine::DefaultUserCorr, &T050Param::UseUniform);
+    m.Field("Uniform", &TEngine::DefaultUserCorr, &T050Param::Uniform);
+    m.Field("K0_10", &TEngine::DefaultUserCorr, &T050Param::K0_10);
+    m.Field("K10_20", &TEngine::DefaultUserCorr, &T050Param::K10_20);
+    m.Field("K20_30", &TEngine::DefaultUserCorr, &T050Param::K20_30);
+    m.Field("K30_40", &TEngine::DefaultUserCorr, &T050Param::K30_40);
+    m.Field("K40_50", &TEngine::DefaultUserCorr, &T050Param::K40_50);
+    m.Field("Description", &TEngine::DefaultUserCorr, &T050Param::Description);
+    m.Field("SkinName", &TEngine::SkinName);
+    m.Field("WaterCorr.Apply", &TEngine::DefaultWaterCorr, &WaterCorrection::Apply);
+    m.Field("WaterCorr.X", &TEngine::DefaultWaterCorr, &WaterCorrection::X);
+    m.Field("WaterCorr.Y", &TEngine::DefaultWaterCorr, &WaterCorrection::Y);
+    m.Field("WaterCorr.Z", &TEngine::DefaultWaterCorr, &WaterCorrection::Z);
+    m.Field("ServerPort", &TEngine::ServerPort);
+    m.Field("StartServerOnLaunch", &TEngine::StartServerOnLaunch);
+    m.Field("GoToTableOnReceive", &TEngine::GoToTableOnReceive);
+    m.Field("PreviewOnReceive", &TEngine::PreviewOnReceive);
 }
 
 } // namespace

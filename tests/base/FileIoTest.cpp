@@ -99,12 +99,12 @@ TEST(FileIo, LinksInSharedStickyFoldersAreFollowedOnlyForTheirUserOrTheFolderOwn
         unsigned link, folder, mode, follower;
         bool follow;
     } cases[] = {
-        {1001, 0, Shared, 1000, false},  // another user's link in /tmp: a trap
-        {1000, 0, Shared, 1000, true},   // the user's own link
-        {0, 0, Shared, 1000, true},      // the folder owner's link
-        {1001, 0, 0777, 1000, true},     // not sticky: no such rule
+        {1001, 0, Shared, 1000, false},        // another user's link in /tmp: a trap
+        {1000, 0, Shared, 1000, true},         // the user's own link
+        {0, 0, Shared, 1000, true},            // the folder owner's link
+        {1001, 0, 0777, 1000, true},           // not sticky: no such rule
         {1001, 0, S_ISVTX | 0775, 1000, true}, // sticky but not writable for all
-        {1001, 1002, Shared, 0, false},  // the rule holds for root too
+        {1001, 1002, Shared, 0, false},        // the rule holds for root too
     };
     for (const auto& c : cases)
         EXPECT_EQ(MayFollowSymbolicLink(c.link, c.folder, c.mode, c.follower), c.follow)

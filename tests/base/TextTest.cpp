@@ -52,12 +52,14 @@ TEST(Text, MessageTextQuotesWhatATerminalWouldObeyAndCutsLongTexts) {
         {"\x1B[2Jx", 80, "\\x1B[2Jx"},
         {"tab\there\r\n", 80, "tab\\x09here\\x0D\\x0A"},
         {"\xFF\xFE", 80, "\\xFF\\xFE"},          // not UTF-8
-        {"\xC3", 80, "\\xC3"},                  // cut sequence
-        {"\xC0\xAF", 80, "\\xC0\\xAF"},         // overlong "/"
+        {"\xC3", 80, "\\xC3"},                   // cut sequence
+        {"\xC0\xAF", 80, "\\xC0\\xAF"},          // overlong "/"
         {"\xED\xA0\x80", 80, "\\xED\\xA0\\x80"}, // a surrogate
-        {"\xC2\x9B" "1m", 80, "\\xC2\\x9B1m"},  // C1 control sequence introducer
+        {"\xC2\x9B"
+         "1m",
+         80, "\\xC2\\x9B1m"}, // C1 control sequence introducer
         {"abcdef", 3, "abc..."},
-        {"ąęćźż", 2, "ąę..."},                  // characters, not bytes
+        {"ąęćźż", 2, "ąę..."}, // characters, not bytes
         {std::string(100000, 'x'), 10, "xxxxxxxxxx..."},
     };
     for (const auto& c : cases)

@@ -44,7 +44,8 @@ void SaveTestFile(const std::string& path, const TestFields& f) {
     p.Contractor = f.contractor;
     p.Client = f.client;
     TestDocument doc(p);
-    doc.ProfileEnd(f.readings * 0.1 + 0.5).Layer({.start = 0.0, .name = "P[d]", .soil = SoilKind::Sand});
+    doc.ProfileEnd(f.readings * 0.1 + 0.5)
+        .Layer({.start = 0.0, .name = "P[d]", .soil = SoilKind::Sand});
     doc.Reading(f.firstDepth, 4);
     for (int i = 2; i <= f.readings; ++i)
         doc.Reading(i * 0.1, 5);
@@ -71,8 +72,8 @@ TEST(CliHostileInput, RequiredAgsFieldsNeverTurnEmptyInAscii) {
     TempDir dir;
     SaveTestFile(dir.Path("t.sdn"), {.contractor = "\x01", .client = "\u00A0"});
     const std::string out = dir.Path("t.ags");
-    const ToolRun run = RunTool({"export-ags", dir.Path("t.sdn"), "-o", out, "--lang", "EN",
-                                 "--status", "\x01"});
+    const ToolRun run =
+        RunTool({"export-ags", dir.Path("t.sdn"), "-o", out, "--lang", "EN", "--status", "\x01"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string text = ReadFile(out);
     EXPECT_EQ(Describe(CheckAgs4(text, Dictionary())), "");
@@ -123,7 +124,8 @@ TEST(CliHostileInput, UnderAMemoryLimitAHugeTestEndsWithAnExitCodeNotAnAbort) {
     if (UnderAddressSanitizer())
         GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
     TempDir dir;
-    SaveTestFile(dir.Path("big.sdn"), {.number = std::string(4 * 1024 * 1024, 'N'), .readings = 2000});
+    SaveTestFile(dir.Path("big.sdn"),
+                 {.number = std::string(4 * 1024 * 1024, 'N'), .readings = 2000});
     for (const char* command : {"results", "export-ags"}) {
         const std::string shell = "ulimit -v 1500000; exec '" + std::string(QUISTRA_CLI) + "' " +
                                   command + " '" + dir.Path("big.sdn") + "' -o '" +
@@ -166,7 +168,8 @@ TEST(CliHostileInput, ImpossibleDepthsAreRefusedByEveryTable) {
     const struct {
         const char* name;
         double depth;
-    } cases[] = {{"huge.sdn", 1e308}, {"nan.sdn", std::numeric_limits<double>::quiet_NaN()},
+    } cases[] = {{"huge.sdn", 1e308},
+                 {"nan.sdn", std::numeric_limits<double>::quiet_NaN()},
                  {"negative.sdn", -5}};
     for (const auto& c : cases) {
         SaveTestFile(dir.Path(c.name), {.firstDepth = c.depth});
@@ -202,9 +205,8 @@ TEST(CliHostileInput, ATestWithoutAProjectNumberIsNamedWhenItJoinsTheOthers) {
     TempDir dir;
     SaveTestFile(dir.Path("a.sdn"), {.project = "PRJ-1", .number = "S-1"});
     SaveTestFile(dir.Path("b.sdn"), {.project = "", .number = "S-2"});
-    const ToolRun run =
-        RunTool({"export-ags", dir.Path("a.sdn"), dir.Path("b.sdn"), "-o", dir.Path("t.ags"),
-                 "--lang", "EN"});
+    const ToolRun run = RunTool({"export-ags", dir.Path("a.sdn"), dir.Path("b.sdn"), "-o",
+                                 dir.Path("t.ags"), "--lang", "EN"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("without a project number"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("b.sdn"), std::string::npos) << run.err;

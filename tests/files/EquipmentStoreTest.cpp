@@ -134,10 +134,10 @@ TEST(EquipmentStore, AnUnreadableStoreSaysWhyAndIsLeftAlone) {
 
 TEST(EquipmentStore, ASecondSectionOfAProbeMayGiveTheFiguresTheFirstLeftOut) {
     ProbeEquipmentSet set;
-    const EquipmentStoreResult result = DecodeEquipmentStore(
-        "ArdelvenQuistra.ProbeEquipment 1\n[DPL]\nAnvilMassKg = 5\n[DPM]\n"
-        "AnvilMassKg = 17\n[DPL]\nRodMassKgPerM = 2.5\n",
-        set);
+    const EquipmentStoreResult result =
+        DecodeEquipmentStore("ArdelvenQuistra.ProbeEquipment 1\n[DPL]\nAnvilMassKg = 5\n[DPM]\n"
+                             "AnvilMassKg = 17\n[DPL]\nRodMassKgPerM = 2.5\n",
+                             set);
     ASSERT_TRUE(result.ok) << EquipmentStoreMessage(result);
     EXPECT_EQ(set.Figures(ProbeKind::DPL), (RigFigures{5, 2.5, 1}));
 }

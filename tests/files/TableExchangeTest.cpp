@@ -208,7 +208,10 @@ TEST(TableExchange, CsvFilesInUtf8WithAMarkAndInUtf16AreRead) {
         ExpectRows(test, {{0.1, 4, 24}, {0.2, 7, -99}});
     }
     // UTF-16 that does not parse is named without raw NUL bytes.
-    ASSERT_TRUE(WriteFileAtomically(dir.Path("bad16.csv"), "\xFF\xFE" + std::string("a\0;\0" "5\0", 6)).ok);
+    ASSERT_TRUE(WriteFileAtomically(dir.Path("bad16.csv"), "\xFF\xFE" + std::string("a\0;\0"
+                                                                                    "5\0",
+                                                                                    6))
+                    .ok);
     TProtocol test;
     const TableImportResult bad = ImportCsv(test, dir.Path("bad16.csv"));
     EXPECT_FALSE(bad.ok);

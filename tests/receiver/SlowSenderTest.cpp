@@ -44,8 +44,9 @@ TEST_F(ReceiverFixture, SlowSendersAreDroppedAndTheirSlotsFreed) {
     std::vector<std::unique_ptr<Dribbler>> slow;
     for (int i = 0; i < 3; ++i)
         slow.push_back(std::make_unique<Dribbler>(Connect(), SheetBuilder().Bytes(), 100));
-    ASSERT_TRUE(WaitUntil(&Receiver, &SheetReceiver::connectionCountChanged,
-                          [&] { return Receiver.connectionCount() == 0; }, 5000))
+    ASSERT_TRUE(WaitUntil(
+        &Receiver, &SheetReceiver::connectionCountChanged,
+        [&] { return Receiver.connectionCount() == 0; }, 5000))
         << AllLines();
     EXPECT_EQ(CountLines("zbyt wolno"), 3) << AllLines();
     EXPECT_EQ(Sheets.size(), 0u);

@@ -35,9 +35,9 @@ TEST(ResultsTableCells, TextThatASpreadsheetWouldRunIsNeutralisedNumbersAreNot) 
         {"=cmd", "'=cmd"},
         {"\tx", "'\tx"},
         {"SD-1", "SD-1"},
-        {"-12", "-12"},     // a plain number runs nothing
+        {"-12", "-12"}, // a plain number runs nothing
         {"+1,5", "+1,5"},
-        {"S\0D"s, "SD"},    // NUL bytes are dropped
+        {"S\0D"s, "SD"}, // NUL bytes are dropped
     };
     for (const auto& c : cases) {
         TestDocument doc;
@@ -47,7 +47,7 @@ TEST(ResultsTableCells, TextThatASpreadsheetWouldRunIsNeutralisedNumbersAreNot) 
         const std::vector<std::string> row = FirstRow(table.Text());
         ASSERT_GE(row.size(), 9u) << c.label;
         EXPECT_EQ(row[0], c.cell) << c.label;
-        EXPECT_EQ(row[1], "0,10"); // numbers as they are
+        EXPECT_EQ(row[1], "0,10");  // numbers as they are
         EXPECT_EQ(row[7], "'=1+1"); // the layer symbol is text too
     }
 }

@@ -143,8 +143,9 @@ void SheetReceiver::finishConnection(QTcpSocket* socket) {
     const bool delivered = c->delivered;
     forget(socket);
     if (!bytes.isEmpty() && !delivered)
-        deliver(peer, bytes,
-                DecodeSheet(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))));
+        deliver(
+            peer, bytes,
+            DecodeSheet(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))));
     log(ReceiverEvent::ClientDisconnected, peer);
 }
 

@@ -122,7 +122,7 @@ private:
         QByteArray buffer;
         QElapsedTimer lastActivity;
         QElapsedTimer opened;
-        bool delivered = false; // its complete sheet was handed over and stored
+        bool delivered = false;     // its complete sheet was handed over and stored
         qsizetype checkedSize = -1; // buffer size at the last completeness check
     };
 
