@@ -184,7 +184,7 @@ int RunReceive(Arguments& args) {
         return ExitFile;
     }
     std::fprintf(stderr, "listening on port %u, saving sheets to %s\n", receiver.serverPort(),
-                 outDir->c_str());
+                 MessageText(*outDir, 200).c_str());
     int loop = app.exec();
     return exitCode != ExitOk ? exitCode : loop;
 }
@@ -221,7 +221,7 @@ int RunSend(Arguments& args) {
     SendResult result = SendSheet(QString::fromStdString(*host), port,
                                    QByteArray(sheet.data(), qsizetype(sheet.size())));
     if (!result.ok) {
-        std::fprintf(stderr, "quistra send: %s:%u: %s\n", host->c_str(), port,
+        std::fprintf(stderr, "quistra send: %s:%u: %s\n", MessageText(*host).c_str(), port,
                      result.closedByReceiver ? "the receiver closed the connection before "
                                                "confirming the sheet"
                                              : result.error.c_str());

@@ -123,7 +123,8 @@ int RunBatch(const std::vector<std::string>& inputs, const ReportJob& job) {
     for (size_t i = 0; i < count; ++i) {
         ReportOutcome outcome = outcomes[i].get();
         if (progress)
-            std::fprintf(stderr, "[%zu/%zu] %s\n", i + 1, count, inputs[i].c_str());
+            std::fprintf(stderr, "[%zu/%zu] %s\n", i + 1, count,
+                         MessageText(inputs[i], 200).c_str());
         if (outcome.ok) {
             std::fputs(outcome.written.c_str(), stdout);
         } else {

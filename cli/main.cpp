@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     auto it = Commands().find(first);
     if (it == Commands().end()) {
         std::fprintf(stderr, "quistra: unknown command '%s' (see 'quistra --help')\n",
-                     first.c_str());
+                     MessageText(first).c_str());
         return ExitUsage;
     }
     std::vector<std::string> rest(argv + 2, argv + argc);
