@@ -249,7 +249,7 @@ void ProbeEquipmentDialog::AcceptClick() {
         message.Message = msWarning;
         message.Buttons = ButtonSet{btOK};
         message.Text =
-            TrQ("Ustawień sprzętu nie zapisano: w międzyczasie zmieniono je w innym oknie.") +
+            TrQ("Ustawień sprzętu nie zapisano, bo w międzyczasie zmieniono je w innym oknie.") +
             "\n" + QDir::toNativeSeparators(Q(path)) + "\n" + Q(saved.error);
         message.Execute();
         LoadEquipmentStore(path, Engine.Equipment);
