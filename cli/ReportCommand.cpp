@@ -32,7 +32,7 @@ struct ReportJob {
     bool outIsDirectory = false;
     double zoom = 4.0;
     TextLanguage language = TextLanguage::Polish(); // of every report of the batch
-    LayerParameterOptions layers; // the page "Parametry warstw" and its figures
+    LayerParameterOptions layers;                   // the page "Parametry warstw" and its figures
 };
 
 QString BaseName(const std::string& input) {

@@ -125,7 +125,6 @@ int RunResults(Arguments& args) {
         std::printf("%s: %d layers of %zu tests\n", out->c_str(), layerTable.RowCount(),
                     tests.size());
     else
-        std::printf("%s: %d readings of %zu tests\n", out->c_str(), table.RowCount(),
-                    tests.size());
+        std::printf("%s: %d readings of %zu tests\n", out->c_str(), table.RowCount(), tests.size());
     return ExitOk;
 }

@@ -1,7 +1,7 @@
 #include "Cli.h"
 #include "EquipmentOptions.h"
-#include "LayerOptions.h"
 #include "Json.h"
+#include "LayerOptions.h"
 #include "TestJson.h"
 
 #include "base/Numbers.h"

@@ -120,8 +120,7 @@ OedometerModulus ModulusOf(const TProtocol& test, const TGeoProfileItem& layer,
         return e;
     }
     if (e.Soil == StiffnessSoil::Sand &&
-        !(layer.SoilType == SoilKind::Sand && HasValue(layer.CU) &&
-          layer.CU <= StiffnessSandMaxCu))
+        !(layer.SoilType == SoilKind::Sand && HasValue(layer.CU) && layer.CU <= StiffnessSandMaxCu))
         e.Remarks |= RemarkSoilNotCovered;
     if (WaterSideOf(test.Profile, layer) == WaterSide::Below)
         e.Remarks |= RemarkBelowWater;
@@ -132,8 +131,8 @@ OedometerModulus ModulusOf(const TProtocol& test, const TGeoProfileItem& layer,
     if (n10 < row->minBlows || n10 > row->maxBlows)
         e.Remarks |= RemarkBlowsOutsideStiffnessRange;
     e.StiffnessCoefficient = StiffnessCoefficient(test.ProbeType, e.Soil, n10);
-    e.ValueMPa = OedometerModulusMPa(e.StiffnessCoefficient, e.StiffnessExponent,
-                                     e.EffectiveStressKPa, 0);
+    e.ValueMPa =
+        OedometerModulusMPa(e.StiffnessCoefficient, e.StiffnessExponent, e.EffectiveStressKPa, 0);
     e.LoadedMPa = OedometerModulusMPa(e.StiffnessCoefficient, e.StiffnessExponent,
                                       e.EffectiveStressKPa, options.AddedStressKPa);
     e.Valid = HasValue(e.ValueMPa) && e.Remarks == RemarkNone;
@@ -179,8 +178,7 @@ double StiffnessCoefficient(ProbeKind probe, StiffnessSoil soil, double n10) {
     return row->a * n10 + row->b;
 }
 
-double OedometerModulusMPa(double w1, double w2, double effectiveStressKPa,
-                           double addedStressKPa) {
+double OedometerModulusMPa(double w1, double w2, double effectiveStressKPa, double addedStressKPa) {
     if (!HasValue(w1) || !HasValue(w2) || !HasValue(effectiveStressKPa))
         return NoValue;
     // EN 1997-2:2007, G.3 (1): E_oed = w1 p_a ((sigma'_v + 0.5 delta
@@ -189,8 +187,7 @@ double OedometerModulusMPa(double w1, double w2, double effectiveStressKPa,
     const double stress = effectiveStressKPa + 0.5 * addedStressKPa;
     if (!(stress >= 0))
         return NoValue;
-    const double kPa =
-        w1 * AtmosphericPressureKPa * std::pow(stress / AtmosphericPressureKPa, w2);
+    const double kPa = w1 * AtmosphericPressureKPa * std::pow(stress / AtmosphericPressureKPa, w2);
     return kPa / 1000.0;
 }
 

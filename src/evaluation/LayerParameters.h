@@ -86,8 +86,7 @@ double StiffnessCoefficient(ProbeKind probe, StiffnessSoil soil, double n10);
 
 // E_oed = w1 p_a ((sigma'_v + 0.5 delta sigma'_v) / p_a)^w2 in MPa, with
 // p_a = 100 kPa and stresses in kPa.
-double OedometerModulusMPa(double w1, double w2, double effectiveStressKPa,
-                           double addedStressKPa);
+double OedometerModulusMPa(double w1, double w2, double effectiveStressKPa, double addedStressKPa);
 
 // The vertical effective stress at a depth: unit weight times depth, less
 // the water's weight below the first water level (when entered).

@@ -35,8 +35,7 @@ std::vector<bool> FirstAtTheirDepth(const std::vector<const TMeasure*>& readings
         for (size_t j = k; j-- > 0 && sorted[j].depth > e.depth - DepthTolerance;)
             if (sorted[j].index < e.index && std::fabs(sorted[j].depth - e.depth) < DepthTolerance)
                 earlier = true;
-        for (size_t j = k + 1; j < sorted.size() && sorted[j].depth < e.depth + DepthTolerance;
-             ++j)
+        for (size_t j = k + 1; j < sorted.size() && sorted[j].depth < e.depth + DepthTolerance; ++j)
             if (sorted[j].index < e.index && std::fabs(sorted[j].depth - e.depth) < DepthTolerance)
                 earlier = true;
         first[e.index] = !earlier;
@@ -56,8 +55,7 @@ std::vector<std::vector<const TMeasure*>> ReadingsByLayer(const TProtocol& test)
     std::vector<const TMeasure*> taken;
     for (size_t i = 0; i < all.size(); ++i) {
         const TMeasure& reading = *all[i];
-        if (first[i] && IsEvaluated(test, reading) && HasValue(reading.ID) &&
-            HasValue(reading.IS))
+        if (first[i] && IsEvaluated(test, reading) && HasValue(reading.ID) && HasValue(reading.IS))
             taken.push_back(&reading);
     }
     std::stable_sort(taken.begin(), taken.end(),

@@ -29,11 +29,11 @@ struct SampleStatistics {
 };
 
 struct LayerStatistics {
-    int Count = 0;                // n
-    SampleStatistics Blows;       // N, the field count (N10; N20 for DPSH-B)
-    SampleStatistics Corrected;   // NKor
-    SampleStatistics DensityIdx;  // I_D
-    SampleStatistics Compaction;  // I_S (no characteristic value)
+    int Count = 0;               // n
+    SampleStatistics Blows;      // N, the field count (N10; N20 for DPSH-B)
+    SampleStatistics Corrected;  // NKor
+    SampleStatistics DensityIdx; // I_D
+    SampleStatistics Compaction; // I_S (no characteristic value)
 };
 
 // The statistics of values; characteristic tells whether the characteristic

@@ -24,8 +24,12 @@ std::string RemarkKey(unsigned bit, const TextLanguage& language) {
 }
 
 constexpr unsigned RemarkBits[] = {
-    RemarkBlowsOutsideDensityRange, RemarkBlowsOutsideStiffnessRange, RemarkSoilNotCovered,
-    RemarkProbeNotCovered,          RemarkBelowWater,                 RemarkDensityAboveOne,
+    RemarkBlowsOutsideDensityRange,
+    RemarkBlowsOutsideStiffnessRange,
+    RemarkSoilNotCovered,
+    RemarkProbeNotCovered,
+    RemarkBelowWater,
+    RemarkDensityAboveOne,
 };
 
 } // namespace

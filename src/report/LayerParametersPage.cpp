@@ -204,8 +204,8 @@ void DrawStatistics(PageWriter& w, const TProtocol& test, const TextLanguage& la
                       {first ? SoilSymbolPlainText(layer.Name) : std::string(),
                        first ? DepthRange(layer) : std::string(),
                        first ? std::to_string(s.Count) : std::string(), q.name,
-                       Cell(v.Mean, q.decimals), Cell(v.Min, q.rangeDecimals), Cell(v.Max, q.rangeDecimals),
-                       Cell(v.StdDev, q.decimals + 1),
+                       Cell(v.Mean, q.decimals), Cell(v.Min, q.rangeDecimals),
+                       Cell(v.Max, q.rangeDecimals), Cell(v.StdDev, q.decimals + 1),
                        Cell(HasValue(v.Cv) ? 100 * v.Cv : NoValue, 1),
                        Cell(v.Characteristic, q.decimals)},
                       first);
@@ -272,14 +272,14 @@ void DrawParameters(PageWriter& w, const TProtocol& test, const TextLanguage& la
 void DrawNotes(PageWriter& w, const TextLanguage& lang, const LayerParameterOptions& options) {
     const std::vector<std::string> notes = {
         lang.Translate("X_k - wartość charakterystyczna, ostrożne oszacowanie średniej") +
-            ": X_k = " + lang.Translate("śr.") +
-            " - t(0,95; n-1) \u00b7 s / \u221an (n \u2265 3)",
-        "\u03c6' - " + lang.Translate("PN-EN 1997-2, zał. G.2, tabl. G.1, z ID śr. i ID,k") +
-            " (" + lang.Translate("grunty niespoiste") + ")",
-        "E_oed = w1 \u00b7 p_a \u00b7 ((\u03c3'_v + 0,5 \u0394\u03c3'_v) / p_a)^w2, p_a = 100 kPa - " +
-            lang.Translate("PN-EN 1997-2, zał. G.3, tabl. G.2") + "; \u03b3 = " +
-            FormatNumber(options.UnitWeightKNm3, 1) + " kN/m\u00b3, \u0394\u03c3'_v = " +
-            FormatNumber(options.AddedStressKPa, 0) + " kPa",
+            ": X_k = " + lang.Translate("śr.") + " - t(0,95; n-1) \u00b7 s / \u221an (n \u2265 3)",
+        "\u03c6' - " + lang.Translate("PN-EN 1997-2, zał. G.2, tabl. G.1, z ID śr. i ID,k") + " (" +
+            lang.Translate("grunty niespoiste") + ")",
+        "E_oed = w1 \u00b7 p_a \u00b7 ((\u03c3'_v + 0,5 \u0394\u03c3'_v) / p_a)^w2, p_a = 100 kPa "
+        "- " +
+            lang.Translate("PN-EN 1997-2, zał. G.3, tabl. G.2") +
+            "; \u03b3 = " + FormatNumber(options.UnitWeightKNm3, 1) +
+            " kN/m\u00b3, \u0394\u03c3'_v = " + FormatNumber(options.AddedStressKPa, 0) + " kPa",
         "* " + lang.Translate("wartość spoza zakresu stosowania korelacji"),
     };
     w.Need(4 + notes.size() * 4);

@@ -26,5 +26,4 @@ void DrawLayerParametersPages(TVrPage& page, const std::function<TVrPage&()>& ne
 
 // The same on pages appended to the page set (after the card's pages).
 void AppendLayerParametersPages(TVrPages& pages, const TProtocol& test,
-                                const TextLanguage& language,
-                                const LayerParameterOptions& options);
+                                const TextLanguage& language, const LayerParameterOptions& options);

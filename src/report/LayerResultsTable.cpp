@@ -47,8 +47,7 @@ std::vector<std::string> HeaderFields(const TextLanguage& language,
 
 } // namespace
 
-LayerResultsTable::LayerResultsTable(const ResultsTableFormat& format,
-                                     const TextLanguage& language,
+LayerResultsTable::LayerResultsTable(const ResultsTableFormat& format, const TextLanguage& language,
                                      const LayerParameterOptions& options)
     : format_(format), language_(language), options_(options),
       header_(ResultsTable::Line(HeaderFields(language, options), format.Separator)) {}

@@ -70,8 +70,8 @@ double NumberIn(const std::string& object, const std::string& key) {
 TEST(LayersCli, VerifyJsonGivesEachLayerItsStatisticsAndParameters) {
     TempDir dir;
     SaveLayerTest(dir.Path("w.sdn"));
-    const ToolRun run = RunTool({"verify", dir.Path("w.sdn"), "--json", "--unit-weight", "20",
-                                 "--added-stress", "50"});
+    const ToolRun run = RunTool(
+        {"verify", dir.Path("w.sdn"), "--json", "--unit-weight", "20", "--added-stress", "50"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string& j = run.out;
     const size_t layers = j.find("\"layers\"");
@@ -81,7 +81,8 @@ TEST(LayersCli, VerifyJsonGivesEachLayerItsStatisticsAndParameters) {
     ASSERT_NE(stats, std::string::npos);
     EXPECT_NE(j.find("\"n\": 3,", stats), std::string::npos);
     for (const char* quantity : {"n10", "nkor", "id", "is"})
-        EXPECT_EQ(Keys(Object(j, quantity, stats)), std::string(quantity) + " mean min max std cv k ")
+        EXPECT_EQ(Keys(Object(j, quantity, stats)),
+                  std::string(quantity) + " mean min max std cv k ")
             << quantity;
     const std::string n10 = Object(j, "n10", stats);
     EXPECT_EQ(NumberIn(n10, "mean"), 10);
@@ -120,8 +121,7 @@ TEST(LayersCli, VerifyJsonGivesEachLayerItsStatisticsAndParameters) {
 TEST(LayersCli, ResultsLayersGivesOneRowPerLayer) {
     TempDir dir;
     SaveLayerTest(dir.Path("w.sdn"));
-    const ToolRun run =
-        RunTool({"results", dir.Path("w.sdn"), "--layers", "-o", "-", "--no-bom"});
+    const ToolRun run = RunTool({"results", dir.Path("w.sdn"), "--layers", "-o", "-", "--no-bom"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> lines = Split(run.out, '\n');
     lines.pop_back();

@@ -15,10 +15,9 @@
 // One-sided 95 % quantiles t(0.95, n - 1) for n = 3 ... 30, as printed in
 // the usual tables of Student's t (to three decimals).
 TEST(StudentT, OneSidedNinetyFivePercentQuantilesMatchTheTable) {
-    const double table[] = {2.920, 2.353, 2.132, 2.015, 1.943, 1.895, 1.860, 1.833, 1.812,
-                            1.796, 1.782, 1.771, 1.761, 1.753, 1.746, 1.740, 1.734, 1.729,
-                            1.725, 1.721, 1.717, 1.714, 1.711, 1.708, 1.706, 1.703, 1.701,
-                            1.699};
+    const double table[] = {2.920, 2.353, 2.132, 2.015, 1.943, 1.895, 1.860, 1.833, 1.812, 1.796,
+                            1.782, 1.771, 1.761, 1.753, 1.746, 1.740, 1.734, 1.729, 1.725, 1.721,
+                            1.717, 1.714, 1.711, 1.708, 1.706, 1.703, 1.701, 1.699};
     for (int n = 3; n <= 30; ++n)
         EXPECT_NEAR(StudentTQuantile(0.95, n - 1), table[n - 3], 0.0005) << "n = " << n;
     EXPECT_NEAR(StudentTQuantile(0.95, 1), 6.314, 0.0005);
@@ -108,9 +107,9 @@ TEST(LayerGrading, FromCuOrTheAnswer) {
         Grading expected;
     };
     const Case cases[] = {
-        {5.99, false, false, Grading::Poor},  {6.0, false, false, Grading::Well},
-        {15.0, true, false, Grading::Well},   {15.01, true, true, Grading::Unknown},
-        {NoValue, true, true, Grading::Well}, {NoValue, true, false, Grading::Poor},
+        {5.99, false, false, Grading::Poor},      {6.0, false, false, Grading::Well},
+        {15.0, true, false, Grading::Well},       {15.01, true, true, Grading::Unknown},
+        {NoValue, true, true, Grading::Well},     {NoValue, true, false, Grading::Poor},
         {NoValue, false, true, Grading::Unknown},
     };
     for (const Case& c : cases) {
@@ -129,10 +128,8 @@ TEST(OedometerModulus, WorkedValues) {
     // DPH, sand, N10 = 5: 249 * 0.69897 + 161 = 335.04.
     EXPECT_NEAR(StiffnessCoefficient(ProbeKind::DPH, StiffnessSoil::Sand, 5), 335.0435, 1e-3);
     // DPL, clay, N10 = 10: 4 * 10 + 30 = 70; DPH: 6 * 10 + 50 = 110.
-    EXPECT_NEAR(StiffnessCoefficient(ProbeKind::DPL, StiffnessSoil::LowPlasticClay, 10), 70,
-                1e-9);
-    EXPECT_NEAR(StiffnessCoefficient(ProbeKind::DPH, StiffnessSoil::LowPlasticClay, 10), 110,
-                1e-9);
+    EXPECT_NEAR(StiffnessCoefficient(ProbeKind::DPL, StiffnessSoil::LowPlasticClay, 10), 70, 1e-9);
+    EXPECT_NEAR(StiffnessCoefficient(ProbeKind::DPH, StiffnessSoil::LowPlasticClay, 10), 110, 1e-9);
     EXPECT_EQ(StiffnessCoefficient(ProbeKind::DPM, StiffnessSoil::Sand, 10), NoValue);
     EXPECT_EQ(StiffnessCoefficient(ProbeKind::DPSHB, StiffnessSoil::LowPlasticClay, 10), NoValue);
 
@@ -192,7 +189,10 @@ TEST(EvaluateLayerParameters, MarksWhatLiesOutsideTheAnnex) {
     auto t = TestDocument::Uncorrected();
     t.Norm(EvaluationNorm::ISO).ProfileEnd(2.0).Water(1.0);
     t.Layer({.start = 0.0, .soil = SoilKind::Sand, .cu = 2.0, .gradingKnown = true});
-    t.Layer({.start = 1.0, .soil = SoilKind::SandGravel, .cu = 7, .gradingKnown = true,
+    t.Layer({.start = 1.0,
+             .soil = SoilKind::SandGravel,
+             .cu = 7,
+             .gradingKnown = true,
              .wellGraded = true});
     t.Rows(1, 9, 60).Rows(10, 10, 40).Rows(11, 20, 5);
     Verify(*t);

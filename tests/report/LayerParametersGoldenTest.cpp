@@ -7,11 +7,11 @@
 #include "PageTranscript.h"
 #include "SampleDocuments.h"
 
+#include "evaluation/Verification.h"
 #include "files/TestFile.h"
 #include "i18n/TextLanguage.h"
 #include "pages/Pages.h"
 #include "report/LayerParametersPage.h"
-#include "evaluation/Verification.h"
 #include "report/Report.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +34,12 @@ void PrintTo(const LayerPageCase& c, std::ostream* out) {
 }
 
 const LayerPageCase Cases[] = {
-    {"DPL-piasek-woda", "PL"}, {"DPL-piasek-woda", "EN"}, {"DPSH-B", "PL"},
-    {"DPSH-B", "EN"},          {"FVT", "PL"},             {"FVT", "EN"},
+    {"DPL-piasek-woda", "PL"},
+    {"DPL-piasek-woda", "EN"},
+    {"DPSH-B", "PL"},
+    {"DPSH-B", "EN"},
+    {"FVT", "PL"},
+    {"FVT", "EN"},
 };
 
 std::filesystem::path ReferencePath(const LayerPageCase& c) {
