@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -83,6 +84,12 @@ LayerParametersPanel::LayerParametersPanel(std::function<TEngine*()> engine, QWi
     AddedStress->setDecimals(0);
     AddedStress->setSingleStep(10);
     AddedStress->setSuffix(" kPa");
+    // The program's decimal comma whatever the desktop's locale, as every
+    // number it shows.
+    QLocale comma(QLocale::Polish, QLocale::Poland);
+    comma.setNumberOptions(QLocale::OmitGroupSeparator);
+    UnitWeight->setLocale(comma);
+    AddedStress->setLocale(comma);
     StoreProblem = new QLabel(this);
     StoreProblem->setObjectName("LayerParamsStoreProblem");
     StoreProblem->setStyleSheet("color: #b00000");
