@@ -83,19 +83,20 @@ private:
     std::vector<Column> columns_;
 };
 
-std::string Cell(double value, int decimals) {
-    return HasValue(value) ? FormatNumber(value, decimals) : "-";
+std::string Cell(const TextLanguage& lang, double value, int decimals) {
+    return HasValue(value) ? ReportNumber(lang, value, decimals) : "-";
 }
 
 // A value that lies outside the annex's range carries "*".
-std::string MarkedCell(double value, int decimals, bool valid) {
+std::string MarkedCell(const TextLanguage& lang, double value, int decimals, bool valid) {
     if (!HasValue(value))
         return "-";
-    return FormatNumber(value, decimals) + (valid ? "" : "*");
+    return ReportNumber(lang, value, decimals) + (valid ? "" : "*");
 }
 
-std::string DepthRange(const TGeoProfileItem& layer) {
-    return FormatNumber(layer.Start, 2) + " - " + FormatNumber(layer.Start + layer.Size, 2);
+std::string DepthRange(const TextLanguage& lang, const TGeoProfileItem& layer) {
+    return ReportNumber(lang, layer.Start, 2) + " - " +
+           ReportNumber(lang, layer.Start + layer.Size, 2);
 }
 
 // Where the drawing stands: the page and the next free Y on it.
@@ -202,12 +203,12 @@ void DrawStatistics(PageWriter& w, const TProtocol& test, const TextLanguage& la
             const SampleStatistics& v = *q.stats;
             table.Row(w.Page(), w.Y(),
                       {first ? SoilSymbolPlainText(layer.Name) : std::string(),
-                       first ? DepthRange(layer) : std::string(),
+                       first ? DepthRange(lang, layer) : std::string(),
                        first ? std::to_string(s.Count) : std::string(), q.name,
-                       Cell(v.Mean, q.decimals), Cell(v.Min, q.rangeDecimals),
-                       Cell(v.Max, q.rangeDecimals), Cell(v.StdDev, q.decimals + 1),
-                       Cell(HasValue(v.Cv) ? 100 * v.Cv : NoValue, 1),
-                       Cell(v.Characteristic, q.decimals)},
+                       Cell(lang, v.Mean, q.decimals), Cell(lang, v.Min, q.rangeDecimals),
+                       Cell(lang, v.Max, q.rangeDecimals), Cell(lang, v.StdDev, q.decimals + 1),
+                       Cell(lang, HasValue(v.Cv) ? 100 * v.Cv : NoValue, 1),
+                       Cell(lang, v.Characteristic, q.decimals)},
                       first);
             w.Y() += RowHeight;
             first = false;
@@ -242,12 +243,13 @@ void DrawParameters(PageWriter& w, const TProtocol& test, const TextLanguage& la
         const bool coarse = p.Phi.Grade != Grading::Unknown || HasValue(p.Phi.Mean);
         const OedometerModulus& e = p.Oedometer;
         table.Row(w.Page(), w.Y(),
-                  {SoilSymbolPlainText(layer.Name), DepthRange(layer),
+                  {SoilSymbolPlainText(layer.Name), DepthRange(lang, layer),
                    coarse ? GradingText(p.Phi.Grade, lang) : "-",
-                   MarkedCell(p.Phi.Mean, 1, p.Phi.Valid),
-                   MarkedCell(p.Phi.Characteristic, 1, p.Phi.Valid),
-                   HasValue(e.ValueMPa) ? Cell(e.EffectiveStressKPa, 1) : "-",
-                   MarkedCell(e.ValueMPa, 1, e.Valid), MarkedCell(e.LoadedMPa, 1, e.Valid)},
+                   MarkedCell(lang, p.Phi.Mean, 1, p.Phi.Valid),
+                   MarkedCell(lang, p.Phi.Characteristic, 1, p.Phi.Valid),
+                   HasValue(e.ValueMPa) ? Cell(lang, e.EffectiveStressKPa, 1) : "-",
+                   MarkedCell(lang, e.ValueMPa, 1, e.Valid),
+                   MarkedCell(lang, e.LoadedMPa, 1, e.Valid)},
                   true);
         w.Y() += RowHeight;
     }
@@ -272,14 +274,17 @@ void DrawParameters(PageWriter& w, const TProtocol& test, const TextLanguage& la
 void DrawNotes(PageWriter& w, const TextLanguage& lang, const LayerParameterOptions& options) {
     const std::vector<std::string> notes = {
         lang.Translate("X_k - wartość charakterystyczna, ostrożne oszacowanie średniej") +
-            ": X_k = " + lang.Translate("śr.") + " - t(0,95; n-1) \u00b7 s / \u221an (n \u2265 3)",
+            ": X_k = " + lang.Translate("śr.") + " - t(" + ReportNumber(lang, 0.95, 2) +
+            "; n-1) \u00b7 s / \u221an (n \u2265 3)",
         "\u03c6' - " + lang.Translate("PN-EN 1997-2, zał. G.2, tabl. G.1, z ID śr. i ID,k") + " (" +
             lang.Translate("grunty niespoiste") + ")",
-        "E_oed = w1 \u00b7 p_a \u00b7 ((\u03c3'_v + 0,5 \u0394\u03c3'_v) / p_a)^w2, p_a = 100 kPa "
-        "- " +
+        "E_oed = w1 \u00b7 p_a \u00b7 ((\u03c3'_v + " + ReportNumber(lang, 0.5, 1) +
+            " \u0394\u03c3'_v) / p_a)^w2, p_a = 100 kPa "
+            "- " +
             lang.Translate("PN-EN 1997-2, zał. G.3, tabl. G.2") +
-            "; \u03b3 = " + FormatNumber(options.UnitWeightKNm3, 1) +
-            " kN/m\u00b3, \u0394\u03c3'_v = " + FormatNumber(options.AddedStressKPa, 0) + " kPa",
+            "; \u03b3 = " + ReportNumber(lang, options.UnitWeightKNm3, 1) +
+            " kN/m\u00b3, \u0394\u03c3'_v = " + ReportNumber(lang, options.AddedStressKPa, 0) +
+            " kPa",
         "* " + lang.Translate("wartość spoza zakresu stosowania korelacji"),
     };
     w.Need(4 + notes.size() * 4);
