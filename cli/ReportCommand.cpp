@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "LayerOptions.h"
 
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -31,6 +32,7 @@ struct ReportJob {
     bool outIsDirectory = false;
     double zoom = 4.0;
     TextLanguage language = TextLanguage::Polish(); // of every report of the batch
+    LayerParameterOptions layers;                   // the page "Parametry warstw" and its figures
 };
 
 QString BaseName(const std::string& input) {
@@ -89,6 +91,7 @@ ReportOutcome ReportOne(const std::string& input, const ReportJob& job) {
         outcome.error = loaded.error;
         return outcome;
     }
+    engine.LayerParameters = job.layers;
     TVrPages pages;
     ShowReport(engine, pages, job.language);
     pages.PrintSettings.Title = ReportJobTitle(*engine.Protocol, job.language);
@@ -146,6 +149,8 @@ int RunReport(Arguments& args) {
     std::optional<std::string> pngDir = args.Option("--png");
     std::optional<std::string> zoom = args.Option("--zoom");
     std::optional<std::string> lang = args.Option("--lang");
+    const bool layers = args.Flag("--layers");
+    const LayerOptionArguments layerArguments = TakeLayerOptions(args);
     std::vector<std::string> inputs = args.Positional();
     if (!args.Error().empty())
         return UsageError("report", args.Error());
@@ -169,6 +174,9 @@ int RunReport(Arguments& args) {
     }
     if (lang && *lang != "PL" && *lang != "EN")
         return UsageError("report", "--lang expects PL or EN, not '" + *lang + "'");
+    job.layers.PrintLayerParameters = layers;
+    if (int code = ResolveLayerOptions("report", layerArguments, job.layers); code != ExitOk)
+        return code;
 
     PrepareHeadlessQt();
     QtArguments qtArguments;

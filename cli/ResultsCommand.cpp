@@ -3,12 +3,14 @@
 
 #include "Cli.h"
 #include "EquipmentOptions.h"
+#include "LayerOptions.h"
 
 #include "base/FileIo.h"
 #include "base/Text.h"
 #include "files/TableExchange.h"
 #include "files/TestFile.h"
 #include "model/Engine.h"
+#include "report/LayerResultsTable.h"
 #include "report/ResultsTable.h"
 
 #include <cctype>
@@ -49,6 +51,8 @@ int RunResults(Arguments& args) {
     const bool comma = args.Flag("--comma");
     const bool noBom = args.Flag("--no-bom");
     const EquipmentOptions equipmentOptions = TakeEquipmentOptions(args);
+    const bool layers = args.Flag("--layers");
+    const LayerOptionArguments layerArguments = TakeLayerOptions(args);
     std::vector<std::string> files = args.Positional();
     if (!args.Error().empty())
         return UsageError("results", args.Error());
@@ -73,6 +77,9 @@ int RunResults(Arguments& args) {
     format.ByteOrderMark = !noBom;
     ProbeEquipmentSet equipment;
     if (int code = ResolveEquipment("results", equipmentOptions, equipment); code != ExitOk)
+        return code;
+    LayerParameterOptions layerOptions;
+    if (int code = ResolveLayerOptions("results", layerArguments, layerOptions); code != ExitOk)
         return code;
 
     // Every file is loaded before anything is written: a table that lacks a
@@ -107,17 +114,23 @@ int RunResults(Arguments& args) {
         return ExitFile;
     }
 
-    ResultsTable table(format, TextLanguage::FromCode(lang ? *lang : "PL"), equipment);
+    // --layers: one row per layer instead of one per reading.
+    const TextLanguage language = TextLanguage::FromCode(lang ? *lang : "PL");
+    ResultsTable table(format, language, equipment);
+    LayerResultsTable layerTable(format, language, layerOptions);
     for (LoadedTest& t : tests) {
-        const TProtocol& test = *t.engine->Protocol;
+        TProtocol& test = *t.engine->Protocol;
         const std::string label =
             ResultsTableLabel(test, std::filesystem::path(t.file).stem().string());
         if (label.size() < Trim(test.TestNumber).size())
             FileError(t.file, "warning: the test number is cut to " + std::to_string(label.size()) +
                                   " bytes in the table: " + label);
-        table.AddTest(*t.engine->Protocol, label);
+        if (layers)
+            layerTable.AddTest(test, label);
+        else
+            table.AddTest(test, label);
     }
-    const std::string text = table.Text();
+    const std::string text = layers ? layerTable.Text() : table.Text();
     if (*out == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         return ExitOk;
@@ -127,6 +140,10 @@ int RunResults(Arguments& args) {
         FileError(*out, written.error);
         return ExitFile;
     }
-    std::printf("%s: %d readings of %zu tests\n", out->c_str(), table.RowCount(), tests.size());
+    if (layers)
+        std::printf("%s: %d layers of %zu tests\n", out->c_str(), layerTable.RowCount(),
+                    tests.size());
+    else
+        std::printf("%s: %d readings of %zu tests\n", out->c_str(), table.RowCount(), tests.size());
     return ExitOk;
 }

@@ -4,6 +4,7 @@
 
 #include "Cli.h"
 #include "EquipmentOptions.h"
+#include "LayerOptions.h"
 #include "base/Text.h"
 #include "base/Version.h"
 
@@ -29,24 +30,28 @@ const std::map<std::string, Command>& Commands() {
         {"verify",
          {RunVerify, "evaluate a test and list its conformity errors",
           "usage: quistra verify FILE.sdn [--json] [--strict|--simplified] [--norm 0-3]\n"
-          "                      [equipment options]\n"
+          "                      [equipment options] [layer options]\n"
           "\n"
           "Loads the test, runs the verification and prints the conformity errors and\n"
           "the readings with their results. Exit code 0 when the evaluation is complete,\n"
           "1 when it is not.\n"
           "  --json         one JSON object on standard output (absent values as null;\n"
-          "                 a reading without r_d and q_d has no \"rd\" and \"qd\")\n"
+          "                 a reading without r_d and q_d has no \"rd\" and \"qd\"); each\n"
+          "                 layer with \"stats\" (n; n10, nkor, id, is with mean, min, max,\n"
+          "                 std, cv, k) and \"parameters\" (phi' by EN 1997-2 G.2 in\n"
+          "                 degrees, E_oed by G.3 in MPa, each with \"valid\")\n"
           "  --strict       verify every condition of the standard\n"
           "  --simplified   evaluate without enforcing the conditions\n"
           "  --norm N       standard: 0 PN-B-04452, 1 road-and-bridge instruction (IBPG),\n"
           "                 2 PN-EN ISO 22476-2 / PN-EN 1997-2, 3 user formula\n"
           "The dynamic point resistance r_d, q_d (MPa, EN ISO 22476-2) of each reading\n"
           "takes the rig figures of the equipment options:\n" +
-              std::string(EquipmentOptionsHelp)}},
+              std::string(EquipmentOptionsHelp) + "The layer parameters take:\n" +
+              LayerOptionsHelp}},
         {"report",
          {RunReport, "write the report of one or more tests as PDF or PNG",
-          "usage: quistra report FILE.sdn... -o OUT [--lang PL|EN]\n"
-          "       quistra report FILE.sdn... --png DIR [--zoom Z] [--lang PL|EN]\n"
+          "usage: quistra report FILE.sdn... -o OUT [--lang PL|EN] [--layers]\n"
+          "       quistra report FILE.sdn... --png DIR [--zoom Z] [--lang PL|EN] [--layers]\n"
           "\n"
           "Verifies each test and writes its report, the pages the preview shows:\n"
           "  -o OUT       a vector PDF at physical A4 scale; OUT is a file for one input,\n"
@@ -54,7 +59,10 @@ const std::map<std::string, Command>& Commands() {
           "  --png DIR    one PNG per page instead, named FILE-N.png\n"
           "  --zoom Z     pixels per millimetre of the PNG pages (default 4)\n"
           "  --lang L     report language PL or EN (default: detected as the window does)\n"
-          "A batch goes on after a bad file and ends with exit code 3.\n"}},
+          "  --layers     add the page \"Parametry warstw\" after the card: statistics,\n"
+          "               phi' and E_oed of every layer (EN 1997-2, Annex G)\n"
+          "A batch goes on after a bad file and ends with exit code 3.\n" +
+              std::string(LayerOptionsHelp)}},
         {"dump",
          {RunDump, "print every stored field of a test or profile file as JSON",
           "usage: quistra dump FILE.sdn\n"
@@ -105,7 +113,8 @@ const std::map<std::string, Command>& Commands() {
          {RunResults, "write a table of every reading and its results for a spreadsheet",
           "usage: quistra results FILE.sdn... -o OUT.csv [--sep C] [--point|--comma]\n"
           "                       [--no-bom]\n"
-          "                       [--lang PL|EN] [equipment options]\n"
+          "                       [--lang PL|EN] [--layers] [equipment options]\n"
+          "                       [layer options]\n"
           "\n"
           "Verifies each test and writes one table of all their readings, one row each:\n"
           "test number (the file's name when the test has none), depth, N, Nkor, I_D,\n"
@@ -125,8 +134,11 @@ const std::map<std::string, Command>& Commands() {
           "  --comma      decimal comma (the default in Polish)\n"
           "  --no-bom     no byte-order mark\n"
           "  --lang L     language of the header, the density states and the decimal\n"
-          "               separator (default PL)\n" +
-              std::string(EquipmentOptionsHelp)}},
+          "               separator (default PL)\n"
+          "  --layers     one row per layer instead: n; mean, min, max, s, v, k of N and\n"
+          "               Nkor; I_D and I_S; phi' and E_oed by EN 1997-2 Annex G with\n"
+          "               their validity and remarks\n" +
+              std::string(EquipmentOptionsHelp) + LayerOptionsHelp}},
         {"receive",
          {RunReceive, "receive sheets from the field application and save them",
           "usage: quistra receive --out-dir DIR [--port N] [--bind ADDRESS] [--once]\n"

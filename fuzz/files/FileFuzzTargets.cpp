@@ -1,6 +1,7 @@
 #include "FileFuzzTargets.h"
 
 #include "files/EquipmentStore.h"
+#include "files/LayerParametersStore.h"
 #include "files/ProfileFile.h"
 #include "files/SettingsFile.h"
 #include "files/TableExchange.h"
@@ -105,5 +106,23 @@ bool FuzzEquipmentStore(std::string_view bytes) {
     Require(alone.ok && alone.merged == rig);
     const EquipmentMergeResult other = MergeEquipment(before, before, rig);
     Require(other.ok && other.merged == rig);
+    return true;
+}
+
+bool FuzzLayerParametersStore(std::string_view bytes) {
+    LayerParameterOptions options{true, 21.5, 40};
+    const LayerParameterOptions before = options;
+    if (!DecodeLayerParametersStore(bytes, options).ok) {
+        Require(options == before);
+        return false;
+    }
+    Require(options.UnitWeightKNm3 >= MinUnitWeightKNm3 &&
+            options.UnitWeightKNm3 <= MaxUnitWeightKNm3);
+    Require(options.AddedStressKPa >= 0 && options.AddedStressKPa <= MaxAddedStressKPa);
+    const std::string saved = EncodeLayerParametersStore(options);
+    LayerParameterOptions again;
+    Require(DecodeLayerParametersStore(saved, again).ok);
+    Require(again == options);
+    Require(EncodeLayerParametersStore(again) == saved);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "evaluation/Verification.h"
 #include "pages/Pages.h"
 #include "report/HeaderBlock.h"
+#include "report/LayerParametersPage.h"
 #include "report/ProbingCard.h"
 #include "report/RemarksBlock.h"
 #include "report/ReportPlan.h"
@@ -66,7 +67,11 @@ bool BuildReport(const TProtocol& test, TVrPages& pages, const TextLanguage& lan
 }
 
 bool BuildReport(const TEngine& engine, TVrPages& pages, const TextLanguage& language) {
-    return BuildReport(*engine.Protocol, pages, language, engine.FooterByClient);
+    BuildReport(*engine.Protocol, pages, language, engine.FooterByClient);
+    // The page of layer parameters, when the user asked for it, after the card.
+    if (engine.LayerParameters.PrintLayerParameters)
+        AppendLayerParametersPages(pages, *engine.Protocol, language, engine.LayerParameters);
+    return true;
 }
 
 ShowReportResult ShowReport(TEngine& engine, TVrPages& pages, const TextLanguage& language) {

@@ -15,6 +15,8 @@ class TVrPages;
 // returns true.
 bool BuildReport(const TProtocol& test, TVrPages& pages, const TextLanguage& language,
                  bool footerByClient = false);
+// With the engine: its footer choice, and the page "Parametry warstw" after
+// the card when its layer parameter options ask for it.
 bool BuildReport(const TEngine& engine, TVrPages& pages, const TextLanguage& language);
 
 // The report command without its window: verifies the current test, then

@@ -18,6 +18,7 @@
 #include "ui/shell/ProgramPaths.h"
 #include "ui/shell/SkinManager.h"
 #include "ui/sync/SyncPage.h"
+#include "ui/widgets/LayerParameterSettings.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QAction>
@@ -107,6 +108,8 @@ void TMainF::LoadUserData() {
         WarnWhenShown(text);
     }
     LoadEquipment();
+    if (const QString problem = LoadLayerParameterOptions(*EngineP); !problem.isEmpty())
+        WarnWhenShown(problem);
 }
 
 void TMainF::ReportWhenShown(const QString& path, const FileOperationResult& result) {
