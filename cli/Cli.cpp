@@ -1,5 +1,7 @@
 #include "Cli.h"
 
+#include "base/Text.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,14 +48,21 @@ std::vector<std::string> Arguments::Positional() {
     return rest;
 }
 
+// Messages carry what came from the command line and from files: on the
+// terminal it must neither move the cursor (control bytes), nor break the
+// line's encoding, nor fill the screen.
+constexpr size_t MaxMessageChars = 400;
+constexpr size_t MaxFileNameChars = 200;
+
 int UsageError(const std::string& command, const std::string& message) {
     std::fprintf(stderr, "quistra %s: %s (see 'quistra %s --help')\n", command.c_str(),
-                 message.c_str(), command.c_str());
+                 MessageText(message, MaxMessageChars).c_str(), command.c_str());
     return ExitUsage;
 }
 
 void FileError(const std::string& file, const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), message.c_str());
+    std::fprintf(stderr, "%s: %s\n", MessageText(file, MaxFileNameChars).c_str(),
+                 MessageText(message, MaxMessageChars).c_str());
 }
 
 void PrepareHeadlessQt() {

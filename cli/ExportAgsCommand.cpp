@@ -19,13 +19,18 @@
 
 namespace {
 
-// "yyyy-mm-dd" as a date-time; nothing for another text or no such day.
+// "yyyy-mm-dd" as a date-time; nothing for another text, no such day, or a
+// day before 1900 (an AGS4 date has four digits from 1900 on, and the day
+// numbers of the program's dates start at the end of 1899).
 std::optional<DateTime> ParseIsoDate(const std::string& text) {
     static const std::regex iso("([0-9]{4})-([0-9]{2})-([0-9]{2})");
     std::smatch m;
     if (!std::regex_match(text, m, iso))
         return std::nullopt;
-    return EncodeDateTime({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), 0, 0, 0, 0});
+    const int year = std::stoi(m[1]);
+    if (year < 1900)
+        return std::nullopt;
+    return EncodeDateTime({year, std::stoi(m[2]), std::stoi(m[3]), 0, 0, 0, 0});
 }
 
 } // namespace
@@ -50,7 +55,8 @@ int RunExportAgs(Arguments& args) {
     if (date) {
         std::optional<DateTime> produced = ParseIsoDate(*date);
         if (!produced)
-            return UsageError("export-ags", "--date expects yyyy-mm-dd, not '" + *date + "'");
+            return UsageError("export-ags",
+                              "--date expects yyyy-mm-dd from 1900-01-01, not '" + *date + "'");
         options.Produced = *produced;
     }
     if (status)
@@ -89,6 +95,11 @@ int RunExportAgs(Arguments& args) {
     }
     for (const std::string& warning : exported.Warnings)
         FileError(*out, "warning: " + warning);
+    // "-" is standard output, as for every command that writes text.
+    if (*out == "-") {
+        std::fwrite(exported.Text.data(), 1, exported.Text.size(), stdout);
+        return std::fflush(stdout) == 0 ? ExitOk : ExitFile;
+    }
     const Result written = WriteFileAtomically(*out, exported.Text);
     if (!written.ok) {
         FileError(*out, written.error);

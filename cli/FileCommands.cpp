@@ -5,6 +5,7 @@
 #include "Json.h"
 #include "TestJson.h"
 
+#include "base/Cp1250.h"
 #include "base/Numbers.h"
 #include "files/ProfileFile.h"
 #include "files/TableExchange.h"
@@ -57,6 +58,8 @@ int RunImportCsv(Arguments& args) {
         return UsageError("import-csv", args.Error());
     if (files.size() != 1 || !out)
         return UsageError("import-csv", "expects IN.csv -o OUT.sdn");
+    if (*out == "-")
+        return UsageError("import-csv", "writes a test file, not to standard output: name a file");
     std::optional<int> probeType = 1;
     if (probe) {
         probeType = ParseInteger(*probe);
@@ -99,6 +102,15 @@ int RunExportCsv(Arguments& args) {
     if (!loaded.ok) {
         FileError(files[0], loaded.error);
         return ExitFile;
+    }
+    if (*out == "-") {
+        if (const int bad = FirstImpossibleDepth(*engine.Protocol)) {
+            FileError(files[0], ImpossibleDepthMessage(*engine.Protocol, bad));
+            return ExitFile;
+        }
+        const std::string bytes = Utf8ToCp1250(ReadingsTableText(*engine.Protocol, ';'));
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        return std::fflush(stdout) == 0 ? ExitOk : ExitFile;
     }
     FileOperationResult written = ExportCsv(*engine.Protocol, *out);
     if (!written.ok) {

@@ -142,6 +142,8 @@ int RunReceive(Arguments& args) {
     QObject::connect(&receiver, &SheetReceiver::logLine,
                      [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     int exitCode = ExitOk;
+    bool onceDone = false;
+    constexpr int OnceGraceMs = 3000;
     QObject::connect(&receiver, &SheetReceiver::sheetReceived, [&](const ReceivedSheet& got) {
         if (!got.Sheet.IdentifierOk || !got.Sheet.EndMarkerOk) {
             std::fprintf(stderr, "sheet from %s not saved: %s\n", qPrintable(got.Peer),
@@ -151,8 +153,9 @@ int RunReceive(Arguments& args) {
         }
         TEngine engine;
         ApplySheet(*engine.Protocol, got.Sheet);
-        std::string path = FreeSheetPath(*outDir, engine.Protocol->TestNumber, StampNow());
-        FileOperationResult saved = SaveTest(engine, path);
+        std::string path;
+        const Result saved = SaveNewSheetFile(*outDir, engine.Protocol->TestNumber, StampNow(),
+                                              EncodeTest(engine), path);
         if (!saved.ok) {
             FileError(path, saved.error);
             receiver.markNotApplied();
@@ -161,7 +164,17 @@ int RunReceive(Arguments& args) {
             std::printf("%s\n", path.c_str());
             std::fflush(stdout);
         }
-        if (once)
+        if (once) {
+            // The confirmation "A" follows this handler; the device closes on
+            // it. Stop when it has (or after a short grace), not before the
+            // confirmation left.
+            receiver.stopAccepting();
+            onceDone = true;
+            QTimer::singleShot(OnceGraceMs, [&] { QCoreApplication::exit(exitCode); });
+        }
+    });
+    QObject::connect(&receiver, &SheetReceiver::connectionCountChanged, [&](int count) {
+        if (onceDone && count == 0)
             QCoreApplication::exit(exitCode);
     });
     StopRequests stop(receiver);
@@ -171,7 +184,7 @@ int RunReceive(Arguments& args) {
         return ExitFile;
     }
     std::fprintf(stderr, "listening on port %u, saving sheets to %s\n", receiver.serverPort(),
-                 outDir->c_str());
+                 MessageText(*outDir, 200).c_str());
     int loop = app.exec();
     return exitCode != ExitOk ? exitCode : loop;
 }
@@ -208,7 +221,7 @@ int RunSend(Arguments& args) {
     SendResult result = SendSheet(QString::fromStdString(*host), port,
                                    QByteArray(sheet.data(), qsizetype(sheet.size())));
     if (!result.ok) {
-        std::fprintf(stderr, "quistra send: %s:%u: %s\n", host->c_str(), port,
+        std::fprintf(stderr, "quistra send: %s:%u: %s\n", MessageText(*host).c_str(), port,
                      result.closedByReceiver ? "the receiver closed the connection before "
                                                "confirming the sheet"
                                              : result.error.c_str());

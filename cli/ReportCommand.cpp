@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "LayerOptions.h"
 
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -31,6 +32,7 @@ struct ReportJob {
     bool outIsDirectory = false;
     double zoom = 4.0;
     TextLanguage language = TextLanguage::Polish(); // of every report of the batch
+    LayerParameterOptions layers;                   // the page "Parametry warstw" and its figures
 };
 
 QString BaseName(const std::string& input) {
@@ -89,6 +91,7 @@ ReportOutcome ReportOne(const std::string& input, const ReportJob& job) {
         outcome.error = loaded.error;
         return outcome;
     }
+    engine.LayerParameters = job.layers;
     TVrPages pages;
     ShowReport(engine, pages, job.language);
     pages.PrintSettings.Title = ReportJobTitle(*engine.Protocol, job.language);
@@ -123,7 +126,8 @@ int RunBatch(const std::vector<std::string>& inputs, const ReportJob& job) {
     for (size_t i = 0; i < count; ++i) {
         ReportOutcome outcome = outcomes[i].get();
         if (progress)
-            std::fprintf(stderr, "[%zu/%zu] %s\n", i + 1, count, inputs[i].c_str());
+            std::fprintf(stderr, "[%zu/%zu] %s\n", i + 1, count,
+                         MessageText(inputs[i], 200).c_str());
         if (outcome.ok) {
             std::fputs(outcome.written.c_str(), stdout);
         } else {
@@ -145,6 +149,8 @@ int RunReport(Arguments& args) {
     std::optional<std::string> pngDir = args.Option("--png");
     std::optional<std::string> zoom = args.Option("--zoom");
     std::optional<std::string> lang = args.Option("--lang");
+    const bool layers = args.Flag("--layers");
+    const LayerOptionArguments layerArguments = TakeLayerOptions(args);
     std::vector<std::string> inputs = args.Positional();
     if (!args.Error().empty())
         return UsageError("report", args.Error());
@@ -152,6 +158,9 @@ int RunReport(Arguments& args) {
         return UsageError("report", "expects at least one test file");
     if (out.has_value() == pngDir.has_value())
         return UsageError("report", "expects either -o OUT or --png DIR");
+    // "-" stands for standard output everywhere; PDF pages do not go there.
+    if ((out && *out == "-") || (pngDir && *pngDir == "-"))
+        return UsageError("report", "writes files, not to standard output: name a file or folder");
 
     ReportJob job;
     job.png = pngDir.has_value();
@@ -165,6 +174,9 @@ int RunReport(Arguments& args) {
     }
     if (lang && *lang != "PL" && *lang != "EN")
         return UsageError("report", "--lang expects PL or EN, not '" + *lang + "'");
+    job.layers.PrintLayerParameters = layers;
+    if (int code = ResolveLayerOptions("report", layerArguments, job.layers); code != ExitOk)
+        return code;
 
     PrepareHeadlessQt();
     QtArguments qtArguments;

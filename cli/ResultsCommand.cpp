@@ -3,12 +3,17 @@
 
 #include "Cli.h"
 #include "EquipmentOptions.h"
+#include "LayerOptions.h"
 
 #include "base/FileIo.h"
+#include "base/Text.h"
+#include "files/TableExchange.h"
 #include "files/TestFile.h"
 #include "model/Engine.h"
+#include "report/LayerResultsTable.h"
 #include "report/ResultsTable.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,7 +25,13 @@ namespace {
 std::optional<char> Separator(const std::string& text) {
     if (text == "tab" || text == "\\t" || text == "\t")
         return '\t';
-    if (text.size() != 1 || text[0] == '"' || text[0] == '\r' || text[0] == '\n')
+    if (text.size() != 1)
+        return std::nullopt;
+    // A digit or a letter would split numbers and words; a byte above 127 is
+    // half a character in UTF-8; a control character is no separator a
+    // spreadsheet offers.
+    const auto c = static_cast<unsigned char>(text[0]);
+    if (c <= ' ' || c >= 0x7F || c == '"' || std::isalnum(c))
         return std::nullopt;
     return text[0];
 }
@@ -37,8 +48,11 @@ int RunResults(Arguments& args) {
     std::optional<std::string> sep = args.Option("--sep");
     std::optional<std::string> lang = args.Option("--lang");
     const bool point = args.Flag("--point");
+    const bool comma = args.Flag("--comma");
     const bool noBom = args.Flag("--no-bom");
     const EquipmentOptions equipmentOptions = TakeEquipmentOptions(args);
+    const bool layers = args.Flag("--layers");
+    const LayerOptionArguments layerArguments = TakeLayerOptions(args);
     std::vector<std::string> files = args.Positional();
     if (!args.Error().empty())
         return UsageError("results", args.Error());
@@ -48,17 +62,24 @@ int RunResults(Arguments& args) {
     if (sep) {
         std::optional<char> c = Separator(*sep);
         if (!c)
-            return UsageError("results", "--sep expects one character (or 'tab'), not a quote "
-                                         "or a line end: '" +
+            return UsageError("results", "--sep expects one character (or 'tab'): ASCII, no "
+                                         "digit, letter, blank, quote or line end, not '" +
                                              *sep + "'");
         format.Separator = *c;
     }
-    format.DecimalMark = point ? '.' : ',';
-    format.ByteOrderMark = !noBom;
+    if (point && comma)
+        return UsageError("results", "--point and --comma exclude each other");
     if (lang && *lang != "PL" && *lang != "EN")
         return UsageError("results", "--lang expects PL or EN, not '" + *lang + "'");
+    // English numbers take the decimal point, Polish ones the comma.
+    const bool english = lang && *lang == "EN";
+    format.DecimalMark = point || (english && !comma) ? '.' : ',';
+    format.ByteOrderMark = !noBom;
     ProbeEquipmentSet equipment;
     if (int code = ResolveEquipment("results", equipmentOptions, equipment); code != ExitOk)
+        return code;
+    LayerParameterOptions layerOptions;
+    if (int code = ResolveLayerOptions("results", layerArguments, layerOptions); code != ExitOk)
         return code;
 
     // Every file is loaded before anything is written: a table that lacks a
@@ -76,6 +97,13 @@ int RunResults(Arguments& args) {
         }
         if (loaded.truncated)
             FileError(file, TruncatedFileWarning);
+        // The rule of the import: a depth that is no number or lies outside
+        // 0-200 m is no reading to put in a table.
+        if (const int bad = FirstImpossibleDepth(*engine->Protocol)) {
+            FileError(file, ImpossibleDepthMessage(*engine->Protocol, bad));
+            failed = true;
+            continue;
+        }
         tests.push_back({file, std::move(engine)});
     }
     if (failed) {
@@ -86,12 +114,23 @@ int RunResults(Arguments& args) {
         return ExitFile;
     }
 
-    ResultsTable table(format, TextLanguage::FromCode(lang ? *lang : "PL"), equipment);
-    for (LoadedTest& t : tests)
-        table.AddTest(
-            *t.engine->Protocol,
-            ResultsTableLabel(*t.engine->Protocol, std::filesystem::path(t.file).stem().string()));
-    const std::string text = table.Text();
+    // --layers: one row per layer instead of one per reading.
+    const TextLanguage language = TextLanguage::FromCode(lang ? *lang : "PL");
+    ResultsTable table(format, language, equipment);
+    LayerResultsTable layerTable(format, language, layerOptions);
+    for (LoadedTest& t : tests) {
+        TProtocol& test = *t.engine->Protocol;
+        const std::string label =
+            ResultsTableLabel(test, std::filesystem::path(t.file).stem().string());
+        if (label.size() < Trim(test.TestNumber).size())
+            FileError(t.file, "warning: the test number is cut to " + std::to_string(label.size()) +
+                                  " bytes in the table: " + label);
+        if (layers)
+            layerTable.AddTest(test, label);
+        else
+            table.AddTest(test, label);
+    }
+    const std::string text = layers ? layerTable.Text() : table.Text();
     if (*out == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         return ExitOk;
@@ -101,6 +140,10 @@ int RunResults(Arguments& args) {
         FileError(*out, written.error);
         return ExitFile;
     }
-    std::printf("%s: %d readings of %zu tests\n", out->c_str(), table.RowCount(), tests.size());
+    if (layers)
+        std::printf("%s: %d layers of %zu tests\n", out->c_str(), layerTable.RowCount(),
+                    tests.size());
+    else
+        std::printf("%s: %d readings of %zu tests\n", out->c_str(), table.RowCount(), tests.size());
     return ExitOk;
 }

@@ -1,5 +1,7 @@
 #include "TestJson.h"
 
+#include "LayerJson.h"
+
 #include "evaluation/DynamicResistance.h"
 #include "model/Engine.h"
 
@@ -154,7 +156,8 @@ void WriteTestDump(JsonWriter& json, const TEngine& engine, uint32_t fileVersion
 }
 
 void WriteVerification(JsonWriter& json, const TProtocol& p, bool complete,
-                       const ProbeEquipmentSet& equipment) {
+                       const ProbeEquipmentSet& equipment,
+                       const LayerParameterOptions& layerOptions) {
     json.BeginObject()
         .Value("complete", complete)
         .Value("errors", p.Errors)
@@ -186,15 +189,18 @@ void WriteVerification(JsonWriter& json, const TProtocol& p, bool complete,
     }
     json.EndArray();
     json.BeginArray("layers");
-    for (const TGeoProfileItem& layer : p.Profile.Items) {
+    const std::vector<LayerParameters> parameters = EvaluateLayerParameters(p, layerOptions);
+    for (int i = 0; i < p.Profile.Count(); ++i) {
+        const TGeoProfileItem& layer = *p.Profile.Layer(i);
         json.BeginObject()
             .Number("start", layer.Start)
             .Number("size", layer.Size)
             .Value("name", layer.Name)
             .Value("soilType", int(layer.SoilType))
             .Number("idAvg", layer.IDAvg)
-            .Number("isAvg", layer.ISAvg)
-            .EndObject();
+            .Number("isAvg", layer.ISAvg);
+        WriteLayerParameters(json, parameters[i]);
+        json.EndObject();
     }
     json.EndArray().EndObject();
 }

@@ -1,6 +1,7 @@
 #include "Cli.h"
 #include "EquipmentOptions.h"
 #include "Json.h"
+#include "LayerOptions.h"
 #include "TestJson.h"
 
 #include "base/Numbers.h"
@@ -42,6 +43,7 @@ int RunVerify(Arguments& args) {
     bool simplified = args.Flag("--simplified");
     std::optional<std::string> norm = args.Option("--norm");
     const EquipmentOptions equipmentOptions = TakeEquipmentOptions(args);
+    const LayerOptionArguments layerArguments = TakeLayerOptions(args);
     std::vector<std::string> files = args.Positional();
     if (!args.Error().empty())
         return UsageError("verify", args.Error());
@@ -58,6 +60,9 @@ int RunVerify(Arguments& args) {
 
     ProbeEquipmentSet equipment;
     if (int code = ResolveEquipment("verify", equipmentOptions, equipment); code != ExitOk)
+        return code;
+    LayerParameterOptions layerOptions;
+    if (int code = ResolveLayerOptions("verify", layerArguments, layerOptions); code != ExitOk)
         return code;
 
     TEngine engine;
@@ -77,7 +82,7 @@ int RunVerify(Arguments& args) {
 
     if (json) {
         JsonWriter writer;
-        WriteVerification(writer, test, complete, equipment);
+        WriteVerification(writer, test, complete, equipment, layerOptions);
         std::fputs(writer.Text().c_str(), stdout);
     } else {
         std::string errors = test.Errors;

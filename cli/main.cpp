@@ -4,11 +4,15 @@
 
 #include "Cli.h"
 #include "EquipmentOptions.h"
+#include "LayerOptions.h"
+#include "base/Text.h"
 #include "base/Version.h"
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <map>
+#include <new>
 #include <string>
 
 namespace {
@@ -26,24 +30,28 @@ const std::map<std::string, Command>& Commands() {
         {"verify",
          {RunVerify, "evaluate a test and list its conformity errors",
           "usage: quistra verify FILE.sdn [--json] [--strict|--simplified] [--norm 0-3]\n"
-          "                      [equipment options]\n"
+          "                      [equipment options] [layer options]\n"
           "\n"
           "Loads the test, runs the verification and prints the conformity errors and\n"
           "the readings with their results. Exit code 0 when the evaluation is complete,\n"
           "1 when it is not.\n"
           "  --json         one JSON object on standard output (absent values as null;\n"
-          "                 a reading without r_d and q_d has no \"rd\" and \"qd\")\n"
+          "                 a reading without r_d and q_d has no \"rd\" and \"qd\"); each\n"
+          "                 layer with \"stats\" (n; n10, nkor, id, is with mean, min, max,\n"
+          "                 std, cv, k) and \"parameters\" (phi' by EN 1997-2 G.2 in\n"
+          "                 degrees, E_oed by G.3 in MPa, each with \"valid\")\n"
           "  --strict       verify every condition of the standard\n"
           "  --simplified   evaluate without enforcing the conditions\n"
           "  --norm N       standard: 0 PN-B-04452, 1 road-and-bridge instruction (IBPG),\n"
           "                 2 PN-EN ISO 22476-2 / PN-EN 1997-2, 3 user formula\n"
           "The dynamic point resistance r_d, q_d (MPa, EN ISO 22476-2) of each reading\n"
           "takes the rig figures of the equipment options:\n" +
-              std::string(EquipmentOptionsHelp)}},
+              std::string(EquipmentOptionsHelp) + "The layer parameters take:\n" +
+              LayerOptionsHelp}},
         {"report",
          {RunReport, "write the report of one or more tests as PDF or PNG",
-          "usage: quistra report FILE.sdn... -o OUT [--lang PL|EN]\n"
-          "       quistra report FILE.sdn... --png DIR [--zoom Z] [--lang PL|EN]\n"
+          "usage: quistra report FILE.sdn... -o OUT [--lang PL|EN] [--layers]\n"
+          "       quistra report FILE.sdn... --png DIR [--zoom Z] [--lang PL|EN] [--layers]\n"
           "\n"
           "Verifies each test and writes its report, the pages the preview shows:\n"
           "  -o OUT       a vector PDF at physical A4 scale; OUT is a file for one input,\n"
@@ -51,7 +59,10 @@ const std::map<std::string, Command>& Commands() {
           "  --png DIR    one PNG per page instead, named FILE-N.png\n"
           "  --zoom Z     pixels per millimetre of the PNG pages (default 4)\n"
           "  --lang L     report language PL or EN (default: detected as the window does)\n"
-          "A batch goes on after a bad file and ends with exit code 3.\n"}},
+          "  --layers     add the page \"Parametry warstw\" after the card: statistics,\n"
+          "               phi' and E_oed of every layer (EN 1997-2, Annex G)\n"
+          "A batch goes on after a bad file and ends with exit code 3.\n" +
+              std::string(LayerOptionsHelp)}},
         {"dump",
          {RunDump, "print every stored field of a test or profile file as JSON",
           "usage: quistra dump FILE.sdn\n"
@@ -64,12 +75,17 @@ const std::map<std::string, Command>& Commands() {
          {RunImportCsv, "make a test file from a CSV table of readings",
           "usage: quistra import-csv IN.csv -o OUT.sdn [--probe 1-5]\n"
           "\n"
-          "Reads a two-column table (depth;blows, decimal comma, Windows-1250) into a\n"
-          "new test and saves it.\n"
+          "Reads a two-column table (depth;blows, decimal comma, Windows-1250; UTF-8\n"
+          "after a byte-order mark and UTF-16 are read too) into a new test and saves\n"
+          "it. A count of -1 is a reading without a count; lower ones are refused.\n"
+          "OUT is a file: the binary test is not written to standard output.\n"
           "  --probe N   probe type: 1 DPL (default), 2 DPM, 3 DPH, 4 DPSH-A, 5 DPSH-B\n"}},
         {"export-csv",
          {RunExportCsv, "write the readings of a test as a CSV table",
-          "usage: quistra export-csv FILE.sdn -o OUT.csv\n"}},
+          "usage: quistra export-csv FILE.sdn -o OUT.csv\n"
+          "\n"
+          "OUT - writes to standard output. A test holding a depth that is no number\n"
+          "or lies outside 0-200 m is refused (exit code 3), as the import refuses it.\n"}},
         {"export-ags",
          {RunExportAgs, "write several tests as one AGS4 data file",
           "usage: quistra export-ags FILE.sdn... -o SITE.ags [--lang PL|EN] [--status TEXT]\n"
@@ -81,18 +97,24 @@ const std::map<std::string, Command>& Commands() {
           "and the water levels. ASCII only: Polish letters lose their diacritics.\n"
           "The tests must share one project number and have distinct test numbers;\n"
           "otherwise nothing is written and the exit code is 3, as for a file that\n"
-          "cannot be read or written.\n"
-          "  -o FILE      the AGS4 file to write\n"
+          "cannot be read or written. A test without a project number joins the\n"
+          "others' project, with a warning; a test number longer than 100 characters\n"
+          "is cut, with a warning. A file that a required field would leave empty is\n"
+          "not written.\n"
+          "  -o FILE      the AGS4 file to write; - writes to standard output\n"
           "  --lang L     language of the soil descriptions and messages, PL or EN\n"
           "               (default: detected as the window does)\n"
           "  --status S   status of the data (TRAN_STAT, default \"Final\")\n"
-          "  --date D     date of the file (TRAN_DATE, default today)\n"
+          "  --date D     date of the file (TRAN_DATE, default today), 1900-01-01 to\n"
+          "               9999-12-31\n"
           "The rig's rod mass (DPRG_RMSS) follows the equipment options:\n" +
               std::string(EquipmentOptionsHelp)}},
         {"results",
          {RunResults, "write a table of every reading and its results for a spreadsheet",
-          "usage: quistra results FILE.sdn... -o OUT.csv [--sep C] [--point] [--no-bom]\n"
-          "                       [--lang PL|EN] [equipment options]\n"
+          "usage: quistra results FILE.sdn... -o OUT.csv [--sep C] [--point|--comma]\n"
+          "                       [--no-bom]\n"
+          "                       [--lang PL|EN] [--layers] [equipment options]\n"
+          "                       [layer options]\n"
           "\n"
           "Verifies each test and writes one table of all their readings, one row each:\n"
           "test number (the file's name when the test has none), depth, N, Nkor, I_D,\n"
@@ -100,13 +122,23 @@ const std::map<std::string, Command>& Commands() {
           "(EN ISO 22476-2, MPa), tau_min, tau_max (MPa), I_R and I_L. The default is\n"
           "what a Polish spreadsheet opens directly: ';' between fields, the decimal\n"
           "comma, UTF-8 with a byte-order mark, CR LF. Fields holding the separator or\n"
-          "a quote are quoted. A file that cannot be read is named on standard error\n"
-          "and no table is written at all (exit code 3); OUT - writes to standard output.\n"
-          "  --sep C      field separator, one character or 'tab' (default ';')\n"
-          "  --point      decimal point instead of the comma\n"
+          "a quote are quoted; a text field a spreadsheet would run as a formula (one\n"
+          "that begins with =, +, -, @, a tab or CR) begins with an apostrophe. A test\n"
+          "number longer than 100 characters is cut, with a warning. A file that\n"
+          "cannot be read, or a test holding a depth that is no number or lies outside\n"
+          "0-200 m, is named on standard error and no table is written at all (exit\n"
+          "code 3); OUT - writes to standard output.\n"
+          "  --sep C      field separator: one ASCII character that is no digit, letter,\n"
+          "               quote or line end, or 'tab' (default ';')\n"
+          "  --point      decimal point (the default with --lang EN)\n"
+          "  --comma      decimal comma (the default in Polish)\n"
           "  --no-bom     no byte-order mark\n"
-          "  --lang L     language of the header and the density states (default PL)\n" +
-              std::string(EquipmentOptionsHelp)}},
+          "  --lang L     language of the header, the density states and the decimal\n"
+          "               separator (default PL)\n"
+          "  --layers     one row per layer instead: n; mean, min, max, s, v, k of N and\n"
+          "               Nkor; I_D and I_S; phi' and E_oed by EN 1997-2 Annex G with\n"
+          "               their validity and remarks\n" +
+              std::string(EquipmentOptionsHelp) + LayerOptionsHelp}},
         {"receive",
          {RunReceive, "receive sheets from the field application and save them",
           "usage: quistra receive --out-dir DIR [--port N] [--bind ADDRESS] [--once]\n"
@@ -154,7 +186,7 @@ int main(int argc, char** argv) {
     auto it = Commands().find(first);
     if (it == Commands().end()) {
         std::fprintf(stderr, "quistra: unknown command '%s' (see 'quistra --help')\n",
-                     first.c_str());
+                     MessageText(first).c_str());
         return ExitUsage;
     }
     std::vector<std::string> rest(argv + 2, argv + argc);
@@ -163,5 +195,15 @@ int main(int argc, char** argv) {
         std::fputs(it->second.help.c_str(), stdout);
         return ExitOk;
     }
-    return it->second.run(args);
+    // No command ends on an uncaught exception (an abort, exit code 134 and a
+    // core dump): running out of memory on a huge input is a file that could
+    // not be processed, said in one line.
+    try {
+        return it->second.run(args);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "quistra %s: out of memory\n", first.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quistra %s: %s\n", first.c_str(), MessageText(e.what()).c_str());
+    }
+    return ExitFile;
 }

@@ -1,10 +1,12 @@
 #include "FileFuzzTargets.h"
 
 #include "files/EquipmentStore.h"
+#include "files/LayerParametersStore.h"
 #include "files/ProfileFile.h"
 #include "files/SettingsFile.h"
 #include "files/TableExchange.h"
 #include "files/TestFile.h"
+#include "model/Depth.h"
 
 #include <string>
 
@@ -65,11 +67,20 @@ bool FuzzSettingsFile(std::string_view bytes) {
 bool FuzzTableImport(std::string_view bytes) {
     TProtocol test;
     test.AddReading(7.7, 77, NoValue);
-    TableImportResult result = ImportClipboard(test, std::string(bytes));
+    // The bytes as a file gives them (a byte-order mark, UTF-16), then as
+    // pasted cells.
+    TableImportResult result = ImportClipboard(test, TableFileText(bytes));
     if (!result.ok) {
         Require(test.Measures.Count() == 1 && test.Measures.Get(0)->N == 77);
+        // What the message quotes never carries a control byte.
+        for (char c : TableImportMessage(result))
+            Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
         return false;
     }
+    // Only what a table may hold: depths 0-200 m, counts -1 (none) to 1000.
+    for (const TMeasure& m : test.Measures)
+        Require(DepthInRange(m.Depth) && m.N >= -1 && m.N <= MaxBlowsPerIncrement);
+    Require(FirstImpossibleDepth(test) == 0);
     ReadingsTableText(test, ';');
     return true;
 }
@@ -89,5 +100,29 @@ bool FuzzEquipmentStore(std::string_view bytes) {
     Require(DecodeEquipmentStore(saved, again).ok);
     Require(again == rig);
     Require(EncodeEquipmentStore(again) == saved);
+    // Saved where nobody else changed anything, a store is saved as it is;
+    // and a change of one side only never conflicts.
+    const EquipmentMergeResult alone = MergeEquipment(before, rig, before);
+    Require(alone.ok && alone.merged == rig);
+    const EquipmentMergeResult other = MergeEquipment(before, before, rig);
+    Require(other.ok && other.merged == rig);
+    return true;
+}
+
+bool FuzzLayerParametersStore(std::string_view bytes) {
+    LayerParameterOptions options{true, 21.5, 40};
+    const LayerParameterOptions before = options;
+    if (!DecodeLayerParametersStore(bytes, options).ok) {
+        Require(options == before);
+        return false;
+    }
+    Require(options.UnitWeightKNm3 >= MinUnitWeightKNm3 &&
+            options.UnitWeightKNm3 <= MaxUnitWeightKNm3);
+    Require(options.AddedStressKPa >= 0 && options.AddedStressKPa <= MaxAddedStressKPa);
+    const std::string saved = EncodeLayerParametersStore(options);
+    LayerParameterOptions again;
+    Require(DecodeLayerParametersStore(saved, again).ok);
+    Require(again == options);
+    Require(EncodeLayerParametersStore(again) == saved);
     return true;
 }

@@ -20,3 +20,7 @@ bool FuzzTableImport(std::string_view bytes);
 // own; a refused store must leave them alone, an accepted one must hold
 // figures in range and write and read back to the same set and text.
 bool FuzzEquipmentStore(std::string_view bytes);
+// Reads the bytes as a layer parameters store over options of its own; a
+// refused store must leave them alone, an accepted one must hold figures in
+// range and write and read back to the same options and text.
+bool FuzzLayerParametersStore(std::string_view bytes);

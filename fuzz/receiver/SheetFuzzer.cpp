@@ -1,5 +1,6 @@
 // Any bytes from the network, decoded and applied to a test: must neither
 // crash nor read out of bounds, and the result must be consistent.
+#include "model/Depth.h"
 #include "model/Protocol.h"
 #include "receiver/SheetDecoder.h"
 
@@ -17,5 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ApplySheet(protocol, sheet);
     if (protocol.Measures.Count() != sheet.ReadingCount())
         std::abort();
+    for (const TMeasure& reading : protocol.Measures)
+        if (!DepthInRange(reading.Depth))
+            std::abort();
     return 0;
 }

@@ -17,18 +17,30 @@ std::string TooLarge() {
     return "the file is larger than " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MiB";
 }
 
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // The file a chain of symbolic links ends at (the path itself when it is no
 // link). A link that names a missing file gives that file's path, so saving
-// creates it; a loop stops after as many links as the system follows.
-std::string FollowSymbolicLinks(std::string path) {
+// creates it; a loop stops after as many links as the system follows. False
+// when a link on the way may not be followed (MayFollowSymbolicLink).
+bool FollowSymbolicLinks(std::string& path) {
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
+            return true;
+        struct stat folder {};
+        if (::stat(FolderOf(path).c_str(), &folder) != 0 ||
+            !MayFollowSymbolicLink(st.st_uid, folder.st_uid, folder.st_mode, ::geteuid()))
+            return false;
         std::string link(static_cast<size_t>(PATH_MAX), '\0');
         ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
         if (n <= 0 || static_cast<size_t>(n) >= link.size())
-            return path;
+            return true;
         link.resize(static_cast<size_t>(n));
         if (link.front() == '/') {
             path = link;
@@ -37,7 +49,7 @@ std::string FollowSymbolicLinks(std::string path) {
             path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + link;
         }
     }
-    return path;
+    return true;
 }
 
 } // namespace
@@ -88,10 +100,73 @@ Result ReadWholeFile(const std::string& path, std::string& bytes) {
     return Result::success();
 }
 
+namespace {
+
+// Writes all bytes to fd; 0 or the error number.
+int WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+} // namespace
+
+Result WriteNewFile(const std::string& path, std::string_view bytes, bool* taken) {
+    if (taken)
+        *taken = false;
+    std::string temp = path + ".tmpXXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return Failure(errno);
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    int err = WriteAll(fd, bytes);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::link(temp.c_str(), path.c_str()) != 0) {
+        err = errno;
+        // A file system without hard links (FAT on a memory stick): claim the
+        // name by creating it exclusively, then move the written file there.
+        if (err == EPERM || err == ENOTSUP || err == ENOSYS) {
+            const int claim = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (claim < 0) {
+                err = errno;
+            } else {
+                ::close(claim);
+                err = ::rename(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
+                if (err != 0)
+                    ::unlink(path.c_str());
+            }
+        }
+    }
+    ::unlink(temp.c_str()); // after a link the name stays; after rename there is none
+    if (err != 0) {
+        if (taken && err == EEXIST)
+            *taken = true;
+        return Failure(err);
+    }
+    return Result::success();
+}
+
 Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // Saving through a symbolic link updates the file it names; renaming over
     // the link itself would turn it into a regular file.
-    const std::string target = FollowSymbolicLinks(path);
+    std::string target = path;
+    if (!FollowSymbolicLinks(target))
+        return Result::failure(std::string(ForeignLinkRefusal));
     struct stat existing {};
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
     if (replacing && !S_ISREG(existing.st_mode))
@@ -117,20 +192,7 @@ Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
     }
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    int err = 0;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
+    int err = WriteAll(fd, bytes);
     if (err == 0 && ::fsync(fd) != 0)
         err = errno;
     if (::close(fd) != 0 && err == 0)
@@ -142,6 +204,12 @@ Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
         return Failure(err);
     }
     return Result::success();
+}
+
+bool MayFollowSymbolicLink(unsigned linkOwner, unsigned folderOwner, unsigned folderMode,
+                           unsigned follower) {
+    const bool sharedSticky = (folderMode & S_ISVTX) != 0 && (folderMode & S_IWOTH) != 0;
+    return !sharedSticky || linkOwner == follower || linkOwner == folderOwner;
 }
 
 bool FileExists(const std::string& path) {

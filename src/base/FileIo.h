@@ -22,8 +22,29 @@ Result ReadWholeFile(const std::string& path, std::string& bytes);
 // permission, a killed process) leaves the previous file as it was. A
 // replaced file keeps its permission bits; a symbolic link is saved through to
 // the file it names; a file whose owner has no write permission is refused
-// ("the file is read-only") instead of being replaced.
+// ("the file is read-only") instead of being replaced. A link in a sticky
+// folder that everyone may write to (/tmp) is followed only when it belongs to
+// the user or to the folder's owner (the kernel's protected_symlinks rule, kept
+// here whatever the system sets): another user's link there is a trap laid
+// for the user's own files, and is refused.
+
 Result WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Writes the bytes as a new file under path, never replacing anything: the
+// file is written and flushed under a temporary name and then linked to path,
+// which the system does only when the name is free, so two processes choosing
+// the same free name cannot overwrite each other. When something already has
+// the name, *taken is set and nothing is left behind.
+Result WriteNewFile(const std::string& path, std::string_view bytes, bool* taken = nullptr);
+
+// The rule above: may a link owned by linkOwner, in a folder owned by
+// folderOwner with the mode folderMode, be followed by the user follower?
+bool MayFollowSymbolicLink(unsigned linkOwner, unsigned folderOwner, unsigned folderMode,
+                           unsigned follower);
+
+// The message of a refused link.
+inline constexpr std::string_view ForeignLinkRefusal =
+    "a symbolic link of another user in a shared folder is not followed";
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

@@ -129,3 +129,69 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
+
+size_t Utf8SequenceLength(std::string_view text) {
+    if (text.empty())
+        return 0;
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    if (b0 < 0x80)
+        return 1;
+    size_t length = 0;
+    unsigned char low = 0x80; // the allowed range of the second byte
+    unsigned char high = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        if (b0 == 0xE0)
+            low = 0xA0; // overlong
+        if (b0 == 0xED)
+            high = 0x9F; // surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        if (b0 == 0xF0)
+            low = 0x90; // overlong
+        if (b0 == 0xF4)
+            high = 0x8F; // above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (size_t i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (i == 1 ? (b < low || b > high) : (b < 0x80 || b > 0xBF))
+            return 0;
+    }
+    return length;
+}
+
+std::string MessageText(std::string_view text, size_t maxChars) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    size_t chars = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (chars == maxChars)
+            return out + "...";
+        const auto b = static_cast<unsigned char>(text[i]);
+        const size_t length = Utf8SequenceLength(text.substr(i));
+        // C1 controls (U+0080-U+009F) move a terminal as much as C0 ones.
+        const bool c1 = length == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (length == 0 || b < 0x20 || b == 0x7F || c1) {
+            const size_t bytes = c1 ? 2 : 1;
+            for (size_t k = 0; k < bytes; ++k) {
+                const auto e = static_cast<unsigned char>(text[i + k]);
+                out += "\\x";
+                out += Hex[e >> 4];
+                out += Hex[e & 0xF];
+            }
+            i += bytes;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+        ++chars;
+    }
+    return out;
+}

@@ -29,3 +29,14 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 // The same with ASCII letters compared regardless of case ("pi", "PI", "Pi").
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
+
+// A text from a file, the network or the command line made fit to stand in a
+// message on a terminal or in a dialog: control characters (NUL, ESC, line
+// breaks) and bytes that are not valid UTF-8 are shown as \xNN, and a text
+// longer than maxChars characters is cut there with "..." after it. A
+// terminal never receives the raw bytes, and a 100 KB line stays a line.
+std::string MessageText(std::string_view text, size_t maxChars = 80);
+
+// The length of the valid UTF-8 sequence at the start of text (1 to 4), or 0
+// when its first byte starts none (overlong forms and surrogates are invalid).
+size_t Utf8SequenceLength(std::string_view text);

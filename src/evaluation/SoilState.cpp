@@ -2,13 +2,13 @@
 
 #include "base/Numbers.h"
 #include "evaluation/BlowCounts.h"
+#include "evaluation/LayerReadings.h"
 #include "model/Depth.h"
 
 #include "base/Values.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -177,84 +177,19 @@ double CompactionIndex(double id) {
     return 0.818 / (0.958 - 0.174 * id);
 }
 
-namespace {
-
-// TProtocol::FindReading for many depths: the first reading in list order
-// within the tolerance of a depth. FindReading walks the list, which made the
-// layer means quadratic; here the readings are sorted by depth once and every
-// depth is looked up once (a cache by whole centimetre), so the windows
-// scanned are disjoint and the whole costs n log n.
-class FirstReadingAtDepth {
-public:
-    explicit FirstReadingAtDepth(const TProtocol& test) {
-        int index = 0;
-        for (const TMeasure& reading : test.Measures)
-            sorted_.push_back({reading.Depth, index++, &reading});
-        std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) {
-            return DepthLess(a.depth, b.depth) ||
-                   (!DepthLess(b.depth, a.depth) && a.index < b.index);
-        });
-    }
-
-    const TMeasure* Find(long long cm, double depthM) {
-        const auto cached = cache_.find(cm);
-        if (cached != cache_.end())
-            return cached->second;
-        const auto from = std::lower_bound(
-            sorted_.begin(), sorted_.end(), depthM - DepthTolerance,
-            [](const Entry& e, double depth) { return DepthLess(e.depth, depth); });
-        const Entry* first = nullptr;
-        for (auto it = from; it != sorted_.end() && it->depth < depthM + DepthTolerance; ++it)
-            if (std::fabs(it->depth - depthM) < DepthTolerance &&
-                (!first || it->index < first->index))
-                first = &*it;
-        const TMeasure* found = first ? first->reading : nullptr;
-        cache_.emplace(cm, found);
-        return found;
-    }
-
-private:
-    struct Entry {
-        double depth;
-        int index;
-        const TMeasure* reading;
-    };
-    std::vector<Entry> sorted_;
-    std::unordered_map<long long, const TMeasure*> cache_;
-};
-
-} // namespace
-
 void LayerAverages(TProtocol& test) {
-    const double stepM = ReadingStep(test);
-    FirstReadingAtDepth firstAt(test);
-    const long long stepCm = DepthCm(stepM);
-    for (TGeoProfileItem& layer : test.Profile.Items) {
-        const long long topCm = DepthCm(layer.Start);
-        const long long bottomCm = topCm + DepthCm(layer.Size);
+    const std::vector<std::vector<const TMeasure*>> byLayer = ReadingsByLayer(test);
+    for (int i = 0; i < test.Profile.Count(); ++i) {
+        TGeoProfileItem& layer = *test.Profile.Layer(i);
+        const std::vector<const TMeasure*>& readings = byLayer[i];
         double sumId = 0;
         double sumIs = 0;
-        int count = 0;
-        // The readings whose interval starts at a grid depth of the layer (a
-        // whole step apart from its top). Walking the readings rather than the
-        // depths keeps the work bounded whatever thickness a damaged file
-        // claims. Only the first reading at a depth counts, as FindReading
-        // finds it, so no depth is counted twice. Readings without blows are
-        // not evaluated and still carry the I_D they were created with; they
-        // stay out.
-        for (const TMeasure& reading : test.Measures) {
-            if (reading.N < 1 || !HasValue(reading.ID) || !HasValue(reading.IS))
-                continue;
-            const long long cm = DepthCm(reading.Depth) - stepCm;
-            if (cm < topCm || cm >= bottomCm || (cm - topCm) % stepCm != 0)
-                continue;
-            if (firstAt.Find(cm, double(cm) / 100.0 + stepM) != &reading)
-                continue;
-            sumId += reading.ID;
-            sumIs += reading.IS;
-            ++count;
+        for (const TMeasure* reading : readings) {
+            sumId += reading->ID;
+            sumIs += reading->IS;
         }
-        layer.IDAvg = count ? sumId / count : NoValue;
-        layer.ISAvg = count ? sumIs / count : NoValue;
+        const double count = static_cast<double>(readings.size());
+        layer.IDAvg = readings.empty() ? NoValue : sumId / count;
+        layer.ISAvg = readings.empty() ? NoValue : sumIs / count;
     }
 }

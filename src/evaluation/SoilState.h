@@ -36,6 +36,7 @@ std::string DensityState(double id);
 // I_S = 0.818 / (0.958 - 0.174 I_D); NoValue for an I_D that is NoValue.
 double CompactionIndex(double id);
 
-// IDAvg and ISAvg of every layer: the means over the readings whose intervals
-// start inside the layer and that carry a blow count, I_D and I_S.
+// IDAvg and ISAvg of every layer: the means over the layer's readings as
+// ReadingsByLayer gives them (evaluated, with I_D and I_S, interval starting
+// inside the layer); NoValue for a layer without any.
 void LayerAverages(TProtocol& test);

@@ -93,9 +93,23 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The refusals listed in the header; on success the project identifier.
+// LOCA_ID stands in every row of every group below the location: one per
+// increment. A test number of half a megabyte (a damaged file, a pasted
+// text) would make the file grow by that per row, so the identifier is cut
+// at a length no real test number reaches.
+std::string LocationId(const TProtocol& t) {
+    std::string id = Ascii(t.TestNumber);
+    if (id.size() > MaxAgs4IdChars) {
+        id.resize(MaxAgs4IdChars);
+        id = Trim(id);
+    }
+    return id;
+}
+
+// The refusals listed in the header; on success the project identifier, and
+// warnings for what is taken but worth a word.
 Result CheckIdentifiers(std::span<const Ags4Source> tests, const TextLanguage& lang,
-                        std::string& projectId) {
+                        std::string& projectId, std::vector<std::string>& warnings) {
     if (tests.empty())
         return Result::failure(lang.Translate("Nie wybrano żadnego badania do eksportu."));
     std::map<std::string, size_t> locations; // lower-case LOCA_ID -> first test
@@ -104,7 +118,12 @@ Result CheckIdentifiers(std::span<const Ags4Source> tests, const TextLanguage& l
         if (!tests[i].Test)
             return Result::failure(lang.Translate("Nie wybrano żadnego badania do eksportu."));
         const TProtocol& t = *tests[i].Test;
-        const std::string id = Ascii(t.TestNumber);
+        const std::string id = LocationId(t);
+        if (Ascii(t.TestNumber).size() > MaxAgs4IdChars)
+            warnings.push_back(Said(lang.Translate("Numer sondowania skrócono do") + " " +
+                                        std::to_string(MaxAgs4IdChars) + " " +
+                                        lang.Translate("znaków") + ": " + id,
+                                    Label(tests, i, lang)));
         if (id.empty())
             return Result::failure(
                 Said(lang.Translate(
@@ -131,6 +150,13 @@ Result CheckIdentifiers(std::span<const Ags4Source> tests, const TextLanguage& l
             ": " + list);
     }
     projectId = projects.begin()->first;
+    // A test without a project number is taken into the others' project;
+    // the user should know it was not its own.
+    for (size_t i = 0; i < tests.size(); ++i)
+        if (Ascii(tests[i].Test->ProjectNumber).empty())
+            warnings.push_back(Said(
+                lang.Translate("Badanie bez numeru tematu dołączono do tematu") + " " + projectId,
+                Label(tests, i, lang)));
     return Result::success();
 }
 
@@ -173,7 +199,7 @@ public:
 
     void Write(const Ags4Source& source, const std::string& label) {
         const TProtocol& t = *source.Test;
-        id_ = Ascii(t.TestNumber);
+        id_ = LocationId(t);
         lossy_ = false;
         const std::vector<const TMeasure*> readings = GridReadings(t);
         const double finalDepth = FinalDepth(readings);
@@ -367,22 +393,28 @@ void WriteProject(Ags4Group& proj, std::span<const Ags4Source> tests, const std:
         .Text("PROJ_MEMO", order.empty() ? "" : lang.Translate("Nr zamówienia") + ": " + order);
 }
 
+// The text, unless nothing of it is left in ASCII (a control character, a
+// no-break space, letters without a stand-in): then the fallback. A required
+// field must not turn empty on the way into the file.
+std::string AsciiOr(const std::string& text, const std::string& fallback) {
+    const std::string ascii = Trim(Ascii(text));
+    return ascii.empty() || ascii.find_first_not_of("? ") == std::string::npos ? fallback : text;
+}
+
 void WriteTransmission(Ags4Group& tran, std::span<const Ags4Source> tests,
                        const Ags4Options& options, bool* lossy) {
     const std::string program = std::string("Ardelven Quistra ") + ProgramVersion;
-    const std::string producer = FirstOf(tests, &TProtocol::Contractor);
-    const std::string recipient = FirstOf(tests, &TProtocol::Client);
-    const std::string status = Trim(options.Status);
     // Producer, status and recipient are required: when the tests do not
     // say, the file says so rather than leaving them empty.
     Ags4RowWriter(tran, lossy)
         .Text("TRAN_ISNO", "1")
         .Date("TRAN_DATE", options.Produced)
-        .Text("TRAN_PROD", producer.empty() ? program : producer)
-        .Text("TRAN_STAT", status.empty() ? "Final" : status)
+        .Text("TRAN_PROD", AsciiOr(FirstOf(tests, &TProtocol::Contractor), program))
+        .Text("TRAN_STAT", AsciiOr(options.Status, "Final"))
         .Text("TRAN_DESC", program)
         .Text("TRAN_AGS", std::string(Ags4Edition))
-        .Text("TRAN_RECV", recipient.empty() ? options.Language.Translate("b/d") : recipient)
+        .Text("TRAN_RECV",
+              AsciiOr(FirstOf(tests, &TProtocol::Client), options.Language.Translate("b/d")))
         .Text("TRAN_DLIM", "|")
         .Text("TRAN_RCON", "+");
 }
@@ -429,6 +461,33 @@ void WriteTypesAndUnits(Ags4Group& type, Ags4Group& unit,
         Ags4RowWriter(unit, nullptr).Text("UNIT_UNIT", u).Text("UNIT_DESC", Ags4UnitDescription(u));
 }
 
+// The key and required headings (AGS4 rule 10a/10b, the standard
+// dictionary's KEY and REQUIRED status) of the groups the export writes: an
+// empty cell under one of them makes the file invalid, whatever made it so.
+constexpr std::pair<const char*, const char*> RequiredHeadings[] = {
+    {"PROJ", "PROJ_ID"},   {"TRAN", "TRAN_ISNO"}, {"TRAN", "TRAN_DATE"}, {"TRAN", "TRAN_PROD"},
+    {"TRAN", "TRAN_STAT"}, {"TRAN", "TRAN_AGS"},  {"TRAN", "TRAN_RECV"}, {"ABBR", "ABBR_HDNG"},
+    {"ABBR", "ABBR_CODE"}, {"ABBR", "ABBR_DESC"}, {"TYPE", "TYPE_TYPE"}, {"TYPE", "TYPE_DESC"},
+    {"UNIT", "UNIT_UNIT"}, {"UNIT", "UNIT_DESC"}, {"LOCA", "LOCA_ID"},   {"DPRG", "LOCA_ID"},
+    {"DPRG", "DPRG_TESN"}, {"DPRB", "LOCA_ID"},   {"DPRB", "DPRG_TESN"}, {"DPRB", "DPRB_DPTH"},
+    {"GEOL", "LOCA_ID"},   {"GEOL", "GEOL_TOP"},  {"GEOL", "GEOL_BASE"}, {"IVAN", "LOCA_ID"},
+    {"IVAN", "IVAN_DPTH"}, {"IVAN", "IVAN_TESN"}, {"WSTG", "LOCA_ID"},   {"WSTG", "WSTG_DPTH"},
+};
+
+// The first required heading left empty, as "TRAN_DATE"; "" when none is.
+std::string FirstEmptyRequired(const std::map<std::string, Ags4Group>& groups) {
+    for (const auto& [group, heading] : RequiredHeadings) {
+        const Ags4Group& g = groups.at(group);
+        const int column = g.Column(heading);
+        if (column < 0)
+            continue;
+        for (const std::vector<std::string>& row : g.Rows)
+            if (row[size_t(column)].empty())
+                return heading;
+    }
+    return {};
+}
+
 } // namespace
 
 Ags4Source StandardAgs4Source(TProtocol& test, std::string name) {
@@ -438,7 +497,7 @@ Ags4Source StandardAgs4Source(TProtocol& test, std::string name) {
 Ags4Export ExportAgs4(std::span<const Ags4Source> tests, const Ags4Options& options) {
     Ags4Export out;
     std::string projectId;
-    Result checked = CheckIdentifiers(tests, options.Language, projectId);
+    Result checked = CheckIdentifiers(tests, options.Language, projectId, out.Warnings);
     if (!checked.ok) {
         out.error = checked.error;
         return out;
@@ -470,6 +529,13 @@ Ags4Export ExportAgs4(std::span<const Ags4Source> tests, const Ags4Options& opti
     WriteAbbreviations(groups.at("ABBR"), all);
     WriteTypesAndUnits(groups.at("TYPE"), groups.at("UNIT"), all);
 
+    // The last word before the file exists: what the rules refuse is not
+    // written, whichever field made it so.
+    if (const std::string empty = FirstEmptyRequired(groups); !empty.empty()) {
+        out.error =
+            options.Language.Translate("Wymagane pole pliku AGS4 jest puste") + ": " + empty;
+        return out;
+    }
     std::vector<Ags4Group> file;
     for (const char* name : order)
         file.push_back(std::move(groups.at(name)));

@@ -28,7 +28,15 @@
 //   compared as they are written, in ASCII and regardless of case, so
 //   "SD-Ł1" and "sd-l1" collide too;
 // - tests of different projects (a file has one PROJ row), and tests with no
-//   project number at all (PROJ_ID is required).
+//   project number at all (PROJ_ID is required). A test without a project
+//   number among tests with one joins their project, with a warning;
+// - a file that would leave a required field empty (a producer given only in
+//   characters that ASCII cannot hold falls back to the default text first).
+
+// A test number is the identifier of its location (LOCA_ID), repeated in
+// every row below it; one longer than this many characters is cut (with a
+// warning).
+inline constexpr size_t MaxAgs4IdChars = 100;
 
 // One test to export.
 struct Ags4Source {
@@ -43,7 +51,7 @@ struct Ags4Source {
 };
 
 struct Ags4Options {
-    DateTime Produced = 0;        // TRAN_DATE; 0 leaves it empty
+    DateTime Produced = 0;        // TRAN_DATE (required): a date from 1900 on, else refused
     std::string Status = "Final"; // TRAN_STAT
     // The language of the soil descriptions and the few words the file
     // carries beside the data ("n/a"), and of the messages.

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "files/TextLines.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -69,7 +70,13 @@ EquipmentStoreResult DecodeEquipmentStore(std::string_view text, ProbeEquipmentS
     bool headerSeen = false;
     std::optional<ProbeKind> section;
     RigFigures figures;
-    std::array<bool, FigureFields.size()> given{};
+    // Per probe type, over every section that names it: a second [DPL]
+    // section must not give the anvil again unnoticed.
+    std::array<std::array<bool, FigureFields.size()>, EquippedProbes.size()> givenPer{};
+    auto probeIndex = [](ProbeKind kind) {
+        return size_t(std::find(EquippedProbes.begin(), EquippedProbes.end(), kind) -
+                      EquippedProbes.begin());
+    };
     const std::vector<std::string> lines = SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int number = int(i) + 1;
@@ -89,7 +96,6 @@ EquipmentStoreResult DecodeEquipmentStore(std::string_view text, ProbeEquipmentS
             if (!section)
                 return Refused(number, EquipmentStoreProblem::UnknownProbe, line);
             figures = read.Figures(*section);
-            given = {};
             continue;
         }
         const size_t equals = line.find('=');
@@ -99,6 +105,7 @@ EquipmentStoreResult DecodeEquipmentStore(std::string_view text, ProbeEquipmentS
         if (!field || !section)
             return Refused(number, EquipmentStoreProblem::UnknownField, line);
         const size_t index = size_t(field - FigureFields.data());
+        auto& given = givenPer[probeIndex(*section)];
         if (given[index])
             return Refused(number, EquipmentStoreProblem::Duplicate, line);
         const std::optional<double> value = ParseNumber(line.substr(equals + 1));
@@ -154,11 +161,60 @@ Result SaveEquipmentStore(const std::string& path, const ProbeEquipmentSet& set)
     return WriteFileAtomically(path, EncodeEquipmentStore(set));
 }
 
+EquipmentMergeResult MergeEquipment(const ProbeEquipmentSet& base, const ProbeEquipmentSet& mine,
+                                    const ProbeEquipmentSet& disk) {
+    EquipmentMergeResult result;
+    result.merged = disk;
+    for (ProbeKind kind : EquippedProbes) {
+        const RigFigures b = base.Figures(kind);
+        const RigFigures m = mine.Figures(kind);
+        const RigFigures d = disk.Figures(kind);
+        RigFigures merged = d;
+        for (const FigureField& f : FigureFields) {
+            if (m.*(f.field) == b.*(f.field))
+                continue; // not changed here: what is on disk now stands
+            if (d.*(f.field) != b.*(f.field) && d.*(f.field) != m.*(f.field))
+                result.conflicts.push_back(std::string(ProbeShortName(kind)) + " " +
+                                           std::string(f.name) + " (now " +
+                                           PointNumber(d.*(f.field)) + ")");
+            merged.*(f.field) = m.*(f.field);
+        }
+        result.merged.SetFigures(kind, merged);
+    }
+    result.ok = result.conflicts.empty();
+    if (!result.ok) {
+        std::string list;
+        for (const std::string& c : result.conflicts)
+            list += (list.empty() ? "" : ", ") + c;
+        result.error = "changed meanwhile by another window or program: " + list;
+    }
+    return result;
+}
+
+EquipmentMergeResult SaveEquipmentStoreMerged(const std::string& path,
+                                              const ProbeEquipmentSet& base,
+                                              const ProbeEquipmentSet& mine) {
+    // What is on disk now; a missing or damaged store holds nothing of
+    // anyone's that could be lost, and saving replaces it with the figures
+    // the user accepted.
+    ProbeEquipmentSet disk = base;
+    const EquipmentStoreResult loaded = LoadEquipmentStore(path, disk);
+    if (!loaded.ok || !loaded.found)
+        disk = base;
+    EquipmentMergeResult result = MergeEquipment(base, mine, disk);
+    if (!result.ok)
+        return result;
+    const Result written = SaveEquipmentStore(path, result.merged);
+    result.ok = written.ok;
+    result.error = written.error;
+    return result;
+}
+
 std::string EquipmentStoreMessage(const EquipmentStoreResult& result) {
     if (result.badLine == 0)
-        return result.error.empty() ? std::string() : "cannot read: " + result.error;
+        return result.error.empty() ? std::string() : "cannot read: " + MessageText(result.error);
     const std::string line = "line " + std::to_string(result.badLine) + ": ";
-    const std::string quoted = "'" + result.badText + "'";
+    const std::string quoted = "'" + MessageText(result.badText, 60) + "'";
     switch (result.problem) {
     case EquipmentStoreProblem::NotAStore:
         return line + "not a probe equipment store (the first line must be '" +

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The store of the rig figures each probe type uses for the dynamic point
 // resistance (anvil with guide rod, rod mass per metre, rod length above
@@ -62,6 +63,26 @@ std::string EncodeEquipmentStore(const ProbeEquipmentSet& set);
 EquipmentStoreResult LoadEquipmentStore(const std::string& path, ProbeEquipmentSet& set);
 // Writes the store, replacing the file atomically.
 Result SaveEquipmentStore(const std::string& path, const ProbeEquipmentSet& set);
+
+// Two windows (or a window and an editor) may hold the store at once. A save
+// therefore puts what the user changed onto what is on disk now rather than
+// writing the whole set it started from: base is the set the saver started
+// from (as loaded or last saved), mine what it wants now. A figure changed in
+// mine is taken; any other keeps the value on disk. A figure changed both
+// here and on disk, to different values, is a conflict: nothing is written
+// and error names the figures with their value on disk ("DPL AnvilMassKg
+// (now 7)").
+struct EquipmentMergeResult : Result {
+    ProbeEquipmentSet merged; // what was (or would have been) written
+    std::vector<std::string> conflicts;
+};
+EquipmentMergeResult MergeEquipment(const ProbeEquipmentSet& base, const ProbeEquipmentSet& mine,
+                                    const ProbeEquipmentSet& disk);
+// MergeEquipment against the store at path, then SaveEquipmentStore. A missing
+// or damaged store counts as unchanged since base.
+EquipmentMergeResult SaveEquipmentStoreMerged(const std::string& path,
+                                              const ProbeEquipmentSet& base,
+                                              const ProbeEquipmentSet& mine);
 
 // One line for the user about a refused store: "line 4: 'Anvil = 6' is not a
 // figure of the store", "cannot read: <system reason>".

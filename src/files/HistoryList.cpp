@@ -1,20 +1,70 @@
 #include "files/HistoryList.h"
 
+#include "base/FileIo.h"
 #include "files/TextLines.h"
 #include "i18n/Translate.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+bool Holds(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+} // namespace
 
 std::string HistoryFilePath(const TEngine& engine, const std::string& listName) {
     return engine.DataDir + "Ustawienia_" + Translate(listName) + ".cfg";
 }
 
 std::vector<std::string> LoadHistory(const TEngine& engine, const std::string& listName) {
-    std::vector<std::string> items;
-    // A missing or unreadable file gives an empty list.
-    ReadTextLines(HistoryFilePath(engine, listName), items, nullptr);
-    return items;
+    return LoadHistoryList(engine, listName).items;
 }
 
 FileOperationResult SaveHistory(const TEngine& engine, const std::string& listName,
                                 const std::vector<std::string>& items) {
     return WriteTextLines(HistoryFilePath(engine, listName), items);
+}
+
+HistoryLoadResult LoadHistoryList(const TEngine& engine, const std::string& listName) {
+    HistoryLoadResult result;
+    const std::string path = HistoryFilePath(engine, listName);
+    // Anything at the path (a directory too) is a list that cannot be read.
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing) && !missing) {
+        result.ok = true;
+        return result;
+    }
+    result.found = true;
+    result.ok = ReadTextLines(path, result.items, &result.error);
+    return result;
+}
+
+std::vector<std::string> MergeHistory(const std::vector<std::string>& base,
+                                      const std::vector<std::string>& mine,
+                                      const std::vector<std::string>& disk) {
+    std::vector<std::string> merged;
+    for (const std::string& item : mine) {
+        const bool removedElsewhere = Holds(base, item) && !Holds(disk, item);
+        if (!removedElsewhere && !Holds(merged, item))
+            merged.push_back(item);
+    }
+    for (const std::string& item : disk)
+        if (!Holds(base, item) && !Holds(merged, item))
+            merged.push_back(item);
+    return merged;
+}
+
+FileOperationResult SaveHistoryMerged(const TEngine& engine, const std::string& listName,
+                                      const std::vector<std::string>& base,
+                                      const std::vector<std::string>& mine) {
+    const HistoryLoadResult now = LoadHistoryList(engine, listName);
+    if (!now.ok) {
+        FileOperationResult refused;
+        refused.error = now.error + "; the list was left as it is";
+        return refused;
+    }
+    return SaveHistory(engine, listName, now.found ? MergeHistory(base, mine, now.items) : mine);
 }

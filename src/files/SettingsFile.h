@@ -33,6 +33,16 @@ bool LoadSettings(TEngine& engine);
 // Saves the engine's settings to its settings file, atomically.
 FileOperationResult SaveSettings(TEngine& engine);
 
+// SaveSettings for a program that may not be the only one running: base is
+// the image (EncodeSettings) of the settings as this run loaded them. Every
+// setting this run changed since then is written onto what the file holds
+// now; the others take the file's value (into the engine too), so another
+// window's change saved meanwhile is kept. A setting changed both here and in
+// the file, to different values, refuses the save: nothing is written and
+// error names the settings. A missing file, or one of another kind, is simply
+// written; a file of a newer version is left alone (error says so).
+FileOperationResult SaveSettingsMerged(TEngine& engine, std::string_view base);
+
 // In-memory images with the rules of SaveSettings / LoadSettings.
 std::string EncodeSettings(TEngine& engine);
 bool DecodeSettings(TEngine& engine, std::string_view image);

@@ -1,5 +1,7 @@
 #include "files/TableExchange.h"
 
+#include "base/Cp1250.h"
+#include "base/FileIo.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Values.h"
@@ -8,6 +10,8 @@
 #include "model/Depth.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -36,7 +40,97 @@ std::optional<double> ParseDepth(const std::string& text) {
     return ParseNumber(text);
 }
 
+// Digits with at most one sign in front, blanks around.
+bool LooksLikeWholeNumber(std::string_view text) {
+    const std::string t = Trim(text);
+    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    if (i == t.size())
+        return false;
+    for (; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9')
+            return false;
+    return true;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD, an odd last byte is
+// dropped.
+std::string Utf16ToUtf8(std::string_view bytes, bool littleEndian) {
+    std::string out;
+    auto unit = [&](size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return littleEndian ? char32_t(a | (b << 8)) : char32_t((a << 8) | b);
+    };
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD;
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
+// UTF-16 without a byte-order mark: a table is ASCII, so one byte of every
+// pair is zero. Which one tells the byte order; nullopt when it is not so.
+std::optional<bool> Utf16WithoutMark(std::string_view bytes) {
+    const size_t n = std::min<size_t>(bytes.size() & ~size_t(1), 64);
+    if (n < 2)
+        return std::nullopt;
+    int zeroEven = 0;
+    int zeroOdd = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (bytes[i] == '\0')
+            ++(i % 2 ? zeroOdd : zeroEven);
+    }
+    const int pairs = int(n / 2);
+    if (zeroOdd == pairs && zeroEven == 0)
+        return true;
+    if (zeroEven == pairs && zeroOdd == 0)
+        return false;
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string TableFileText(std::string_view bytes) {
+    constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+    constexpr std::string_view Utf16LeMark = "\xFF\xFE";
+    constexpr std::string_view Utf16BeMark = "\xFE\xFF";
+    if (StartsWith(bytes, Utf8Mark))
+        return std::string(bytes.substr(Utf8Mark.size()));
+    if (StartsWith(bytes, Utf16LeMark))
+        return Utf16ToUtf8(bytes.substr(2), true);
+    if (StartsWith(bytes, Utf16BeMark))
+        return Utf16ToUtf8(bytes.substr(2), false);
+    if (const std::optional<bool> little = Utf16WithoutMark(bytes))
+        return Utf16ToUtf8(bytes, *little);
+    return Cp1250ToUtf8(bytes);
+}
 
 TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines) {
     TableImportResult result;
@@ -48,7 +142,8 @@ TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& l
         std::string depthText = GetToken(line, ';', 0);
         std::string countText = GetToken(line, ';', 1);
         std::optional<double> depth = ParseDepth(depthText);
-        const int n = ParseInteger(countText).value_or(0);
+        const std::optional<int> parsed = ParseInteger(countText);
+        const int n = parsed.value_or(0);
         auto refuse = [&](TableRowProblem problem, std::string text) {
             result.badLine = static_cast<int>(i + 1);
             result.problem = problem;
@@ -61,6 +156,13 @@ TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& l
             return refuse(TableRowProblem::DepthOutOfRange, std::move(depthText));
         if (n > MaxBlowsPerIncrement)
             return refuse(TableRowProblem::TooManyBlows, Trim(countText));
+        if (n < -1)
+            return refuse(TableRowProblem::NegativeBlows, Trim(countText));
+        // A whole number beyond the range of int is no "unparsable" text.
+        if (!parsed && LooksLikeWholeNumber(countText))
+            return refuse(Trim(countText)[0] == '-' ? TableRowProblem::NegativeBlows
+                                                    : TableRowProblem::TooManyBlows,
+                          Trim(countText));
         rows.push_back({*depth, n});
     }
     // A table without a single reading (blank lines only, an empty file)
@@ -77,26 +179,32 @@ TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& l
 std::string TableImportMessage(const TableImportResult& result) {
     if (result.badLine > 0) {
         const std::string line = "line " + std::to_string(result.badLine) + ": ";
+        const std::string bad = MessageText(result.badText, 40);
         switch (result.problem) {
         case TableRowProblem::DepthNotANumber:
-            return line + "depth '" + result.badText + "' is not a number";
+            return line + "depth '" + bad + "' is not a number";
         case TableRowProblem::DepthOutOfRange:
-            return line + "depth '" + result.badText + "' is outside 0-200 m";
+            return line + "depth '" + bad + "' is outside 0-200 m";
         case TableRowProblem::TooManyBlows:
-            return line + "blow count '" + result.badText + "' is above 1000";
+            return line + "blow count '" + bad + "' is above 1000";
+        case TableRowProblem::NegativeBlows:
+            return line + "blow count '" + bad + "' is below 0";
         }
     }
     if (!result.error.empty())
-        return "cannot read: " + result.error;
+        return "cannot read: " + MessageText(result.error);
     return "no readings";
 }
 
 TableImportResult ImportCsv(TProtocol& test, const std::string& path) {
-    std::vector<std::string> lines;
+    std::string bytes;
     TableImportResult result;
-    if (!ReadTextLines(path, lines, &result.error))
+    const Result read = ReadWholeFile(path, bytes);
+    if (!read.ok) {
+        result.error = read.error;
         return result;
-    result = ImportTable(test, lines);
+    }
+    result = ImportTable(test, SplitLines(TableFileText(bytes)));
     if (result.ok)
         CorrectAllBlows(test);
     return result;
@@ -124,6 +232,31 @@ std::string ReadingsTableText(const TProtocol& test, char separator) {
     return JoinLines(lines);
 }
 
+int FirstImpossibleDepth(const TProtocol& test) {
+    int place = 0;
+    for (const TMeasure& reading : test.Measures) {
+        ++place;
+        if (!DepthInRange(reading.Depth))
+            return place;
+    }
+    return 0;
+}
+
+std::string ImpossibleDepthMessage(const TProtocol& test, int reading) {
+    const TMeasure* m = test.Measures.Get(reading - 1);
+    if (!m)
+        return {};
+    char depth[32];
+    std::snprintf(depth, sizeof depth, "%g", m->Depth);
+    return "reading " + std::to_string(reading) + ": depth " + depth +
+           (std::isnan(m->Depth) ? " m is not a number" : " m is outside 0-200 m");
+}
+
 FileOperationResult ExportCsv(const TProtocol& test, const std::string& path) {
+    if (const int bad = FirstImpossibleDepth(test)) {
+        FileOperationResult refused;
+        refused.error = ImpossibleDepthMessage(test, bad);
+        return refused;
+    }
     return WriteTextFile(path, ReadingsTableText(test, ';'));
 }

@@ -21,6 +21,7 @@ enum class TableRowProblem {
     DepthNotANumber,
     DepthOutOfRange, // below 0 or deeper than MaxProbingDepthM
     TooManyBlows,    // more than MaxBlowsPerIncrement
+    NegativeBlows,   // below -1, the mark of a reading without a count
 };
 
 // error holds the system's reason when the file could not be read.
@@ -32,19 +33,30 @@ struct TableImportResult : Result {
 
 // Replaces the readings by the lines, in their order, as they stand (not
 // rounded to the depth grid, not sorted, duplicates kept). Blank lines are
-// skipped; a missing or unparsable count gives 0. Every line is parsed before
-// anything changes: when a depth does not parse or lies outside 0…200 m, or a
-// count is above 1000, the readings stay as they were and badLine tells which
+// skipped; a missing or unparsable count gives 0, and -1 (what the export
+// writes for a reading without a count) stays "no count". Every line is parsed
+// before anything changes: when a depth does not parse or lies outside
+// 0…200 m, or a count is above 1000 or below -1 (a whole number too large for
+// any count included), the readings stay as they were and badLine tells which
 // line it was. A table without a single reading changes nothing either (ok
 // false, badLine 0, no error).
 TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines);
 
 // One line for the user about a failed import: "line 7: depth 'abc' is not
 // a number", "line 7: depth '-5,0' is outside 0-200 m", "line 7: blow count
-// '5000' is above 1000", or "cannot read: <system reason>".
+// '5000' is above 1000", "line 7: blow count '-7' is below 0", or "cannot
+// read: <system reason>". The refused text is quoted fit for a terminal
+// (control bytes as \xNN) and cut.
 std::string TableImportMessage(const TableImportResult& result);
 
-// A CSV file (Windows-1250); after success the corrected counts are recomputed.
+// The text of a table file as UTF-8: Windows-1250 as the program writes it;
+// UTF-8 after a byte-order mark (as spreadsheets and the results table write
+// it); UTF-16 in either byte order, after its byte-order mark or recognised by
+// the zero bytes every ASCII character has in it.
+std::string TableFileText(std::string_view bytes);
+
+// A CSV file (see TableFileText); after success the corrected counts are
+// recomputed.
 TableImportResult ImportCsv(TProtocol& test, const std::string& path);
 
 // Text copied from a spreadsheet (tab-separated cells, UTF-8 as the clipboard
@@ -56,5 +68,15 @@ TableImportResult ImportClipboard(TProtocol& test, const std::string& text);
 // the row has no count), CR LF.
 std::string ReadingsTableText(const TProtocol& test, char separator);
 
+// The readings a table must not carry on: the 1-based place (in the test's
+// order) of the first reading whose depth is no number or lies outside
+// 0…200 m, the rule an import refuses such a depth by; 0 when every depth is
+// possible. A damaged test file or an old receiver may have stored one.
+int FirstImpossibleDepth(const TProtocol& test);
+// "reading 7: depth 1e+308 m is outside 0-200 m" for that reading.
+std::string ImpossibleDepthMessage(const TProtocol& test, int reading);
+
 // ReadingsTableText with ";" into a Windows-1250 file, replaced atomically.
+// A test with an impossible depth (FirstImpossibleDepth) is refused, and
+// nothing is written: 1e308 would be a 309-digit cell, NaN a nonsense one.
 FileOperationResult ExportCsv(const TProtocol& test, const std::string& path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/LayerParameterOptions.h"
 #include "model/ProbeEquipment.h"
 #include "model/Protocol.h"
 #include "model/SheetOptions.h"
@@ -46,6 +47,9 @@ public:
     // kept in a store of their own beside the settings file, so that the
     // settings file keeps the format version 2.42 reads.
     ProbeEquipmentSet Equipment;
+    // The layer parameters' page switch, unit weight and added stress; kept
+    // in a store of their own beside the settings file, like Equipment.
+    LayerParameterOptions LayerParameters;
     // The colour scheme name restored from the settings file; the window
     // applies it.
     std::string SkinName;

@@ -28,6 +28,8 @@ constexpr LogText kTexts[] = {
     {ReceiverEvent::SheetTooLarge,      true,  "Arkusz przekracza dopuszczalny rozmiar, połączenie zerwane", ": ", ""},
     {ReceiverEvent::TooManyConnections, true,  "Zbyt wiele połączeń, odrzucono urządzenie", ": ", ""},
     {ReceiverEvent::ConnectionSilent,   true,  "Brak danych od urządzenia, połączenie zamknięte", ": ", ""},
+    {ReceiverEvent::ConnectionTooSlow,  true,  "Urządzenie przesyła dane zbyt wolno, połączenie zamknięte", ": ", ""},
+    {ReceiverEvent::SheetNotStored,     true,  "Nie zapisano arkusza, urządzenie nie otrzymało potwierdzenia", ": ", ""},
 };
 // clang-format on
 

@@ -18,6 +18,8 @@ enum class ReceiverEvent {
     SheetTooLarge,      // detail: the client's address
     TooManyConnections, // detail: the client's address
     ConnectionSilent,   // detail: the client's address
+    ConnectionTooSlow,  // detail: the client's address
+    SheetNotStored,     // detail: the client's address
 };
 
 // The text that follows the time stamp, with its leading blank. Texts meant

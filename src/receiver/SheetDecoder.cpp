@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "container/AppData.h"
+#include "model/Depth.h"
 #include "model/Protocol.h"
 #include "receiver/SheetFormat.h"
 
@@ -15,10 +16,12 @@ bool Measured(double value) {
     return std::isfinite(value) && value >= 0;
 }
 
-// A record becomes a reading when it carries a blow count or a torque; a
-// depth that is not a finite number cannot be placed on the depth grid.
+// A record becomes a reading when it carries a blow count or a torque at a
+// depth a probing can have: the rule a table import refuses a depth by
+// (0-200 m; NaN and infinities are outside too), so that a received sheet
+// never stores a depth the program would refuse from a file.
 bool BecomesReading(const SheetRecord& r) {
-    return std::isfinite(r.DepthM) && (r.N >= 0 || Measured(r.TorqueNm));
+    return DepthInRange(r.DepthM) && (r.N >= 0 || Measured(r.TorqueNm));
 }
 
 int PartOrZero(std::string_view text, char separator, int index) {

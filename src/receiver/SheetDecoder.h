@@ -45,7 +45,8 @@ struct DecodedSheet {
     SheetHeader Header;
     size_t ExtraBytes = 0; // bytes after the end marker (ignored)
 
-    // The records that become readings (those with a blow count or a torque).
+    // The records that become readings: those with a blow count or a torque at
+    // a depth of 0-200 m (the depth rule of the table import).
     int ReadingCount() const;
 };
 

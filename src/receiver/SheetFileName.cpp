@@ -1,5 +1,6 @@
 #include "receiver/SheetFileName.h"
 
+#include "base/FileIo.h"
 #include "base/Text.h"
 
 #include <sys/stat.h>
@@ -47,4 +48,21 @@ std::string FreeSheetPath(const std::string& dir, std::string_view testNumber,
     for (int n = 2; NameTaken(path); ++n)
         path = base + "-" + std::to_string(n) + ".sdn";
     return path;
+}
+
+Result SaveNewSheetFile(const std::string& dir, std::string_view testNumber,
+                        const std::string& stamp, std::string_view bytes, std::string& path) {
+    const std::string folder = dir.ends_with('/') ? dir : dir + "/";
+    const std::string base = folder + SheetFileStem(testNumber) + "_" + stamp;
+    // The counter is bounded only by what the folder can hold; a name that
+    // another receiver takes between our look and our claim costs one step.
+    for (int n = 1;; ++n) {
+        path = n == 1 ? base + ".sdn" : base + "-" + std::to_string(n) + ".sdn";
+        if (NameTaken(path))
+            continue;
+        bool taken = false;
+        const Result written = WriteNewFile(path, bytes, &taken);
+        if (!taken)
+            return written;
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <string>
 #include <string_view>
 
@@ -23,3 +25,10 @@ std::string SheetFileStem(std::string_view testNumber);
 // never replaces an earlier one.
 std::string FreeSheetPath(const std::string& dir, std::string_view testNumber,
                           const std::string& stamp);
+
+// Writes a received sheet's test file under the first free name of the
+// sequence FreeSheetPath walks, claiming the name atomically (WriteNewFile):
+// two receivers saving into one folder at the same second each keep their
+// sheet. path is the name it was saved under (or the one that failed).
+Result SaveNewSheetFile(const std::string& dir, std::string_view testNumber,
+                        const std::string& stamp, std::string_view bytes, std::string& path);

@@ -8,7 +8,7 @@ CardContext::CardContext(TVrPage& page, const TProtocol& test, const TextLanguag
                            double left, double top, double startDepth, int metres)
     : Page(page), Test(test), Lang(language), L(ComputeCardLayout(test, left)), Top(top),
       StartDepth(startDepth), Metres(metres), End(startDepth + metres),
-      Bottom(top + CardLayout::MmPerMetre * metres) {
+      Bottom(top + CardLayout::MmPerMetre * metres), ShearScale(ShearDiagramScale(test)) {
     // Row j of metre i is the depth startDepth + i + j / R. The first line of
     // the card and the last line of every metre but the last are skipped, so
     // each reading depth in (startDepth, End] is visited exactly once. The
@@ -32,9 +32,46 @@ CardContext::CardContext(TVrPage& page, const TProtocol& test, const TextLanguag
             row.Layer = FindLayer(test.Profile, row.Z - L.Step, End);
             row.Cohesive = row.Layer && row.Layer->Category == SoilCategory::Cohesive;
             row.VaneEligible = !row.Layer || row.Layer->ForVane;
+            row.Corrected = row.Counted && row.Counted->N >= 0 && row.Counted->NKor != row.Counted->N;
+            if (row.Evaluated && !row.Cohesive) {
+                row.IdOutsideRange = DensityIndexOutsideRange(test, *row.Evaluated);
+                row.IsOutsideRange = CompactionIndexOutsideRange(test, *row.Evaluated);
+                row.EvaluationError = row.Evaluated->State.empty();
+            }
             Rows.push_back(row);
         }
     }
+}
+
+double ShearDiagramScale(const TProtocol& test) {
+    double largest = 0;
+    for (const TMeasure& m : test.Measures)
+        for (double tau : {m.TauRes, m.TauPeak})
+            if (HasValue(tau))
+                largest = std::max(largest, tau);
+    // Round steps of 1, 2 and 5, from 0.05 MPa (50 kPa, soft clay) up.
+    double scale = 0.05;
+    for (int i = 0; scale < largest - 1e-12 && i < 30; ++i)
+        scale *= (i % 3 == 2) ? 2.5 : 2;
+    return scale;
+}
+
+bool DensityIndexOutsideRange(const TProtocol& test, const TMeasure& m) {
+    if (!HasValue(m.ID))
+        return false;
+    if (m.ID < 0 || m.ID > 1)
+        return true;
+    // EN 1997-2, Annex G: its DPL and DPH correlations hold for
+    // 3 <= N10 <= 50.
+    return test.Sheet.Norm == EvaluationNorm::ISO && (m.NKor < 3 || m.NKor > 50);
+}
+
+bool CompactionIndexOutsideRange(const TProtocol& test, const TMeasure& m) {
+    if (!HasValue(m.IS))
+        return false;
+    // I_S is the dry density over the Proctor maximum; I_S = 0.818 /
+    // (0.958 - 0.174 I_D) passes 1 from I_D 0.805 on.
+    return m.IS > 1 || DensityIndexOutsideRange(test, m);
 }
 
 double CardContext::ClampY(double y) const {

@@ -24,7 +24,25 @@ struct CardRow {
     const TGeoProfileItem* Layer = nullptr;
     bool Cohesive = false;    // the row's layer has vane category 1
     bool VaneEligible = true; // no layer, or a layer meant for vane tests
+    // The printed count differs from the field count (top half-metre or
+    // ground-water correction).
+    bool Corrected = false;
+    // I_D and I_S taken from a correlation outside its range: printed with
+    // a mark, not as ordinary values.
+    bool IdOutsideRange = false;
+    bool IsOutsideRange = false;
+    // The evaluation derived no density index: no I_D, no state.
+    bool EvaluationError = false;
 };
+
+// The shear diagram's full scale for the test, MPa.
+double ShearDiagramScale(const TProtocol& test);
+
+// The density index from a correlation outside its range: I_D outside
+// 0...1, or, for the EN 1997-2 (Annex G) rows, N10 outside 3...50.
+bool DensityIndexOutsideRange(const TProtocol& test, const TMeasure& m);
+// A compaction index above 1, or one derived from such a density index.
+bool CompactionIndexOutsideRange(const TProtocol& test, const TMeasure& m);
 
 // Everything one DrawProbingCard call shares between its steps.
 struct CardContext {
@@ -38,6 +56,9 @@ struct CardContext {
     double End = 0;    // m, startDepth + metres
     double Bottom = 0; // mm, Y of End
     std::vector<CardRow> Rows;
+    // MPa across the shear diagram's 20 mm: the smallest of 0.05, 0.1, 0.2,
+    // 0.5, 1, 2 ... MPa that holds the test's largest shear strength.
+    double ShearScale = 0.5;
 
     CardContext(TVrPage& page, const TProtocol& test, const TextLanguage& language, double left,
                  double top, double startDepth, int metres);

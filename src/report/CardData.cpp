@@ -13,11 +13,13 @@ namespace {
 constexpr ColorRef ClVaneResidual = VrRgb(120, 100, 255);
 constexpr ColorRef ClVanePeak = VrRgb(60, 180, 60);
 constexpr ColorRef ClBars = VrRgb(120, 100, 60);
+constexpr ColorRef ClFieldCount = VrRgb(110, 110, 110);
+constexpr double FieldCountHeight = 2.3; // mm: two digits in the 3 mm left of the column rule
 
 // Prints a set value right-justified against a column's right edge.
-void ValueAt(TVrPage& p, bool show, double value, int decimals, double x, double y) {
+void ValueAt(const CardContext& c, bool show, double value, int decimals, double x, double y) {
     if (show && HasValue(value))
-        p.TextOut(FormatNumber(value, decimals), x, y);
+        c.Page.TextOut(ReportNumber(c.Lang, value, decimals), x, y);
 }
 
 // Item 1: I_D values (outside cohesive layers) and the vane results.
@@ -28,24 +30,40 @@ void DrawIdAndVaneValues(CardContext& c) {
     p.Font.SetStyle(fsBold);
     p.SetTextJustify(jtBottom | jtRight);
     for (const CardRow& row : c.Rows) {
-        if (!row.Cohesive && row.Evaluated) {
-            const bool set = HasValue(row.Evaluated->ID);
-            p.Font.SetColor(set ? ClGreen : ClRed);
-            if (o.PrintDensityState)
-                p.TextOut(set ? FormatNumber(row.Evaluated->ID, 2) : "-,--", l.IdValues.Left + 8,
+        if (!row.Cohesive && row.Evaluated && o.PrintDensityState) {
+            if (!HasValue(row.Evaluated->ID)) {
+                p.Font.SetColor(ClRed);
+                p.TextOut(MissingValueText(c.Lang), l.IdValues.Left + 8, row.LineY);
+            } else if (row.IdOutsideRange) {
+                p.Font.SetColor(ClOutsideRange);
+                p.TextOut(ReportNumber(c.Lang, row.Evaluated->ID, 2) + OutsideRangeMark,
+                          l.IdValues.Right - 0.4, row.LineY);
+            } else {
+                p.Font.SetColor(ClGreen);
+                p.TextOut(ReportNumber(c.Lang, row.Evaluated->ID, 2), l.IdValues.Left + 8,
                           row.LineY);
+            }
         }
         if (row.Any && row.VaneEligible) {
             const TMeasure& m = *row.Any;
             p.Font.SetColor(ClVaneResidual);
-            ValueAt(p, o.PrintShearChart, m.TauRes, 3, l.TauMin.Right - 1, row.LineY);
-            ValueAt(p, o.PrintILMin, m.ILRes, 2, l.ILMin.Right - 1, row.LineY);
+            ValueAt(c, o.PrintShearChart, m.TauRes, 3, l.TauMin.Right - 1, row.LineY);
             p.Font.SetColor(ClVanePeak);
-            ValueAt(p, o.PrintShearChart, m.TauPeak, 3, l.TauMax.Right - 1, row.LineY);
-            ValueAt(p, o.PrintILMax, m.ILPeak, 2, l.ILMax.Right - 1, row.LineY);
+            ValueAt(c, o.PrintShearChart, m.TauPeak, 3, l.TauMax.Right - 1, row.LineY);
+            // I_L from the residual strength (tau_min) is the larger one as a
+            // rule: the I_L min and max columns take the pair in order, each
+            // value in the colour of the strength it comes from.
+            const bool swapped =
+                HasValue(m.ILRes) && HasValue(m.ILPeak) && m.ILRes > m.ILPeak;
+            const double ilMin = swapped ? m.ILPeak : m.ILRes;
+            const double ilMax = swapped ? m.ILRes : m.ILPeak;
+            p.Font.SetColor(swapped ? ClVanePeak : ClVaneResidual);
+            ValueAt(c, o.PrintILMin, ilMin, 2, l.ILMin.Right - 1, row.LineY);
+            p.Font.SetColor(swapped ? ClVaneResidual : ClVanePeak);
+            ValueAt(c, o.PrintILMax, ilMax, 2, l.ILMax.Right - 1, row.LineY);
             p.Font.SetColor(ClGreen);
-            ValueAt(p, o.PrintIR, m.IR, 2, l.IR.Right - 1, row.LineY);
-            ValueAt(p, o.PrintILMean, m.ILAvg, 2, l.ILMean.Right - 1, row.LineY);
+            ValueAt(c, o.PrintIR, m.IR, 2, l.IR.Right - 1, row.LineY);
+            ValueAt(c, o.PrintILMean, m.ILAvg, 2, l.ILMean.Right - 1, row.LineY);
         }
     }
 }
@@ -56,48 +74,25 @@ void DrawIsValues(CardContext& c) {
     const TSheetOptions& o = c.Test.Sheet;
     p.Font.SetHeight(3.3);
     p.Font.SetStyle(0);
+    p.SetTextJustify(jtBottom | jtCenter);
     for (const CardRow& row : c.Rows) {
-        if (row.Cohesive || !row.Evaluated)
+        if (row.Cohesive || !row.Evaluated || !o.PrintIsIndex)
             continue;
-        p.SetTextJustify(jtBottom | jtLeft);
-        // A reading without a state gets its explanation after the I_D
-        // diagram (DrawEvaluationErrors), which would cover it here.
-        if (row.Evaluated->State.empty())
-            continue;
-        p.Font.SetColor(ClGreen);
-        p.SetTextJustify(jtBottom | jtCenter);
-        ValueAt(p, o.PrintIsIndex, row.Evaluated->IS, 2, c.L.IsValues.Centre(), row.LineY);
+        // A reading without a state shows the missing value in its own row;
+        // the note below the card explains it.
+        if (row.EvaluationError) {
+            p.Font.SetColor(ClRed);
+            p.TextOut(MissingValueText(c.Lang), c.L.IsValues.Centre(), row.LineY);
+        } else if (row.IsOutsideRange && HasValue(row.Evaluated->IS)) {
+            p.Font.SetColor(ClOutsideRange);
+            p.TextOut(ReportNumber(c.Lang, row.Evaluated->IS, 2) + OutsideRangeMark,
+                      c.L.IsValues.Centre(), row.LineY);
+        } else {
+            p.Font.SetColor(ClGreen);
+            ValueAt(c, true, row.Evaluated->IS, 2, c.L.IsValues.Centre(), row.LineY);
+        }
     }
     p.Font.SetColor(ClBlack);
-}
-
-// The red "błąd obliczeń!" of a reading whose state could not be derived. It
-// starts at the I_D values' right edge and so runs into the I_D diagram: it is
-// drawn after the diagram and its line, on a white ground, so that it can be
-// read over the bands.
-void DrawEvaluationErrors(CardContext& c) {
-    if (!c.Test.Sheet.PrintDensityState)
-        return;
-    TVrPage& p = c.Page;
-    bool any = false;
-    for (const CardRow& row : c.Rows) {
-        if (row.Cohesive || !row.Evaluated || !row.Evaluated->State.empty())
-            continue;
-        if (!any) {
-            p.Font.SetHeight(3.3);
-            p.Font.SetStyle(0);
-            p.Font.SetColor(ClRed);
-            p.SetTextJustify(jtBottom | jtLeft);
-            p.Brush.SetColor(ClWhite);
-            p.Brush.SetStyle(bsSolid);
-            any = true;
-        }
-        p.TextOut(c.Lang.Translate("błąd obliczeń!"), c.L.IdValues.Right, row.LineY);
-    }
-    if (any) {
-        p.Brush.SetStyle(bsClear);
-        p.Font.SetColor(ClBlack);
-    }
 }
 
 // Item 3: one bar per reading, 0..60 blows across the diagram.
@@ -112,14 +107,17 @@ void DrawBlowBars(CardContext& c) {
                        row.LineY);
 }
 
-// Item 4: residual (upper half) and peak (lower half) shear strength bars,
-// 40 mm per MPa; 0.6 MPa reaches 4 mm past the diagram.
+// Item 4: residual (upper half) and peak (lower half) shear strength bars on
+// the test's scale across the diagram; the scale holds every strength.
 void DrawShearBars(CardContext& c) {
     if (!c.L.Vane || !c.Test.Sheet.PrintShearChart)
         return;
     TVrPage& p = c.Page;
     const double x0 = c.L.Shear.Left;
-    auto length = [](double tau) { return 40 * (HasValue(tau) ? std::clamp(tau, 0.0, 0.6) : 0.0); };
+    const double mmPerMPa = c.L.Shear.Width() / c.ShearScale;
+    auto length = [&](double tau) {
+        return mmPerMPa * (HasValue(tau) ? std::clamp(tau, 0.0, c.ShearScale) : 0.0);
+    };
     for (const CardRow& row : c.Rows)
         if (row.Any && row.VaneEligible) {
             p.Brush.SetColor(ClVaneResidual);
@@ -174,9 +172,8 @@ void DrawIdDiagram(CardContext& c) {
                    c.Top + 10.5);
     p.Font.SetStyle(fsBold);
     p.Font.SetHeight(3.3);
-    p.TextOutF(PlainFmtText("0,33"), b(0.33) + 3.3, c.Top + 1.5);
-    p.TextOutF(PlainFmtText("0,67"), b(0.67) + 3.3, c.Top + 1.5);
-    p.TextOutF(PlainFmtText("0,80"), b(0.8) + 3.3, c.Top + 1.5);
+    for (double limit : {0.33, 0.67, 0.8})
+        p.TextOutF(PlainFmtText(ReportNumber(c.Lang, limit, 2)), b(limit) + 3.3, c.Top + 1.5);
     p.Font.SetRotate(0);
 }
 
@@ -192,6 +189,19 @@ void DrawCorrectedCounts(CardContext& c) {
         if (row.Counted)
             p.TextOut(std::to_string(row.Counted->NKor), c.L.Readings.Left + 10, row.LineY + 0.6);
     p.Font.SetWidth(0);
+    // A corrected count keeps the count made in the field readable beside
+    // it: small and grey in the column's last 3 mm.
+    bool any = false;
+    for (const CardRow& row : c.Rows) {
+        if (!row.Corrected)
+            continue;
+        if (!any) {
+            p.Font.SetHeight(FieldCountHeight);
+            p.Font.SetColor(ClFieldCount);
+            any = true;
+        }
+        p.TextOut(std::to_string(row.Counted->N), c.L.Readings.Left + 12.8, row.LineY - 0.2);
+    }
 }
 
 // Item 8: torque-wrench readings at the diagram's right edge, black on a
@@ -206,7 +216,7 @@ void DrawWrenchReadings(CardContext& c) {
     for (const CardRow& row : c.Rows) {
         if (!row.Any || !HasValue(row.Any->Torque))
             continue;
-        const std::string text = FormatNumber(row.Any->Torque, 1);
+        const std::string text = ReportNumber(c.Lang, row.Any->Torque, 1);
         p.DrawBitmap(WrenchPicture(), right - 5, row.LineY - 3.4, right - 1, row.LineY + 0.6);
         p.Font.SetColor(ClWhite);
         for (double dy : {0.6, 0.4})
@@ -301,5 +311,4 @@ void DrawCardDataOverGrid(CardContext& c) {
     DrawWrenchReadings(c);
     DrawStepChart(c);
     DrawIdLine(c);
-    DrawEvaluationErrors(c);
 }

@@ -47,11 +47,13 @@ bool StartsAtCardEnd(const CardContext& c, const TGeoProfileItem& layer) {
     return DepthAtOrBelow(layer.Start, c.End);
 }
 
-// A water-level triangle with its tip on the level line.
-void WaterMark(TVrPage& p, double x, double y, double size, bool filled) {
-    const PointMm tip{x, y};
-    const PointMm right{x + size / 2, y - 0.8 * size};
-    const PointMm left{x - size / 2, y - 0.8 * size};
+// A water-level triangle with its tip on the level line, standing above it;
+// hanging, it has its base on the line and its tip below.
+void WaterMark(TVrPage& p, double x, double y, double size, bool filled, bool hanging) {
+    const double baseY = hanging ? y : y - 0.8 * size;
+    const PointMm tip{x, hanging ? y + 0.8 * size : y};
+    const PointMm right{x + size / 2, baseY};
+    const PointMm left{x - size / 2, baseY};
     if (filled) {
         p.Brush.SetColor(p.Pen.Color);
         p.PolyLine({tip, right, left});
@@ -68,7 +70,9 @@ struct WaterLevel {
     double LineX = 0; // mm, left end of its 5 mm line: the water part's left or right half
     double Y = 0;     // mm, the level
     bool Filled = false;
-    bool Mark = false;   // its triangle is drawn above the line
+    // Near the card's top rule a mark above the line would reach into the
+    // column captions: there it hangs below the line, and its value below it.
+    bool Hanging = false;
     std::string Text;    // the depth, 2 decimals
     double ValueTop = 0; // mm, top of its value
     double ValueX = 0;   // mm, centre of its value
@@ -77,7 +81,12 @@ struct WaterLevel {
 
 // Top of a level's value when it stands above the line, over its mark.
 double ValueTopAbove(const WaterLevel& w) {
-    return w.Y - (w.Mark ? MarkLift : 0) - ValueLift - WaterValueHeight;
+    return w.Y - (w.Hanging ? 0 : MarkLift) - ValueLift - WaterValueHeight;
+}
+
+// Top of a level's value below the line, under a hanging mark.
+double ValueTopBelow(const WaterLevel& w) {
+    return w.Y + (w.Hanging ? MarkLift + ValueLift : 0);
 }
 
 bool ValuesCollide(const WaterLevel& a, const WaterLevel& b) {
@@ -85,33 +94,27 @@ bool ValuesCollide(const WaterLevel& a, const WaterLevel& b) {
            b.ValueTop < a.ValueTop + WaterValueHeight + WaterValueGap;
 }
 
-// The level on this card, or nothing: outside its depths, or on its bottom
-// rule when the report goes on below. A level on the boundary between this
-// page and the next one is drawn once, at the top of the next page, where
-// its value below the line can be read; here it would stand on the frame
-// band below the card. The report has a next page while readings lie
-// deeper than this card.
+// The level on this card, or nothing when it lies outside its depths. Every
+// level is drawn once, with its mark: a level on the boundary between two
+// pages belongs to the upper one, where its mark stands inside the card
+// above the bottom rule; the page below leaves it out.
 std::optional<WaterLevel> PlaceLevel(const CardContext& c, double depth, double lineX,
                                      bool filled) {
     if (!(DepthAtOrBelow(depth, c.StartDepth) && DepthAtOrAbove(depth, c.End)))
         return std::nullopt;
-    const bool atBottom = DepthAtOrBelow(depth, c.End);
-    const bool nextPage = c.End < c.Test.MaxDepth - DepthTolerance;
-    if (atBottom && nextPage)
+    if (c.StartDepth > 0 && DepthAtOrAbove(depth, c.StartDepth))
         return std::nullopt;
     WaterLevel w;
     w.LineX = lineX;
     w.Y = c.Y(depth);
     w.Filled = filled;
-    // A filled mark right at the top of the card would reach into the
-    // captions; the open mark of the second level is always drawn. On the
-    // last page's bottom rule no mark is drawn: its value goes above the line.
-    w.Mark = !atBottom && (!filled || depth - c.StartDepth >= 0.1);
-    w.Text = FormatNumber(depth, 2);
+    w.Hanging = w.Y - MarkLift < c.Top;
+    w.Text = ReportNumber(c.Lang, depth, 2);
     w.ValueX = lineX + WaterHalfWidth / 2;
     // The value stands below its line, or above its mark where the card
     // ends too soon below.
-    w.ValueTop = w.Y + WaterValueHeight <= c.Bottom ? w.Y : ValueTopAbove(w);
+    w.ValueTop = ValueTopBelow(w) + WaterValueHeight <= c.Bottom ? ValueTopBelow(w)
+                                                                 : ValueTopAbove(w);
     return w;
 }
 
@@ -134,7 +137,7 @@ void SeparateValues(const CardContext& c, WaterLevel& a, WaterLevel& b, bool& me
     }
     WaterLevel& upper = a.Y <= b.Y ? a : b;
     WaterLevel& lower = a.Y <= b.Y ? b : a;
-    upper.ValueTop = lower.Y;
+    upper.ValueTop = std::max(ValueTopBelow(lower), ValueTopBelow(upper));
     lower.ValueTop = upper.ValueTop + WaterValueHeight + WaterValueGap;
     if (lower.ValueTop + WaterValueHeight <= c.Bottom)
         return;
@@ -169,12 +172,19 @@ void DrawWaterLevels(CardContext& c) {
         // value is drawn smaller rather than over the rules beside it.
         if (i == 0 || !merged)
             p.TextOutWrapped(l.Text, l.ValueWidth, WaterValueHeight, l.ValueX, l.ValueTop);
-        if (l.Mark)
-            WaterMark(p, l.LineX + WaterHalfWidth / 2, l.Y, MarkSize, l.Filled);
+        WaterMark(p, l.LineX + WaterHalfWidth / 2, l.Y, MarkSize, l.Filled, l.Hanging);
     }
     p.Pen.SetWidth(0.3);
-    // An absent level (NoValue) lies far above: it is limited to the card's top.
-    p.Line(w + 5, c.ClampY(c.Y(g.Water1)), w + 5, c.ClampY(c.Y(g.Water2)));
+    // The rise from the level where water was met to the level it settled
+    // at, on every page it passes. A lone level has no rise: a line from
+    // the card's top down to it would read as water standing from the
+    // surface.
+    if (HasValue(g.Water1) && HasValue(g.Water2)) {
+        const double y1 = c.ClampY(c.Y(g.Water1));
+        const double y2 = c.ClampY(c.Y(g.Water2));
+        if (y1 != y2)
+            p.Line(w + 5, y1, w + 5, y2);
+    }
 }
 
 void DrawLayerMeans(CardContext& c) {
@@ -194,10 +204,17 @@ void DrawLayerMeans(CardContext& c) {
         if (at && at->Category == SoilCategory::Cohesive)
             return;
         const double y = (y1 + y2) / 2 + 1.5;
+        // A mean above 1 is no density or compaction index a soil can have:
+        // marked like the readings it comes from.
+        auto mean = [&](double value, double x) {
+            const bool outside = value < 0 || value > 1;
+            p.Font.SetColor(outside ? ClOutsideRange : VrRgb(0, 80, 0));
+            p.TextOut(ReportNumber(c.Lang, value, 2) + (outside ? OutsideRangeMark : ""), x, y);
+        };
         if (o.PrintDensityState && HasValue(layer.IDAvg))
-            p.TextOut(FormatNumber(layer.IDAvg, 2), c.L.Means.Left + 5, y);
+            mean(layer.IDAvg, c.L.Means.Left + 5);
         if (o.PrintIsIndex && HasValue(layer.ISAvg))
-            p.TextOut(FormatNumber(layer.ISAvg, 2), c.L.Means.Left + 15, y);
+            mean(layer.ISAvg, c.L.Means.Left + 15);
     });
     p.Font.SetColor(ClBlack);
 }

@@ -7,6 +7,7 @@
 #include "pages/FmtText.h"
 #include "pages/Page.h"
 #include "report/ReportText.h"
+#include "report/TextContinuation.h"
 #include "report/ValueCell.h"
 
 namespace {
@@ -51,12 +52,22 @@ const char* const SubtitleByProbe[] = {
     "SONDĄ DYNAMICZNĄ BARDZO CIĘŻKĄ (SD-63,5)",
 };
 
+// The super-heavy probes' longer subtitle needs the wider title box.
+bool WideTitleBox(const TProtocol& t) {
+    return t.ProbeType == ProbeKind::DPSHA || t.ProbeType == ProbeKind::DPSHB;
+}
+
 std::string Or(const std::string& text, const char* placeholder) {
     return text.empty() ? placeholder : text;
 }
 
-std::string Gps(double value, int decimals, const char* unit, const char* placeholder) {
-    return HasValue(value) ? FormatNumber(value, decimals) + unit : placeholder;
+// A coordinate or elevation, or a placeholder with the same separator as
+// the language's numbers: "____,__ m" beside "__,_______ °".
+std::string Gps(const TextLanguage& lang, double value, int decimals, const char* unit) {
+    if (HasValue(value))
+        return ReportNumber(lang, value, decimals) + unit;
+    return std::string(decimals == 2 ? 4 : 2, '_') + ReportDecimalMark(lang) +
+           std::string(static_cast<size_t>(decimals), '_') + unit;
 }
 
 std::string TipText(const TProtocol& t, const TextLanguage& lang) {
@@ -99,7 +110,7 @@ void DrawWrenchColumn(TVrPage& p, const TProtocol& t, const TextLanguage& lang, 
     }
     ValueCell(p, CellKind::Right, lang.Translate(w.WrenchAxis ? "w osi żerdzi" : "poza osią żerdzi"),
               x + 275, e + 15, 50, 5);
-    ValueCell(p, CellKind::Right, FormatNumber(w.WrenchCoef, 2), x + 275, e + 21, 25, 5);
+    ValueCell(p, CellKind::Right, ReportNumber(lang, w.WrenchCoef, 2), x + 275, e + 21, 25, 5);
     TFmtText alpha;
     alpha.AddName("Symbol");
     alpha.AddHeight(6.0);
@@ -107,8 +118,8 @@ void DrawWrenchColumn(TVrPage& p, const TProtocol& t, const TextLanguage& lang, 
     p.TextOutF(alpha, x + 255, e + 24);
     ValueCell(p, CellKind::Right, w.WrenchCalibration ? FormatReportDate(*w.WrenchCalibration) : "", x + 275,
               e + 27, 25, 5);
-    ValueCell(p, CellKind::Centre, FormatNumber(w.Vane.D, 0) + " mm", x + 238, e + 39, 18, 5);
-    ValueCell(p, CellKind::Centre, FormatNumber(w.Vane.H, 0) + " mm", x + 257, e + 39, 18, 5);
+    ValueCell(p, CellKind::Centre, ReportNumber(lang, w.Vane.D, 0) + " mm", x + 238, e + 39, 18, 5);
+    ValueCell(p, CellKind::Centre, ReportNumber(lang, w.Vane.H, 0) + " mm", x + 257, e + 39, 18, 5);
     ValueCell(p, CellKind::Right, TipText(t, lang), x + 275, e + 33, 50, 5);
     ValueCell(p, CellKind::Right, TestKindText(t, lang), x + 275, e + 45, 50, 9);
 }
@@ -122,9 +133,10 @@ void DrawLabels(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool c
         if (l.when == Always || !compact)
             p.TextOut(lang.Translate(l.text), x + l.dx, e + l.dy);
     if (landscape) {
+        // Right of the title box, which is wider for both super-heavy probes.
         if (!compact)
             p.TextOut(lang.Translate("Oznaczenie klucza dynamometrycznego"),
-                      x + (t.ProbeType == ProbeKind::DPSHB ? 212 : 192), e - 6);
+                      x + (WideTitleBox(t) ? 212 : 192), e - 6);
         const double lx = x + (compact ? 194 : 189);
         for (const FieldLabel& l : WrenchLabels)
             if (l.when == LandscapeAll || !compact)
@@ -139,31 +151,50 @@ void DrawLabels(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool c
 }
 
 void DrawValues(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool compact, double x,
-                double e) {
+                double e, TextContinuation* more) {
+    // A typed text in a cell of w by h mm (a left cell's text box is 1 mm
+    // smaller), continued elsewhere when it cannot be read there.
+    auto typed = [&](const char* label, const std::string& text, CellKind kind, double w,
+                     double h) {
+        if (!more)
+            return text;
+        const double inset = kind == CellKind::Left ? 1 : 0;
+        return more->Fit(lang.Translate(label), text, w - inset, h - inset, true);
+    };
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(ClBlack);
     p.SetTextJustify(jtMiddle | jtCenter);
     if (!compact) {
         ValueCell(p, CellKind::Right,
-                  Or(t.Locality, PlaceholderLocality) + " , " + lang.Translate("dnia") + " " +
+                  Or(t.Locality, PlaceholderLocality) + ", " + lang.Translate("dnia") + " " +
                       Or(t.HeaderDate, PlaceholderDate),
                   x + 187, e - 3, 78, 5);
-        ValueCell(p, CellKind::Right, t.ProjectNumber, x + 187, e + 3, 53, 5);
-        ValueCell(p, CellKind::Left, t.Contractor, x - 1, e - 3, 108, 11);
-        ValueCell(p, CellKind::Left, t.TestSite, x - 1, e + 15, 188, 5);
+        ValueCell(p, CellKind::Right, typed("Nr tematu", t.ProjectNumber, CellKind::Right, 53, 5),
+                  x + 187, e + 3, 53, 5);
+        ValueCell(p, CellKind::Left, typed("Wykonawca", t.Contractor, CellKind::Left, 108, 11), x - 1,
+                  e - 3, 108, 11);
+        ValueCell(p, CellKind::Left, typed("Miejsce", t.TestSite, CellKind::Left, 188, 5), x - 1,
+                  e + 15, 188, 5);
     }
-    ValueCell(p, CellKind::Left, t.Client, x - 1, e + 26, 108, 11);
+    ValueCell(p, CellKind::Left, typed("Zleceniodawca", t.Client, CellKind::Left, 108, 11), x - 1,
+              e + 26, 108, 11);
     if (!compact)
-        ValueCell(p, CellKind::Right, t.OrderNumber, x + 187, e + 9, 53, 5);
-    ValueCell(p, CellKind::Right, t.TestNumber, x + 187, e + 32, 26, 5);
-    ValueCell(p, CellKind::Centre, Gps(t.GpsH, 2, " m", "____,___ m"), x + 109, e + 26, 24, 5);
-    ValueCell(p, CellKind::Centre, Gps(t.GpsB, 7, " °", "__._______ °"), x + 134, e + 26, 26, 5);
-    ValueCell(p, CellKind::Centre, Gps(t.GpsL, 7, " °", "__._______ °"), x + 161, e + 26, 26, 5);
+        ValueCell(p, CellKind::Right, typed("Nr zamówienia", t.OrderNumber, CellKind::Right, 53, 5),
+                  x + 187, e + 9, 53, 5);
+    ValueCell(p, CellKind::Right, typed("Numer sondowania", t.TestNumber, CellKind::Right, 26, 5),
+              x + 187, e + 32, 26, 5);
+    ValueCell(p, CellKind::Centre, Gps(lang, t.GpsH, 2, " m"), x + 109, e + 26, 24, 5);
+    ValueCell(p, CellKind::Centre, Gps(lang, t.GpsB, 7, " °"), x + 134, e + 26, 26, 5);
+    ValueCell(p, CellKind::Centre, Gps(lang, t.GpsL, 7, " °"), x + 161, e + 26, 26, 5);
     ValueCell(p, CellKind::Centre, lang.Translate(t.ProbeName()), x - 1, e + 44, 40, 5);
-    ValueCell(p, CellKind::Centre, t.ProbeDeviceNumber, x + 40, e + 44, 40, 5);
+    ValueCell(p, CellKind::Centre,
+              typed("Oznaczenie sondy", t.ProbeDeviceNumber, CellKind::Centre, 40, 5), x + 40,
+              e + 44, 40, 5);
     ValueCell(p, CellKind::Centre, t.TestDate > 0 ? FormatReportDate(t.TestDate) : PlaceholderDate,
               x + 81, e + 44, 26, 5);
-    ValueCell(p, CellKind::Left, t.SiteDescription, x + 108, e + 44, 79, 9);
+    ValueCell(p, CellKind::Left,
+              typed("Dodatkowy opis dla sondowania", t.SiteDescription, CellKind::Left, 79, 9),
+              x + 108, e + 44, 79, 9);
 }
 
 } // namespace
@@ -183,6 +214,35 @@ std::string StandardLine(EvaluationNorm norm, const TextLanguage& lang) {
     }
 }
 
+TFmtText UserFormulaLine(const TProtocol& t, const TextLanguage& lang) {
+    // The user's correlation I_D = A log10 N + B with the coefficients the
+    // test was evaluated with; one not entered shows as a blank to fill in.
+    auto coefficient = [&](double v) {
+        return HasValue(v) ? ReportNumber(lang, v, 3) : std::string("___");
+    };
+    auto trimmed = [](std::string n) {
+        if (n.find_first_of(",.") != std::string::npos) {
+            while (n.back() == '0')
+                n.pop_back();
+            if (n.back() == ',' || n.back() == '.')
+                n.pop_back();
+        }
+        return n;
+    };
+    TFmtText f;
+    f.AddText(lang.Translate("Wzór użytkownika") + ": I");
+    f.AddIndex(fiLower);
+    f.AddText("D");
+    f.AddIndex(fiNormal);
+    f.AddText(" = A \u00B7 log");
+    f.AddIndex(fiLower);
+    f.AddText("10");
+    f.AddIndex(fiNormal);
+    f.AddText(" N + B,  A = " + trimmed(coefficient(t.Sheet.ParA)) + ",  B = " +
+              trimmed(coefficient(t.Sheet.ParB)));
+    return f;
+}
+
 std::string HeaderSubtitle(const TProtocol& t, const TextLanguage& lang) {
     if (t.Sheet.VaneKind == VaneTestKind::SLVT)
         return lang.Translate("SONDĄ STOŻKOWO-KRZYŻAKOWĄ (SLVT)");
@@ -192,7 +252,7 @@ std::string HeaderSubtitle(const TProtocol& t, const TextLanguage& lang) {
 }
 
 void DrawHeaderBlock(TVrPage& p, const TProtocol& t, const TextLanguage& lang, bool compact,
-                     double x, double y) {
+                     double x, double y, TextContinuation* more) {
     const double b = y + 12;
     const double hw = t.Sheet.Portrait ? 186 : 274;
     const double hh = compact ? 33 : 55;
@@ -210,7 +270,7 @@ void DrawHeaderBlock(TVrPage& p, const TProtocol& t, const TextLanguage& lang, b
     p.Font.SetHeight(6.0);
     p.Brush.SetColor(ClWhite);
     p.Pen.SetWidth(0.5);
-    const double w = (t.ProbeType == ProbeKind::DPSHA || t.ProbeType == ProbeKind::DPSHB) ? 73 : 53;
+    const double w = WideTitleBox(t) ? 73 : 53;
     p.RoundRect(xm - w, b - 18, xm + w, b - 4, 4, 4);
     p.TextOut(lang.Translate("KARTA SONDOWANIA"), xm, b - 14.5);
     const std::string subtitle = HeaderSubtitle(t, lang);
@@ -223,8 +283,11 @@ void DrawHeaderBlock(TVrPage& p, const TProtocol& t, const TextLanguage& lang, b
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(ClBlack);
     p.SetTextJustify(jtMiddle | jtLeft);
-    p.TextOut(StandardLine(t.Sheet.Norm, lang), x - 1, e + 52);
-    DrawValues(p, t, lang, compact, x, e);
+    if (t.Sheet.Norm == EvaluationNorm::User)
+        p.TextOutF(UserFormulaLine(t, lang), x - 1, e + 52);
+    else
+        p.TextOut(StandardLine(t.Sheet.Norm, lang), x - 1, e + 52);
+    DrawValues(p, t, lang, compact, x, e, more);
     if (!t.Sheet.Portrait)
         DrawWrenchColumn(p, t, lang, compact, x, e);
 }

@@ -2,17 +2,25 @@
 
 #include "base/Numbers.h"
 #include "base/Version.h"
+#include "model/Depth.h"
 #include "pages/FmtText.h"
 #include "pages/Page.h"
 #include "report/CardContext.h"
 #include "report/CardData.h"
 #include "report/CardLayout.h"
 #include "report/ReportText.h"
+#include "report/TextContinuation.h"
 #include "report/ValueCell.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
+
+constexpr double IdentificationHeight = 2.5; // mm, bold
 
 // Caption lines above the card: bottom-justified, 5 mm and 1 mm above the top rule.
 double Line1(const CardContext& c) {
@@ -32,41 +40,201 @@ void ResetTextState(TVrPage& p) {
     p.Brush.SetStyle(bsClear);
 }
 
-// Steps 2 and 3: correction note and wrench legend below the card.
-void DrawNotes(CardContext& c) {
-    TVrPage& p = c.Page;
+// The notes below the card: the corrections applied to the counts with
+// their coefficients, what the marks of this page mean, and the wrench
+// legend.
+struct CardNote {
+    CardNote(std::string text, bool wrenchIcon = false, std::string continueLabel = {},
+             std::string typed = {})
+        : Text(std::move(text)), WrenchIcon(wrenchIcon), ContinueLabel(std::move(continueLabel)),
+          Typed(std::move(typed)) {}
+    std::string Text;
+    bool WrenchIcon = false;
+    // A note ending in the user's text: the label it continues under, and
+    // the text after the note's own words.
+    std::string ContinueLabel;
+    std::string Typed;
+};
+
+constexpr double NoteHeight = 2.5;     // mm
+constexpr double NoteLinePitch = 2.5;  // mm, three lines between the frame and the remarks block
+constexpr double NoteFirstLine = 7;    // mm below the card's bottom rule, text bottom
+constexpr double NoteGap = 4;          // mm between two notes on one line
+constexpr double WrenchIconWidth = 3.5; // mm, picture and gap before the legend
+constexpr int NoteLines = 3;
+
+// mm, the width a text is expected to take, from the average advance of
+// Tahoma's letters: 0.44 of the cell height for these notes, 0.48 in bold
+// (measured on the notes and the identification line). Used only to choose
+// a note's line; the drawing fits the text into its box.
+double EstimatedWidth(std::string_view text, double height, double advance) {
+    size_t chars = 0;
+    for (unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80)
+            ++chars;
+    return static_cast<double>(chars) * height * advance;
+}
+
+// "×6; ×3; ×2; ×1,5; ×1,25"
+std::string Factors(const TextLanguage& lang, std::initializer_list<double> values) {
+    std::string text;
+    for (double v : values) {
+        if (!text.empty())
+            text += "; ";
+        // Up to two decimals, without trailing zeros: 6, 1,5, 1,25.
+        std::string n = ReportNumber(lang, v, 2);
+        while (n.size() > 1 && n.back() == '0')
+            n.pop_back();
+        if (!n.empty() && (n.back() == ',' || n.back() == '.'))
+            n.pop_back();
+        text += "\u00D7" + n;
+    }
+    return text;
+}
+
+std::string CountName(const TProtocol& t) {
+    return t.ProbeType == ProbeKind::DPSHB ? "N20" : "N10";
+}
+
+// The top half-metre correction concerns the page when the page shows the
+// top half-metre, or, with the user's one coefficient for every depth, any
+// page.
+bool TopCorrectionOnPage(const CardContext& c) {
     const TSheetOptions& o = c.Test.Sheet;
+    if (o.CorrectMode == CorrectionMode::Ibpg)
+        return c.StartDepth < 0.5;
+    if (o.CorrectMode == CorrectionMode::User)
+        return c.StartDepth < 0.5 || o.UserCorr.UseUniform;
+    return false;
+}
+
+// The ground-water correction concerns the page when the page shows depths
+// from 1 m above to 3 m below the first water level.
+bool WaterCorrectionOnPage(const CardContext& c) {
+    const WaterCorrection& w = c.Test.Sheet.WaterCorr;
+    const double level = c.Test.Profile.Water1;
+    return w.Apply && HasValue(level) && c.StartDepth < level + 3 && c.End > level - 1;
+}
+
+std::vector<CardNote> CollectNotes(const CardContext& c) {
+    const TSheetOptions& o = c.Test.Sheet;
+    const TextLanguage& lang = c.Lang;
+    std::vector<CardNote> notes;
+    const std::string topHalf = lang.Translate("0–0,5 m") + ": ";
+    const bool top = TopCorrectionOnPage(c);
+    if (top && o.CorrectMode == CorrectionMode::Ibpg) {
+        // The instruction's factors for 0-10, 10-20, 20-30, 30-40 and 40-50 cm.
+        notes.push_back({"* " + lang.Translate("zastosowano współczynnik korekcyjny wg IBPG") +
+                         " (" + topHalf + Factors(lang, {6, 3, 2, 1.5, 1.25}) + ")"});
+    } else if (top && o.CorrectMode == CorrectionMode::User) {
+        const T050Param& u = o.UserCorr;
+        notes.push_back(
+            {"* " +
+             lang.Translate("zastosowano dedykowany współczynnik korekcyjny (wg użytkownika)") +
+             " (" +
+             (u.UseUniform ? Factors(lang, {u.Uniform})
+                           : topHalf + Factors(lang, {u.K0_10, u.K10_20, u.K20_30, u.K30_40,
+                                                      u.K40_50})) +
+             ")"});
+        if (!u.Description.empty())
+            notes.push_back({lang.Translate("Opis wsp.") + ": " + u.Description, false,
+                             lang.Translate("Opis wsp."), u.Description});
+    }
+    const WaterCorrection& w = o.WaterCorr;
+    if (WaterCorrectionOnPage(c)) {
+        notes.push_back({"* " + lang.Translate("zastosowano współczynnik korekcyjny dla wody gruntowej") +
+                         " (" + lang.Translate("ZW") + " " +
+                         ReportNumber(lang, c.Test.Profile.Water1, 2) + " m: " + Factors(lang, {w.X}) +
+                         " " + lang.Translate("do 1 m nad ZW") + ", " + Factors(lang, {w.Y}) + " " +
+                         lang.Translate("do 2 m pod ZW") + ", " + Factors(lang, {w.Z}) + " " +
+                         lang.Translate("2–3 m pod ZW") + ")"});
+    }
+    bool corrected = false, outside = false, error = false;
+    for (const CardRow& row : c.Rows) {
+        corrected = corrected || row.Corrected;
+        outside = outside || (o.PrintDensityState && row.IdOutsideRange) ||
+                  (o.PrintIsIndex && row.IsOutsideRange);
+        error = error || ((o.PrintDensityState || o.PrintIsIndex) && row.EvaluationError);
+    }
+    for (int i = 0; i < c.Test.Profile.Count(); ++i) {
+        const TGeoProfileItem* layer = c.Test.Profile.Layer(i);
+        if (layer->Start >= c.End || layer->Start + layer->Size <= c.StartDepth)
+            continue;
+        auto beyond = [](double v) { return HasValue(v) && (v < 0 || v > 1); };
+        outside = outside || (o.PrintDensityState && beyond(layer->IDAvg)) ||
+                  (o.PrintIsIndex && beyond(layer->ISAvg));
+    }
+    if (corrected)
+        notes.push_back({CountName(c.Test) + "*: " +
+                         lang.Translate("liczba uderzeń po korekcie, obok szarą cyfrą liczba z pola")});
+    if (outside)
+        notes.push_back({std::string(OutsideRangeMark) + " " +
+                         lang.Translate("poza zakresem korelacji (ID poza 0…1 lub IS powyżej 1") +
+                         (o.Norm == EvaluationNorm::ISO
+                              ? lang.Translate(", N10 poza 3…50 wg PN-EN 1997-2")
+                              : std::string()) +
+                         ")"});
+    if (error)
+        notes.push_back({MissingValueText(lang) + " " + lang.Translate("błąd obliczeń!") + " " +
+                         lang.Translate("nie wyznaczono ID ani stanu zagęszczenia")});
+    notes.push_back({lang.Translate("Odczyt z klucza dynamometrycznego") + " [Nm]", true});
+    return notes;
+}
+
+// Steps 2 and 3: the notes flow from left to right over three short lines
+// below the card, the first of them shared with the identification line at
+// the right. Nothing here is cut: a note longer than its line is drawn
+// smaller within it.
+void DrawNotes(CardContext& c, double notesLimit, TextContinuation* more) {
+    TVrPage& p = c.Page;
     const double left = c.L.Left;
-    const double pw = c.L.PageWidth;
+    const double right = left + c.L.PageWidth - 2;
     ResetTextState(p);
-    p.Font.SetHeight(2.8);
+    p.Font.SetHeight(NoteHeight);
+    p.Font.SetStyle(0);
     p.SetTextJustify(jtBottom | jtLeft);
 
-    bool secondLine = false;
-    if (o.CorrectMode == CorrectionMode::Ibpg) {
-        p.TextOut("* " + c.Lang.Translate("zastosowano współczynnik korekcyjny wg IBPG"), left,
-                  c.Bottom + 7);
-    } else if (o.CorrectMode == CorrectionMode::User) {
-        p.TextOut("* " + c.Lang.Translate(
-                             "zastosowano dedykowany współczynnik korekcyjny (wg użytkownika)"),
-                  left, c.Bottom + 7);
-        // The description is the user's free text: it ends before the wrench
-        // legend, which moves to the right on this line, drawn smaller when
-        // it is too long for the room.
-        const double legendX = left + pw - 88;
-        p.TextOutWrapped(c.Lang.Translate("Opis wsp.") + ": " + o.UserCorr.Description,
-                         legendX - 1 - (left + 2.5), 3.0, left + 2.5, c.Bottom + 10);
-        secondLine = true;
+    const double identification =
+        EstimatedWidth(IdentificationText(c.Lang.IsEnglish()), IdentificationHeight, 0.5);
+    auto lineRight = [&](int line) { return line == 0 ? right - identification - NoteGap : right; };
+    const std::vector<CardNote> notes = CollectNotes(c);
+    // As many of the three lines as end above the limit; at least the first,
+    // which the identification line shares.
+    const double limit = notesLimit >= 0 ? notesLimit : PrintableBottom(c.Test.Sheet.Portrait);
+    int lines = 1;
+    while (lines < NoteLines &&
+           c.Bottom + NoteFirstLine + NoteLinePitch * lines <= limit + DepthTolerance)
+        ++lines;
+    int line = 0;
+    double x = left;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const CardNote& n = notes[i];
+        const double w =
+            EstimatedWidth(n.Text, NoteHeight, 0.47) + (n.WrenchIcon ? WrenchIconWidth : 0);
+        while (line < lines - 1 && (x + w > lineRight(line)) &&
+               (x > left || lineRight(line + 1) > lineRight(line)))
+            ++line, x = left;
+        // What is left of the last line is shared by the notes still to come.
+        double box = std::min(w, lineRight(line) - x);
+        if (line == lines - 1)
+            box = std::min(w, (lineRight(line) - x) / static_cast<double>(notes.size() - i));
+        const double y = c.Bottom + NoteFirstLine + NoteLinePitch * line;
+        double tx = x;
+        if (n.WrenchIcon) {
+            p.DrawBitmap(WrenchPicture(), x, y - NoteHeight, x + NoteHeight, y - 0.1);
+            tx += WrenchIconWidth;
+            p.Font.SetColor(VrRgb(80, 80, 80));
+        }
+        std::string text = n.Text;
+        if (more && !n.ContinueLabel.empty()) {
+            const std::string prefix = text.substr(0, text.size() - n.Typed.size());
+            const double room = box - (tx - x) - EstimatedWidth(prefix, LegibleTextHeightMm, 0.5);
+            text = prefix + more->Fit(n.ContinueLabel, n.Typed, room, NoteHeight + 0.5, false);
+        }
+        p.TextOutWrapped(text, box - (tx - x), NoteHeight + 0.5, tx, y);
+        p.Font.SetColor(ClBlack);
+        x += box + NoteGap;
     }
-
-    // The legend moves to the right when the second correction line takes its place.
-    p.Font.SetColor(VrRgb(80, 80, 80));
-    const double textX = secondLine ? left + pw - 83 : left + 5;
-    const double iconX = secondLine ? left + pw - 88 : left;
-    p.TextOut(c.Lang.Translate("Odczyt z klucza dynamometrycznego") + " [Nm]", textX,
-              c.Bottom + 11);
-    p.DrawBitmap(WrenchPicture(), iconX, c.Bottom + 7.5, iconX + 4, c.Bottom + 11.5);
-    p.Font.SetColor(ClBlack);
     ResetTextState(p);
 }
 
@@ -156,10 +324,14 @@ void DrawCaptions(CardContext& c) {
     const bool wholeProfileCaption = o.PrintProfile && DrawProfileCaption(c);
 
     std::string blows = c.Lang.Translate("Ilość uderzeń");
-    if (o.CorrectMode != CorrectionMode::None)
+    // The mark of the correction notes, on the pages that carry them.
+    const bool corrections = TopCorrectionOnPage(c) || WaterCorrectionOnPage(c);
+    if (corrections)
         blows += "*";
+    // The counts are per reading interval: 20 cm for DPSH-B, 10 cm otherwise.
     if (l.D > 60)
-        blows += " " + c.Lang.Translate("co 10cm poł. sondy");
+        blows += " " + c.Lang.Translate(c.Test.ProbeType == ProbeKind::DPSHB ? "co 20cm poł. sondy"
+                                                                             : "co 10cm poł. sondy");
     p.TextOut(blows, l.Diagram.Centre(), Line1(c));
     p.TextOut(c.Lang.Translate("Tab.odczytów"), l.Readings.Centre(), Line1(c));
 
@@ -203,7 +375,9 @@ void DrawCaptions(CardContext& c) {
     p.Font.SetColor(ClBlack);
     p.Font.SetHeight(3.3);
     p.Font.SetStyle(fsBold);
-    p.TextOut(c.Test.ProbeType == ProbeKind::DPSHB ? "N20" : "N10", l.Readings.Left + 7, Line2(c));
+    // The counts of the column are the corrected ones where a correction
+    // applies: the caption says so with the mark of the note that explains it.
+    p.TextOut(CountName(c.Test) + (corrections ? "*" : ""), l.Readings.Left + 7, Line2(c));
     p.TextOut(c.Lang.Translate("gł.") + "[m]", l.Readings.Left + 17.5, Line2(c));
 
     p.Font.SetStyle(0);
@@ -211,11 +385,17 @@ void DrawCaptions(CardContext& c) {
         p.TextOut(std::to_string(10 * k), l.Diagram.Left + k * l.D / 6, Line2(c));
 
     if (l.Shear.Present) {
-        // 0 to 0.5 MPa over 20 mm; the labels are "0" and the comma-formatted
-        // value without its leading zero, so they read 0,1 ... 0,4.
+        // 0 to the test's scale over 20 mm. Usual strengths of a few
+        // hundredths of a MPa need two decimals, which leave room for a label
+        // at every other fifth only; the unit stands left of them.
         p.Font.SetHeight(2.8);
-        for (int k = 1; k <= 4; ++k)
-            p.TextOut("0" + FormatNumber(0.1 * k, 1).substr(1), l.Shear.Left + 4 * k, Line2(c));
+        const int decimals = c.ShearScale < 0.5 - 1e-9 ? 2 : 1;
+        for (int k = 2; k <= 4; k += 2)
+            p.TextOut(ReportNumber(c.Lang, c.ShearScale * k / 5, decimals),
+                      l.Shear.Left + l.Shear.Width() * k / 5, Line2(c));
+        p.SetTextJustify(jtBottom | jtLeft);
+        p.TextOut("MPa", l.Shear.Left + 0.3, Line2(c));
+        p.SetTextJustify(jtBottom | jtCenter);
         p.Font.SetHeight(3.3);
     }
 }
@@ -225,7 +405,7 @@ void DrawDepthLabels(CardContext& c) {
     TVrPage& p = c.Page;
     p.SetTextJustify(jtBottom | jtRight);
     for (const CardRow& row : c.Rows) {
-        const std::string text = FormatNumber(row.Z, 1);
+        const std::string text = ReportNumber(c.Lang, row.Z, 1);
         p.TextOut(text, c.L.DepthLabels.Right - 1, row.LineY);
         p.TextOut(text, c.L.Readings.Left + 20, row.LineY);
     }
@@ -362,13 +542,18 @@ void DrawFooter(CardContext& c, int pageNumber, int pageCount) {
     p.TextOut(c.Lang.Translate("Strona", " ") + numbers, at.X, at.Y);
 
     ResetTextState(p);
-    p.Font.SetHeight(2.5);
+    p.Font.SetHeight(IdentificationHeight);
     p.SetTextJustify(jtBottom | jtRight);
     p.TextOut(IdentificationText(c.Lang.IsEnglish()), c.L.Left + c.L.PageWidth - 2, c.Bottom + 7);
     p.SetTextJustify(jtBottom | jtCenter);
 }
 
 } // namespace
+
+double PrintableBottom(bool portrait) {
+    const double paperHeight = portrait ? 297 : 210;
+    return paperHeight - 12 - 5;
+}
 
 PageNumberAnchor PageNumberPoint(bool portrait) {
     // Portrait: (186, 278) from the 12 mm margin origin is 12 mm left of and
@@ -393,9 +578,9 @@ std::string IdentificationText(bool english) {
 
 void DrawProbingCard(TVrPage& page, const TProtocol& test, const TextLanguage& language,
                      int pageNumber, double left, double top, int pageCount, double startDepth,
-                     int metres) {
+                     int metres, double notesLimit, TextContinuation* more) {
     CardContext c(page, test, language, left, top, startDepth, metres);
-    DrawNotes(c);
+    DrawNotes(c, notesLimit, more);
     DrawFrame(c);
     DrawCaptions(c);
     DrawDepthLabels(c);

@@ -5,14 +5,24 @@
 
 class TextLanguage;
 class TVrPage;
+class TextContinuation;
 
 // Records the probing card of the depth interval startDepth .. startDepth +
 // metres onto the page: frame, column captions, scales, grid, depth and metre
 // labels, the test's data, the notes below the card and the page number
 // line. left is the card's left edge, top the Y of its top rule (mm).
+// notesLimit is the Y the notes below the card end above: the top of a block
+// that follows, or, when negative, 5 mm above the paper's bottom edge, the
+// margin most printers cannot print in.
+// With more, a coefficient description too long for its note to read
+// continues on the continuation page.
 void DrawProbingCard(TVrPage& page, const TProtocol& test, const TextLanguage& language,
                      int pageNumber, double left, double top, int pageCount, double startDepth,
-                     int metres);
+                     int metres, double notesLimit = -1, TextContinuation* more = nullptr);
+
+// mm from the page origin: the lowest Y any text of a page may reach, 5 mm
+// above the paper's bottom edge (A4, 12 mm origin margin).
+double PrintableBottom(bool portrait);
 
 // Where the page number line is anchored, in page millimetres, and how it
 // is justified: portrait pages bottom-right, 12 mm from the paper's right

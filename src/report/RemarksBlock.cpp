@@ -5,11 +5,19 @@
 #include "pages/Page.h"
 #include "report/ProbingCard.h"
 #include "report/ReportText.h"
+#include "report/TextContinuation.h"
 #include "report/ValueCell.h"
 
 #include <algorithm>
 
 namespace {
+
+// A typed text in a left cell of w by h mm (its text box 1 mm smaller),
+// continued elsewhere when it cannot be read there.
+std::string Typed(TextContinuation* more, const TextLanguage& lang, const char* label,
+                  const std::string& text, double w, double h) {
+    return more ? more->Fit(lang.Translate(label), text, w - 1, h - 1, true) : text;
+}
 
 // Legend of the vane columns, at the right of a landscape block.
 void DrawVaneLegend(TVrPage& p, const TextLanguage& lang, double x, double b, double pw) {
@@ -32,7 +40,7 @@ void DrawVaneLegend(TVrPage& p, const TextLanguage& lang, double x, double b, do
 }
 
 void DrawForTester(TVrPage& p, const TProtocol& t, const TextLanguage& lang, double x, double b,
-                   double pw) {
+                   double pw, TextContinuation* more) {
     DrawBlockFrame(p, {x - 2, b - 12, x + pw, b + 10, true});
     SetLabelFont(p);
     p.TextOut(lang.Translate("Uwagi / podsumowanie badania"), x + 3, b - 7);
@@ -43,13 +51,18 @@ void DrawForTester(TVrPage& p, const TProtocol& t, const TextLanguage& lang, dou
     p.TextOut(lang.Translate("Opracował i zweryfikował"), x + 96, b + 5.5);
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(ClBlack);
-    ValueCell(p, CellKind::Left, t.Remarks, x - 1, b - 4, 94, 13);
-    ValueCell(p, CellKind::Left, t.TestedBy, x + 132, b - 4, 55, 5);
-    ValueCell(p, CellKind::Left, t.PreparedBy, x + 132, b + 3, 55, 5);
+    ValueCell(p, CellKind::Left,
+              Typed(more, lang, "Uwagi / podsumowanie badania", t.Remarks, 94, 13), x - 1, b - 4,
+              94, 13);
+    ValueCell(p, CellKind::Left, Typed(more, lang, "Badanie wykonał", t.TestedBy, 55, 5), x + 132,
+              b - 4, 55, 5);
+    ValueCell(p, CellKind::Left,
+              Typed(more, lang, "Opracował i zweryfikował", t.PreparedBy, 55, 5), x + 132, b + 3,
+              55, 5);
 }
 
 void DrawForClient(TVrPage& p, const TProtocol& t, const TextLanguage& lang, double x, double b,
-                   double pw) {
+                   double pw, TextContinuation* more) {
     DrawBlockFrame(p, {x - 2, b - 12, x + pw, b + 2, false});
     // Dotted boxes for the stamps; they keep their place at the block's left
     // on landscape pages too. On a portrait page the page number stands in
@@ -74,8 +87,12 @@ void DrawForClient(TVrPage& p, const TProtocol& t, const TextLanguage& lang, dou
     p.TextOut(lang.Translate("Opracował i zweryfikował"), x + 132, b - 7);
     p.Font.SetStyle(fsBold);
     p.Font.SetColor(ClBlack);
-    ValueCell(p, CellKind::Left, t.Remarks, x - 1, b - 4, 130, 5);
-    ValueCell(p, CellKind::Left, t.PreparedBy, x + 132, b - 4, 55, 5);
+    ValueCell(p, CellKind::Left,
+              Typed(more, lang, "Uwagi / podsumowanie badania", t.Remarks, 130, 5), x - 1, b - 4,
+              130, 5);
+    ValueCell(p, CellKind::Left,
+              Typed(more, lang, "Opracował i zweryfikował", t.PreparedBy, 55, 5), x + 132, b - 4,
+              55, 5);
 
     p.SetTextJustify(jtMiddle | jtLeft);
     p.Font.SetColor(ClLabel);
@@ -89,14 +106,14 @@ void DrawForClient(TVrPage& p, const TProtocol& t, const TextLanguage& lang, dou
 } // namespace
 
 void DrawRemarksBlock(TVrPage& p, const TProtocol& t, const TextLanguage& lang, double x, double y,
-                      bool footerByClient) {
+                      bool footerByClient, TextContinuation* more) {
     const double b = y + 12;
     const double pw = t.Sheet.Portrait ? 188 : 276;
     p.Font.SetName(ReportFont);
     p.Pen.SetColor(ClBlack);
     p.Brush.SetStyle(bsClear);
     if (footerByClient)
-        DrawForClient(p, t, lang, x, b, pw);
+        DrawForClient(p, t, lang, x, b, pw, more);
     else
-        DrawForTester(p, t, lang, x, b, pw);
+        DrawForTester(p, t, lang, x, b, pw, more);
 }

@@ -15,6 +15,8 @@ class TVrPages;
 // returns true.
 bool BuildReport(const TProtocol& test, TVrPages& pages, const TextLanguage& language,
                  bool footerByClient = false);
+// With the engine: its footer choice, and the page "Parametry warstw" after
+// the card when its layer parameter options ask for it.
 bool BuildReport(const TEngine& engine, TVrPages& pages, const TextLanguage& language);
 
 // The report command without its window: verifies the current test, then
@@ -28,6 +30,17 @@ struct ShowReportResult {
     std::string Errors;
 };
 ShowReportResult ShowReport(TEngine& engine, TVrPages& pages, const TextLanguage& language);
+
+// The page numbers set under "Zmiana nr stron" that read as nonsense on the
+// pages: a page numbered beyond the count ("Strona 4 / 3") or below 1. The
+// report prints them as set; this line names them, in the language, for the
+// error list. Empty when the numbering is sound.
+std::string PageNumberingProblem(const TProtocol& test, const TextLanguage& language);
+
+// Adds the problems the report finds (the page numbering above) to the
+// test's error list, which the verification has just written; a list that
+// only said there were no errors is replaced.
+void AddReportProblems(TProtocol& test, const TextLanguage& language);
 
 // The print job title of a test's report, also the default name of its PDF:
 // "QuistSD_" and the project number made safe for a file name, or

@@ -1,5 +1,6 @@
 #include "report/ReportText.h"
 
+#include "base/Numbers.h"
 #include "pages/FmtText.h"
 
 #include <cstdio>
@@ -33,4 +34,16 @@ std::string FormatReportDate(DateTime value) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", d.day, d.month, d.year);
     return text;
+}
+
+std::string ReportNumber(const TextLanguage& lang, double value, int decimals) {
+    return lang.IsEnglish() ? FormatFixedPoint(value, 0, decimals) : FormatNumber(value, decimals);
+}
+
+const char* ReportDecimalMark(const TextLanguage& lang) {
+    return lang.IsEnglish() ? "." : ",";
+}
+
+std::string MissingValueText(const TextLanguage& lang) {
+    return std::string("-") + ReportDecimalMark(lang) + "--";
 }

@@ -41,6 +41,36 @@ std::vector<std::string> HeaderFields(const TextLanguage& language) {
     };
 }
 
+// A text cell that a spreadsheet would run as a formula when the table is
+// opened ("=HYPERLINK(...)", "@SUM(...)", "+cmd", a tab or CR in front that
+// some import anyway) starts with an apostrophe, so it is shown as the text it
+// is: the common defence against formula injection (OWASP "CSV Injection").
+// A cell that is a plain number ("-12" as a test number) runs nothing and is
+// left alone; NUL bytes, which no cell should hold, are dropped.
+std::string SpreadsheetText(std::string_view text) {
+    std::string cell;
+    for (char c : text)
+        if (c != '\0')
+            cell += c;
+    if (cell.empty() || std::string_view("=+-@\t\r").find(cell[0]) == std::string_view::npos)
+        return cell;
+    size_t i = (cell[0] == '+' || cell[0] == '-') ? 1 : 0;
+    bool digits = false;
+    bool mark = false;
+    for (; i < cell.size(); ++i) {
+        if (cell[i] >= '0' && cell[i] <= '9') {
+            digits = true;
+        } else if ((cell[i] == ',' || cell[i] == '.') && digits && !mark) {
+            mark = true;
+        } else {
+            digits = false;
+            break;
+        }
+    }
+    const bool plainNumber = digits && (cell.back() >= '0' && cell.back() <= '9');
+    return plainNumber ? cell : "'" + cell;
+}
+
 std::string Count(int value) {
     return value >= 0 ? std::to_string(value) : std::string();
 }
@@ -91,22 +121,25 @@ void ResultsTable::AddTest(TProtocol& test, std::string_view label) {
 
     for (const TMeasure* m : readings) {
         const bool evaluated = IsEvaluated(test, *m);
-        // Topsoil is evaluated but not presented.
-        const bool density = evaluated && m->Included;
         const TGeoProfileItem* layer = ReadingLayer(test, *m);
+        // The card's rule: topsoil is evaluated but not presented, and blow
+        // counts give a cohesive layer no density values.
+        const bool cohesive = layer && layer->Category == SoilCategory::Cohesive;
+        const bool density = evaluated && m->Included && !cohesive;
         const DynamicResistance r = ReadingResistance(test, *m, equipment_);
         auto derived = [&](double value, int decimals) {
             return evaluated ? Decimal(value, decimals) : std::string();
         };
         const std::vector<std::string> fields = {
-            std::string(label),
+            SpreadsheetText(label),
             Decimal(m->Depth, DepthDecimals),
             Count(m->N),
-            density ? Count(m->NKor) : std::string(),
+            evaluated && m->Included ? Count(m->NKor) : std::string(),
             density ? Decimal(m->ID, IndexDecimals) : std::string(),
             density ? Decimal(m->IS, IndexDecimals) : std::string(),
-            density && !m->State.empty() ? language_.Translate(m->State) : std::string(),
-            layer ? SoilSymbolPlainText(layer->Name) : std::string(),
+            density && !m->State.empty() ? SpreadsheetText(language_.Translate(m->State))
+                                         : std::string(),
+            layer ? SpreadsheetText(SoilSymbolPlainText(layer->Name)) : std::string(),
             Decimal(r.RdMPa, ResistanceDecimals),
             Decimal(r.QdMPa, ResistanceDecimals),
             derived(m->TauRes, ShearDecimals),
@@ -131,6 +164,14 @@ std::string ResultsTable::Text() const {
 }
 
 std::string ResultsTableLabel(const TProtocol& test, std::string_view fallback) {
-    const std::string number = Trim(test.TestNumber);
-    return number.empty() ? std::string(fallback) : number;
+    std::string label = Trim(test.TestNumber);
+    if (label.empty())
+        label = std::string(fallback);
+    if (label.size() > MaxResultsLabelBytes) {
+        size_t cut = MaxResultsLabelBytes;
+        while (cut > 0 && (static_cast<unsigned char>(label[cut]) & 0xC0) == 0x80)
+            --cut;
+        label.resize(cut);
+    }
+    return label;
 }

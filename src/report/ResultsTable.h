@@ -16,7 +16,8 @@
 //
 // A derived value is given where the verification derives it: for readings
 // with blows (on the 20 cm grid of DPSH-B). The density values (NKor, I_D,
-// I_S, state) are left empty in topsoil, which the card leaves out too; r_d
+// I_S, state) are left empty in topsoil, which the card leaves out too, and
+// I_D, I_S and the state in cohesive layers, where the card shows none; r_d
 // and q_d are physical and given there as well. The layer symbol is the one
 // of the layer that holds the top of the reading's increment.
 
@@ -62,5 +63,8 @@ private:
 };
 
 // The label of a test in the table: its test number, or the fallback (the
-// name of its file) when it has none.
+// name of its file) when it has none. It stands in every row of the test, so
+// a longer one is cut at MaxResultsLabelBytes (at a character boundary): a
+// test number of half a megabyte must not become a gigabyte of table.
+inline constexpr size_t MaxResultsLabelBytes = 100;
 std::string ResultsTableLabel(const TProtocol& test, std::string_view fallback);

@@ -12,9 +12,14 @@ namespace {
 
 constexpr double LetterHeightMm = 4.0;
 constexpr double SubscriptHeightMm = 3.3;
+// The Symbol font's pi is a small letter: a 5 mm cell makes it as tall as
+// the capitals of a 4 mm one. A subscript pi keeps that ratio to the
+// subscript's 3.3 mm, so it is never larger than the letter it follows.
 constexpr double PiHeightMm = 5.0;
-constexpr double SubscriptPiHeightMm = 4.5;
-constexpr double LinePitchMm = 4.0;
+constexpr double SubscriptPiHeightMm = SubscriptHeightMm * PiHeightMm / LetterHeightMm;
+// A subscript reaches about 1 mm below its line: 4.5 mm between lines keep
+// it off the accent or dot of a capital below (P_s over Ż).
+constexpr double LinePitchMm = 4.5;
 constexpr int MaxLines = 10;
 
 // Length of the UTF-8 sequence starting with this byte, so a Polish letter
@@ -55,10 +60,13 @@ TFmtText SoilSymbolText(std::string_view s) {
     while (!s.empty()) {
         if (PiAt(s)) {
             // The letter p of the Symbol font is pi.
+            // No blank after it, and the letters after it at their own
+            // height again: "G[piz]" reads G with the subscript pi-z.
             text.AddName("Symbol");
             text.AddHeight(inSubscript ? SubscriptPiHeightMm : PiHeightMm);
-            text.AddText(inSubscript ? "p " : "p");
-            text.AddName("Tahoma"); // the height is not set back
+            text.AddText("p");
+            text.AddName("Tahoma");
+            text.AddHeight(inSubscript ? SubscriptHeightMm : LetterHeightMm);
             s.remove_prefix(2);
             continue;
         }
@@ -84,9 +92,10 @@ void DrawLayerSymbol(const TGeoProfileItem& layer, TVrPage& page, double bandHei
                      double centreYMm, double xMm, double widthMm) {
     const std::vector<std::string> lines = DrawnLines(layer.Name);
     int n = int(lines.size());
-    // The number of 4 mm lines that fit the band (clamped so that absurd
+    // The number of lines that fit the band (clamped so that absurd
     // heights cannot overflow).
-    const double fit = std::clamp(bandHeightMm * 0.25 + 0.00001, -1.0, double(MaxLines));
+    const double fit =
+        std::clamp(bandHeightMm / LinePitchMm + 0.00001, -1.0, double(MaxLines));
     const int m = static_cast<int>(fit);
     if (m < n)
         n = m;

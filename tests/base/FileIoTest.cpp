@@ -93,6 +93,49 @@ TEST(FileIo, SavingThroughASymbolicLinkUpdatesTheFileItNames) {
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Dir()), fs::directory_iterator()), 2);
 }
 
+TEST(FileIo, LinksInSharedStickyFoldersAreFollowedOnlyForTheirUserOrTheFolderOwner) {
+    constexpr unsigned Shared = S_ISVTX | 0777;
+    const struct {
+        unsigned link, folder, mode, follower;
+        bool follow;
+    } cases[] = {
+        {1001, 0, Shared, 1000, false},        // another user's link in /tmp: a trap
+        {1000, 0, Shared, 1000, true},         // the user's own link
+        {0, 0, Shared, 1000, true},            // the folder owner's link
+        {1001, 0, 0777, 1000, true},           // not sticky: no such rule
+        {1001, 0, S_ISVTX | 0775, 1000, true}, // sticky but not writable for all
+        {1001, 1002, Shared, 0, false},        // the rule holds for root too
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MayFollowSymbolicLink(c.link, c.folder, c.mode, c.follower), c.follow)
+            << c.link << " " << c.folder << " " << std::oct << c.mode << " " << c.follower;
+}
+
+TEST(FileIo, SavingThroughAnotherUsersLinkInASharedFolderIsRefused) {
+    // Needs root to give the link and the folder to other users.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to hand a link to another user";
+    TempDir scratch;
+    const std::string shared = scratch.Path("tmp");
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), S_ISVTX | 0777), 0);
+    ASSERT_EQ(::chown(shared.c_str(), 1000, 1000), 0);
+    const std::string victim = scratch.Path("own.sdn");
+    ASSERT_TRUE(WriteFileAtomically(victim, "mine").ok);
+    const std::string link = shared + "/out.ags";
+    fs::create_symlink(victim, link);
+    ASSERT_EQ(::lchown(link.c_str(), 1001, 1001), 0);
+    const Result written = WriteFileAtomically(link, "replaced");
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.error, ForeignLinkRefusal);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(victim, bytes).ok);
+    EXPECT_EQ(bytes, "mine");
+    // The folder owner's link is followed.
+    ASSERT_EQ(::lchown(link.c_str(), 1000, 1000), 0);
+    EXPECT_TRUE(WriteFileAtomically(link, "replaced").ok);
+}
+
 TEST(FileIo, SavingRefusesAFileItsOwnerMarkedReadOnly) {
     TempDir scratch;
     const std::string path = scratch.Path("locked.sdn");

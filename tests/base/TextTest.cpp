@@ -39,3 +39,29 @@ TEST(Text, TrimSplitUpper) {
     EXPECT_EQ(Split("a;;b", ';'), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(ToUpperPolish("piasek żółty ąę"), "PIASEK ŻÓŁTY ĄĘ");
 }
+
+TEST(Text, MessageTextQuotesWhatATerminalWouldObeyAndCutsLongTexts) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        size_t max;
+        std::string shown;
+    } cases[] = {
+        {"Łódź 0,5", 80, "Łódź 0,5"},
+        {"a\0b"s, 80, "a\\x00b"},
+        {"\x1B[2Jx", 80, "\\x1B[2Jx"},
+        {"tab\there\r\n", 80, "tab\\x09here\\x0D\\x0A"},
+        {"\xFF\xFE", 80, "\\xFF\\xFE"},          // not UTF-8
+        {"\xC3", 80, "\\xC3"},                   // cut sequence
+        {"\xC0\xAF", 80, "\\xC0\\xAF"},          // overlong "/"
+        {"\xED\xA0\x80", 80, "\\xED\\xA0\\x80"}, // a surrogate
+        {"\xC2\x9B"
+         "1m",
+         80, "\\xC2\\x9B1m"}, // C1 control sequence introducer
+        {"abcdef", 3, "abc..."},
+        {"ąęćźż", 2, "ąę..."}, // characters, not bytes
+        {std::string(100000, 'x'), 10, "xxxxxxxxxx..."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageText(c.text, c.max), c.shown) << c.shown;
+}

@@ -101,7 +101,7 @@ TEST(ResultsCli, TwoFilesMakeOneTable) {
     ASSERT_EQ(lines.size(), 201u);
     EXPECT_TRUE(StartsWith(lines[0], "Nr badania;Głębokość [m];N;Nkor;I_D;I_S;")) << lines[0];
     EXPECT_EQ(lines[4], "SD-1;0,40;6;9;0,480;0,935;śr.zagęszczony;Pd;2,943;1,457;;;;");
-    EXPECT_EQ(lines[145], "SD/FVT-1;2,50;9;9;0,480;0,935;śr.zagęszczony;Gpz;4,415;1,666;0,0106;"
+    EXPECT_EQ(lines[145], "SD/FVT-1;2,50;9;9;;;;Gpz;4,415;1,666;0,0106;"
                           "0,0264;2,50;0,81");
 }
 
@@ -114,13 +114,20 @@ TEST(ResultsCli, TheOtherConvention) {
     const Case cases[] = {
         {{"--sep", ",", "--point"},
          "\xEF\xBB\xBFNr badania,",
-         "SD/FVT-1,2.50,9,9,0.480,0.935,śr.zagęszczony,Gpz,4.415,1.666,0.0106,0.0264,2.50,0.81"},
+         "SD/FVT-1,2.50,9,9,,,,Gpz,4.415,1.666,0.0106,0.0264,2.50,0.81"},
         {{"--sep", ",", "--point", "--no-bom", "--lang", "EN"},
          "Test no.,Depth [m],",
-         "SD/FVT-1,2.50,9,9,0.480,0.935,medium dense,Gpz,4.415,1.666,0.0106,0.0264,2.50,0.81"},
+         "SD/FVT-1,2.50,9,9,,,,Gpz,4.415,1.666,0.0106,0.0264,2.50,0.81"},
+        // English takes the decimal point unless told otherwise.
+        {{"--no-bom", "--lang", "EN"},
+         "Test no.;Depth [m];",
+         "SD/FVT-1;2.50;9;9;;;;Gpz;4.415;1.666;0.0106;0.0264;2.50;0.81"},
+        {{"--no-bom", "--lang", "EN", "--comma"},
+         "Test no.;Depth [m];",
+         "SD/FVT-1;2,50;9;9;;;;Gpz;4,415;1,666;0,0106;0,0264;2,50;0,81"},
         {{"--sep", "tab", "--no-bom"},
          "Nr badania\tGłębokość",
-         "SD/FVT-1\t2,50\t9\t9\t0,480\t0,935\tśr.zagęszczony\tGpz\t4,415\t1,666\t0,0106\t0,0264\t"
+         "SD/FVT-1\t2,50\t9\t9\t\t\t\tGpz\t4,415\t1,666\t0,0106\t0,0264\t"
          "2,50\t0,81"},
     };
     for (const Case& c : cases) {
@@ -166,6 +173,7 @@ TEST(ResultsCli, UsageAndStoreErrors) {
         {{"results", f}, 2, "expects FILE.sdn... -o OUT.csv"},
         {{"results", f, "-o", "-", "--sep", "\""}, 2, "--sep expects one character"},
         {{"results", f, "-o", "-", "--sep", ";;"}, 2, "--sep expects one character"},
+        {{"results", f, "-o", "-", "--point", "--comma"}, 2, "exclude each other"},
         {{"results", f, "-o", "-", "--lang", "DE"}, 2, "--lang expects PL or EN"},
         {{"results", f, "-o", "-", "--anvil-kg", "300"}, 2, "--anvil-kg expects 0 to 200 kg"},
         {{"verify", f, "--rod-kg-per-m", "x"}, 2, "--rod-kg-per-m expects 0 to 50 kg/m"},

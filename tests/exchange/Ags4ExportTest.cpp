@@ -325,3 +325,25 @@ TEST(Ags4Export, ReadingsAsTheGridShowsThem) {
 }
 
 } // namespace
+
+TEST(Ags4Export, RequiredFieldsAreCheckedAfterTheAsciiConversion) {
+    // Texts that ASCII loses whole: the defaults stand in for them.
+    std::vector<std::unique_ptr<TEngine>> engines;
+    engines.push_back(LoadSample("DPL-piasek-woda.sdn"));
+    engines.back()->Protocol->Contractor = "\x01";
+    engines.back()->Protocol->Client = "\u00A0\u00A0";
+    Ags4Options options = FixedOptions();
+    options.Status = "\x01";
+    const Ags4Export out = ExportEngines(engines, options);
+    ASSERT_TRUE(out.ok) << out.error;
+    EXPECT_EQ(Value(out.Text, "TRAN", 0, "TRAN_STAT"), "Final");
+    EXPECT_EQ(Value(out.Text, "TRAN", 0, "TRAN_PROD").rfind("Ardelven Quistra", 0), 0u);
+    EXPECT_EQ(Value(out.Text, "TRAN", 0, "TRAN_RECV"), "b/d");
+
+    // A production date the file cannot hold is refused, not left empty.
+    options.Produced = 1.0; // 1899-12-31
+    const Ags4Export undated = ExportEngines(engines, options);
+    EXPECT_FALSE(undated.ok);
+    EXPECT_EQ(undated.error, "Wymagane pole pliku AGS4 jest puste: TRAN_DATE");
+    EXPECT_TRUE(undated.Text.empty());
+}

@@ -45,6 +45,9 @@ TEST(FuzzCorpus, SettingsFileSeeds) {
 TEST(FuzzCorpus, TableImportSeeds) {
     EXPECT_GE(Replay("table", FuzzTableImport), 3);
 }
+TEST(FuzzCorpus, LayerParametersStoreSeeds) {
+    EXPECT_GE(Replay("layers", FuzzLayerParametersStore), 3);
+}
 TEST(FuzzCorpus, EquipmentStoreSeeds) {
     EXPECT_GE(Replay("equipment", FuzzEquipmentStore), 3);
 }

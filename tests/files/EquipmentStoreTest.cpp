@@ -92,6 +92,12 @@ TEST(EquipmentStore, ADamagedStoreIsRefusedWholeAndSaysWhere) {
         {"ArdelvenQuistra.ProbeEquipment 1\nAnvilMassKg = 5\n", 2,
          EquipmentStoreProblem::UnknownField, "after [PROBE]"},
         {head + "AnvilMassKg = 6\n", 4, EquipmentStoreProblem::Duplicate, "second time"},
+        // A second section of the same probe gives nothing twice either.
+        {head + "[DPM]\n[DPL]\nAnvilMassKg = 7\n", 6, EquipmentStoreProblem::Duplicate,
+         "second time"},
+        // What the line holds reaches the message quoted.
+        {head + "Anvil\x1B[2J = 5\n", 4, EquipmentStoreProblem::UnknownField,
+         "'Anvil\\x1B[2J = 5'"},
         {head + "RodMassKgPerM = 3 kg\n", 4, EquipmentStoreProblem::NotANumber, "holds no number"},
         {head + "RodMassKgPerM = nan\n", 4, EquipmentStoreProblem::NotANumber, "no number"},
         {head + "RodAboveGroundM = -1\n", 4, EquipmentStoreProblem::OutOfRange,
@@ -124,4 +130,57 @@ TEST(EquipmentStore, AnUnreadableStoreSaysWhyAndIsLeftAlone) {
     EXPECT_TRUE(result.found);
     EXPECT_EQ(EquipmentStoreMessage(result), "cannot read: Is a directory");
     EXPECT_EQ(set, RigSet());
+}
+
+TEST(EquipmentStore, ASecondSectionOfAProbeMayGiveTheFiguresTheFirstLeftOut) {
+    ProbeEquipmentSet set;
+    const EquipmentStoreResult result =
+        DecodeEquipmentStore("ArdelvenQuistra.ProbeEquipment 1\n[DPL]\nAnvilMassKg = 5\n[DPM]\n"
+                             "AnvilMassKg = 17\n[DPL]\nRodMassKgPerM = 2.5\n",
+                             set);
+    ASSERT_TRUE(result.ok) << EquipmentStoreMessage(result);
+    EXPECT_EQ(set.Figures(ProbeKind::DPL), (RigFigures{5, 2.5, 1}));
+}
+
+TEST(EquipmentStore, TwoWindowsSavingKeepEachOthersChanges) {
+    TempDir dir;
+    const std::string path = dir.Path("UstawieniaSprzetu.ini");
+    ProbeEquipmentSet start; // both windows started with the standard's figures
+    ASSERT_TRUE(SaveEquipmentStore(path, start).ok);
+
+    // A saves DPL anvil 7.
+    ProbeEquipmentSet a = start;
+    a.SetFigures(ProbeKind::DPL, {7, 3, 1});
+    ASSERT_TRUE(SaveEquipmentStoreMerged(path, start, a).ok);
+    // B, started before, changes only DPM.
+    ProbeEquipmentSet b = start;
+    b.SetFigures(ProbeKind::DPM, {16, 6, 1});
+    const EquipmentMergeResult saved = SaveEquipmentStoreMerged(path, start, b);
+    ASSERT_TRUE(saved.ok) << saved.error;
+    ProbeEquipmentSet onDisk;
+    ASSERT_TRUE(LoadEquipmentStore(path, onDisk).ok);
+    EXPECT_EQ(onDisk.Figures(ProbeKind::DPL), (RigFigures{7, 3, 1}));
+    EXPECT_EQ(onDisk.Figures(ProbeKind::DPM), (RigFigures{16, 6, 1}));
+    EXPECT_EQ(saved.merged, onDisk);
+
+    // B, still from its old start, now sets DPL's anvil to 5: A's 7 would be
+    // lost without a word, so nothing is written and the figure is named.
+    ProbeEquipmentSet c = start;
+    c.SetFigures(ProbeKind::DPL, {5, 3, 1});
+    const EquipmentMergeResult refused = SaveEquipmentStoreMerged(path, start, c);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("DPL AnvilMassKg (now 7)"), std::string::npos) << refused.error;
+    ProbeEquipmentSet still;
+    ASSERT_TRUE(LoadEquipmentStore(path, still).ok);
+    EXPECT_EQ(still, onDisk);
+
+    // The same value on both sides is no conflict; a missing or damaged store
+    // takes what the user accepted.
+    ProbeEquipmentSet same = start;
+    same.SetFigures(ProbeKind::DPL, {7, 3, 1});
+    EXPECT_TRUE(SaveEquipmentStoreMerged(path, start, same).ok);
+    ASSERT_TRUE(WriteFileAtomically(path, "damaged").ok);
+    EXPECT_TRUE(SaveEquipmentStoreMerged(path, start, c).ok);
+    ASSERT_TRUE(LoadEquipmentStore(path, still).ok);
+    EXPECT_EQ(still, c);
 }

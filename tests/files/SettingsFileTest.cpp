@@ -5,6 +5,8 @@
 #include "base/FileIo.h"
 #include "files/HistoryList.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,4 +222,103 @@ TEST(HistoryList, AcceptsLfOrCrEndingsAndReportsAnUnwritableFile) {
     EXPECT_EQ(LoadHistory(engine, "Miejsce"), (std::vector<std::string>{"a", "b", "c"}));
     engine.DataDir = dir.Dir() + "missing/";
     EXPECT_FALSE(SaveHistory(engine, "Miejsce", {"x"}).ok);
+}
+
+TEST(HistoryList, AListThatCannotBeReadIsNeverWrittenBack) {
+    TempDir dir;
+    TEngine engine;
+    engine.DataDir = dir.Dir();
+    const std::string path = HistoryFilePath(engine, "NumerZamowienia");
+    // Over the read limit: a sparse file, so the test costs no disk.
+    {
+        std::ofstream big(path, std::ios::binary);
+        big << "Z-1\r\n";
+    }
+    std::filesystem::resize_file(path, MaxFileBytes + 1);
+    const HistoryLoadResult loaded = LoadHistoryList(engine, "NumerZamowienia");
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_TRUE(loaded.found);
+    EXPECT_NE(loaded.error.find("64 MiB"), std::string::npos) << loaded.error;
+    EXPECT_TRUE(loaded.items.empty());
+    // Saving at exit refuses to put the empty list in its place.
+    const FileOperationResult saved =
+        SaveHistoryMerged(engine, "NumerZamowienia", loaded.items, {"Z-2"});
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(std::filesystem::file_size(path), uintmax_t(MaxFileBytes + 1));
+
+    // A missing list is no failure, and is written with what the run has.
+    const HistoryLoadResult none = LoadHistoryList(engine, "Badal");
+    EXPECT_TRUE(none.ok);
+    EXPECT_FALSE(none.found);
+    ASSERT_TRUE(SaveHistoryMerged(engine, "Badal", {}, {"Jan"}).ok);
+    EXPECT_EQ(LoadHistory(engine, "Badal"), std::vector<std::string>{"Jan"});
+}
+
+TEST(HistoryList, TwoWindowsSavingAtExitKeepEachOthersEntries) {
+    const struct {
+        std::vector<std::string> base, mine, disk, merged;
+    } cases[] = {
+        // The other added C and saved first; this run added D.
+        {{"A", "B"}, {"D", "A", "B"}, {"C", "A", "B"}, {"D", "A", "B", "C"}},
+        // The other removed B; this run did not touch it.
+        {{"A", "B"}, {"A", "B"}, {"A"}, {"A"}},
+        // This run removed A; the other still has it: it stays removed.
+        {{"A", "B"}, {"B"}, {"A", "B", "C"}, {"B", "C"}},
+        // Nobody else saved: this run's list as it is.
+        {{"A"}, {"B", "A"}, {"A"}, {"B", "A"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MergeHistory(c.base, c.mine, c.disk), c.merged);
+
+    TempDir dir;
+    TEngine engine;
+    engine.DataDir = dir.Dir();
+    ASSERT_TRUE(SaveHistory(engine, "Miejsce", {"C", "A"}).ok);
+    ASSERT_TRUE(SaveHistoryMerged(engine, "Miejsce", {"A"}, {"D", "A"}).ok);
+    EXPECT_EQ(LoadHistory(engine, "Miejsce"), (std::vector<std::string>{"D", "A", "C"}));
+}
+
+TEST(SettingsFile, TwoWindowsSavingAtExitKeepEachOthersChanges) {
+    TempDir dir;
+    TEngine a;
+    a.SettingsDir = dir.Dir();
+    ASSERT_TRUE(SaveSettings(a).ok);
+    TEngine b;
+    b.SettingsDir = dir.Dir();
+    ASSERT_TRUE(LoadSettingsFile(a).ok);
+    ASSERT_TRUE(LoadSettingsFile(b).ok);
+    const std::string baseA = EncodeSettings(a);
+    const std::string baseB = EncodeSettings(b);
+
+    a.ServerPort = 9090;
+    a.DefaultUserCorr.Description = "rig 2";
+    ASSERT_TRUE(SaveSettingsMerged(a, baseA).ok);
+    b.FooterByClient = true;
+    const FileOperationResult saved = SaveSettingsMerged(b, baseB);
+    ASSERT_TRUE(saved.ok) << saved.error;
+    EXPECT_EQ(b.ServerPort, 9090); // the engine takes what it kept
+
+    TEngine check;
+    check.SettingsDir = dir.Dir();
+    ASSERT_TRUE(LoadSettingsFile(check).ok);
+    EXPECT_EQ(check.ServerPort, 9090);
+    EXPECT_EQ(check.DefaultUserCorr.Description, "rig 2");
+    EXPECT_TRUE(check.FooterByClient);
+
+    // The same setting changed on both sides, to different values: refused,
+    // and the file keeps what the other saved.
+    TEngine c;
+    c.SettingsDir = dir.Dir();
+    const std::string baseC = baseA;
+    ASSERT_TRUE(DecodeSettings(c, baseC));
+    c.ServerPort = 7070;
+    const FileOperationResult refused = SaveSettingsMerged(c, baseC);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("ServerPort"), std::string::npos) << refused.error;
+    ASSERT_TRUE(LoadSettingsFile(check).ok);
+    EXPECT_EQ(check.ServerPort, 9090);
+
+    // Without a file the settings are simply written.
+    std::filesystem::remove(SettingsPath(c));
+    EXPECT_TRUE(SaveSettingsMerged(c, baseC).ok);
 }

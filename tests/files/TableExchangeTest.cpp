@@ -153,6 +153,13 @@ TEST(TableExchange, ImpossibleDepthsAndCountsAreRefusedWithTheLine) {
         {"+-1,5;2", 1, "line 1: depth '+-1,5' is not a number"},
         {"0,1;1001", 1, "line 1: blow count '1001' is above 1000"},
         {"0,1;1\r\n0,2;2147483647", 2, "line 2: blow count '2147483647' is above 1000"},
+        {"0,10;-7", 1, "line 1: blow count '-7' is below 0"},
+        {"0,10;-2147483648", 1, "line 1: blow count '-2147483648' is below 0"},
+        {"0,10;-99999999999", 1, "line 1: blow count '-99999999999' is below 0"},
+        {"0,10;99999999999", 1, "line 1: blow count '99999999999' is above 1000"},
+        // What a refused line holds reaches the message quoted and cut.
+        {"0,1\x01\x1B[2J;5", 1, "line 1: depth '0,1\\x01\\x1B[2J' is not a number"},
+        {"0,\xFF\xFE;5", 1, "line 1: depth '0,\\xFF\\xFE' is not a number"},
     };
     for (const auto& c : cases) {
         TProtocol test;
@@ -164,6 +171,51 @@ TEST(TableExchange, ImpossibleDepthsAndCountsAreRefusedWithTheLine) {
         ExpectRows(test, {{2.0, 11, -99}});
     }
     TProtocol limits;
-    ASSERT_TRUE(ImportClipboard(limits, "0\t1000\r\n200\t0").ok);
-    EXPECT_EQ(limits.Measures.Count(), 2);
+    ASSERT_TRUE(ImportClipboard(limits, "0\t1000\r\n200\t0\r\n0,3\t-1").ok);
+    ExpectRows(limits, {{0.0, 1000, -99}, {200.0, 0, -99}, {0.3, -1, -1}});
+
+    // A line of 100 KB is named, not copied into the message.
+    TProtocol test;
+    const TableImportResult huge = ImportClipboard(test, std::string(100000, 'x') + ";5");
+    ASSERT_FALSE(huge.ok);
+    EXPECT_LT(TableImportMessage(huge).size(), 100u);
+}
+
+TEST(TableExchange, CsvFilesInUtf8WithAMarkAndInUtf16AreRead) {
+    TempDir dir;
+    const std::string table = "0,10;4\r\n0,20;7\r\n";
+    auto utf16 = [&](bool little) {
+        std::string out;
+        for (char c : table)
+            out += little ? std::string{c, '\0'} : std::string{'\0', c};
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"bom.csv", "\xEF\xBB\xBF" + table},
+        {"le-bom.csv", "\xFF\xFE" + utf16(true)},
+        {"be-bom.csv", "\xFE\xFF" + utf16(false)},
+        {"le.csv", utf16(true)},
+        {"be.csv", utf16(false)},
+    };
+    for (const auto& f : files) {
+        ASSERT_TRUE(WriteFileAtomically(dir.Path(f.name), f.bytes).ok);
+        TProtocol test;
+        const TableImportResult result = ImportCsv(test, dir.Path(f.name));
+        EXPECT_TRUE(result.ok) << f.name << ": " << TableImportMessage(result);
+        ExpectRows(test, {{0.1, 4, 24}, {0.2, 7, -99}});
+    }
+    // UTF-16 that does not parse is named without raw NUL bytes.
+    ASSERT_TRUE(WriteFileAtomically(dir.Path("bad16.csv"), "\xFF\xFE" + std::string("a\0;\0"
+                                                                                    "5\0",
+                                                                                    6))
+                    .ok);
+    TProtocol test;
+    const TableImportResult bad = ImportCsv(test, dir.Path("bad16.csv"));
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(TableImportMessage(bad), "line 1: depth 'a' is not a number");
+    // Windows-1250 stays what a file without a mark is read as.
+    EXPECT_EQ(TableFileText("0,1;\xB9"), "0,1;\xC4\x85");
 }

@@ -42,7 +42,7 @@ const EdgeCase EdgeCases[] = {
     {"Grunty mineralne  cz.I", " ", "Grunty mineralne  cz.I ", "Mineral soils  part I "},
     {"Wykonano zgodnie z normami", ": PN-EN ISO 22476-2/PN-EN 1997-2",
      "Wykonano zgodnie z normami: PN-EN ISO 22476-2/PN-EN 1997-2",
-     "Performed acc. to the standards: PN-EN ISO 22476-2/PN-EN 1997-2"},
+     "Performed according to the standards: PN-EN ISO 22476-2/PN-EN 1997-2"},
     {"Miejsce", "", "Miejsce", "Location"},
     {"NumerSondy", "", "NumerSondy", "HardwareSN"},
     {"Nie ma takiego klucza", "!", "Nie ma takiego klucza!", "?Nie ma takiego klucza"},

@@ -2,6 +2,7 @@
 // and the hostile ones that once cost a sheet (a 300-character test number,
 // a NUL in it, depths of 1e308, -5 and NaN, a count of 2147483647), replayed
 // on every test run with the fuzzer's checks.
+#include "model/Depth.h"
 #include "model/Protocol.h"
 #include "receiver/SheetDecoder.h"
 #include "receiver/SheetFileName.h"
@@ -27,8 +28,9 @@ TEST(SheetCorpus, EverySeedDecodesConsistentlyAndGetsAUsableFileName) {
         TProtocol protocol;
         ApplySheet(protocol, sheet);
         EXPECT_EQ(protocol.Measures.Count(), sheet.ReadingCount()) << name;
+        // The rule of the table import: no depth outside 0-200 m is stored.
         for (const TMeasure& reading : protocol.Measures)
-            EXPECT_TRUE(std::isfinite(reading.Depth)) << name;
+            EXPECT_TRUE(DepthInRange(reading.Depth)) << name << ": " << reading.Depth;
         const std::string stem = SheetFileStem(protocol.TestNumber);
         EXPECT_FALSE(stem.empty()) << name;
         EXPECT_LE(stem.size(), MaxSheetStemBytes) << name;

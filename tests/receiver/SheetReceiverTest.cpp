@@ -160,7 +160,10 @@ TEST_F(ReceiverFixture, ConnectionQuietTooLongIsClosedUnapplied) {
     Listen();
     auto client = Connect();
     QSignalSpy closed(client.get(), &QTcpSocket::disconnected);
-    client->write(ToBytes(SheetBuilder().Bytes())); // a whole sheet, but never closed
+    // Half a sheet, and never closed. (A whole sheet is stored when its
+    // sender falls quiet, see SlowSenderTest.)
+    const std::string sheet = SheetBuilder().Bytes();
+    client->write(ToBytes(sheet.substr(0, sheet.size() / 2)));
     ASSERT_TRUE(closed.wait(5000));
     EXPECT_EQ(Sheets.size(), 0u);
     EXPECT_EQ(CountLines("Brak danych od urządzenia"), 1) << AllLines();

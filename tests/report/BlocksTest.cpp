@@ -31,7 +31,7 @@ TEST(HeaderBlock, FullHeaderShowsOrderAndSite) {
     EXPECT_TRUE(HasText(ops, "SONDĄ DYNAMICZNĄ LEKKĄ (SD-10)"));
     EXPECT_TRUE(HasCell(ops, t.Contractor));
     EXPECT_TRUE(HasCell(ops, t.TestSite));
-    EXPECT_TRUE(HasCell(ops, "Kraków , dnia 14-06-2024"));
+    EXPECT_TRUE(HasCell(ops, "Kraków, dnia 14-06-2024"));
     EXPECT_TRUE(HasCell(ops, "231,45 m"));
     EXPECT_TRUE(HasCell(ops, "49,9871234 °"));
     EXPECT_TRUE(HasCell(ops, "12-06-2024"));
@@ -95,11 +95,15 @@ TEST(HeaderBlock, PlaceholdersForMissingGpsAndDates) {
     t.Sheet.SetNorm(EvaluationNorm::User);
     t.TestDate = 0; // a new test starts with today
     const auto ops = Header(t, false);
-    EXPECT_TRUE(HasCell(ops, "____,___ m"));
-    EXPECT_EQ(TextsEqual(ops, "__._______ ° ").size(), 2u);
-    EXPECT_TRUE(HasCell(ops, "_________________ , dnia __-__-____"));
+    // One decimal separator in all three placeholders.
+    EXPECT_TRUE(HasCell(ops, "____,__ m"));
+    EXPECT_EQ(TextsEqual(ops, "__,_______ ° ").size(), 2u);
+    EXPECT_TRUE(HasCell(ops, "_________________, dnia __-__-____"));
     EXPECT_TRUE(HasCell(ops, "__-__-____"));
-    EXPECT_TRUE(HasText(ops, "Wykonano zgodnie z normami: "));
+    // The user's correlation stands in the standard line, its missing
+    // coefficients as blanks to fill in.
+    EXPECT_TRUE(HasText(ops, "Wzór użytkownika: I_D = A \u00B7 log_10 N + B,  A = ___,  "
+                             "B = ___"));
     EXPECT_FALSE(HasText(ops, "SONDĄ DYNAMICZNĄ LEKKĄ (SD-10)"));
 }
 

@@ -91,28 +91,17 @@ TEST_F(CardFaultsTest, ReadingsWithoutACountOrWithoutBlows) {
     }
 }
 
-// The explanation of a reading without a state runs into the I_D diagram: it
-// must come after the diagram's bands and line, on a white ground.
-TEST_F(CardFaultsTest, CalculationErrorIsDrawnOverTheIdDiagram) {
+// The explanation of a reading without a state covers nothing: the I_D
+// diagram keeps its labels, bands and line, and nothing is drawn over them
+// on a box of its own.
+TEST_F(CardFaultsTest, CalculationErrorCoversNothingOfTheIdDiagram) {
     Reading(0.4, 3, NoValue, NoValue, "");
     const auto ops = Card();
-    size_t error = ops.size(), lastFill = 0, lastIdLine = 0;
-    for (size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].Kind == TVrPE_FillRect::KindCode)
-            lastFill = i;
-        if ((ops[i].Kind == TVrPE_LineTo::KindCode || ops[i].Kind == TVrPE_MoveTo::KindCode) &&
-            ops[i].X1 > 126)
-            lastIdLine = i;
-        if (ops[i].Text == "błąd obliczeń!")
-            error = i;
+    for (const ProbeOp& o : Texts(ops)) {
+        const bool inDiagram = o.X1 >= 126 && o.X1 < 156 && o.Y1 > Top && o.Y1 < Top + 150;
+        EXPECT_FALSE(inDiagram && o.Rotate == 0) << o.Text;
+        EXPECT_NE(o.BrushStyle, bsSolid) << o.Text;
     }
-    ASSERT_LT(error, ops.size());
-    EXPECT_GT(error, lastFill);
-    EXPECT_GT(error, lastIdLine);
-    EXPECT_EQ(ops[error].FontColor, VrRgb(255, 0, 0));
-    EXPECT_EQ(ops[error].BrushStyle, bsSolid);
-    EXPECT_EQ(ops[error].BrushColor, VrRgb(255, 255, 255));
-    EXPECT_DOUBLE_EQ(ops[error].X1, 126);
 }
 
 // Layer means are plain text in every combination of the profile, the bars
@@ -214,53 +203,68 @@ TEST_F(CardFaultsTest, LayerStartingAtThePageBottomIsDrawnOnTheNextPage) {
     }
 }
 
-// A water level on the boundary of two pages: one line and value, on the
-// lower page, below the line and inside the card; the second level's open
-// mark is drawn at a page's top like anywhere else. Both levels at the same
-// depth print their depth once.
-TEST_F(CardFaultsTest, WaterLevelOnAPageBoundaryIsDrawnOnceInsideTheCard) {
+// A water level on the boundary of two pages is drawn once, with its mark,
+// on the upper page, where it stands on the card's bottom rule: its marks
+// above the line, its value above them. Both levels at the same depth print
+// their depth once.
+TEST_F(CardFaultsTest, WaterLevelOnAPageBoundaryIsDrawnOnceWithItsMark) {
     Protocol.Profile.Water1 = 5;
     Protocol.Profile.Water2 = 5;
-    Protocol.MaxDepth = 9; // the report goes on below the first card
     struct Case {
         double start;
+        double maxDepth;
         int lines;
     };
-    for (const Case& k : {Case{0, 0}, Case{5, 1}}) {
+    // The upper page of a report that goes on, its lower page, and a last page.
+    for (const Case& k : {Case{0, 9, 1}, Case{5, 9, 0}, Case{0, 5, 1}}) {
+        Protocol.MaxDepth = k.maxDepth;
         const auto ops = Card(k.start, 5);
         const auto values = TextsEqual(ops, "5,00");
         ASSERT_EQ(values.size(), size_t(k.lines)) << k.start;
         for (const ProbeOp& v : values) {
             EXPECT_EQ(v.Justify, jtTop | jtCenter);
-            EXPECT_GE(v.Y1, Top) << k.start;
-            EXPECT_LT(v.Y1 + 3, Top + 150) << k.start;
+            EXPECT_DOUBLE_EQ(v.Y1, Top + 150 - 2.8 - 0.3 - 3) << k.start;
         }
-        // Water2's open mark at the top of the lower page.
+        // The filled mark of Water1 and the open one of Water2.
         const auto marks = Where(OpsOfKind(ops, TVrPE_LineTo::KindCode),
                                  [](const ProbeOp& o) { return o.PenColor == VrRgb(0, 0, 255); });
-        EXPECT_EQ(marks.size(), k.lines ? 3u : 0u) << k.start;
+        EXPECT_EQ(marks.size(), k.lines ? 6u : 0u) << k.start;
+        const auto filled = Where(OpsOfKind(ops, TVrPE_PolyLine::KindCode), [](const ProbeOp& o) {
+            return o.BrushColor == VrRgb(0, 0, 255);
+        });
+        EXPECT_EQ(filled.size(), k.lines ? 1u : 0u) << k.start;
     }
-    // On the last page the level at its bottom rule keeps its value on the
-    // card, above the line (the value's top is 3.3 mm above the bottom rule).
-    Protocol.MaxDepth = 5;
-    const auto values = TextsEqual(Card(0, 5), "5,00");
-    ASSERT_EQ(values.size(), 1u);
-    EXPECT_EQ(values[0].Justify, jtTop | jtCenter);
-    EXPECT_DOUBLE_EQ(values[0].Y1, Top + 150 - 3.3);
 }
 
-// The user's coefficient description is kept to the room before the wrench
-// legend on its line.
-TEST_F(CardFaultsTest, CoefficientDescriptionEndsBeforeTheWrenchLegend) {
+// The user's coefficient description and the wrench legend share the notes
+// below the card without overlapping, and the description is not cut: a
+// long one is given its own line.
+TEST_F(CardFaultsTest, CoefficientDescriptionAndWrenchLegendDoNotOverlap) {
     Protocol.Sheet.CorrectMode = CorrectionMode::User;
-    Protocol.Sheet.UserCorr.Description = std::string(300, 'x');
-    const auto ops = Card();
-    const auto wrapped = Where(OpsOfKind(ops, TVrPE_TextOutWrapped::KindCode),
-                               [](const ProbeOp& o) { return o.Text.rfind("Opis wsp.", 0) == 0; });
-    ASSERT_EQ(wrapped.size(), 1u);
-    EXPECT_DOUBLE_EQ(wrapped[0].X1, 2.5);
-    EXPECT_LE(wrapped[0].X1 + wrapped[0].X2, 188 - 88 - 1); // the box ends before the legend's icon
-    EXPECT_DOUBLE_EQ(wrapped[0].Y2, 3.0);
+    for (size_t length : {20u, 150u}) {
+        Protocol.Sheet.UserCorr.Description = std::string(length, 'x');
+        const auto ops = Card();
+        const auto notes = OpsOfKind(ops, TVrPE_TextOutWrapped::KindCode);
+        const auto description = Where(notes, [](const ProbeOp& o) {
+            return o.Text.rfind("Opis wsp.", 0) == 0;
+        });
+        ASSERT_EQ(description.size(), 1u) << length;
+        EXPECT_EQ(description[0].Text, "Opis wsp.: " + Protocol.Sheet.UserCorr.Description);
+        for (size_t i = 0; i < notes.size(); ++i)
+            for (size_t j = i + 1; j < notes.size(); ++j) {
+                const ProbeOp& a = notes[i];
+                const ProbeOp& b = notes[j];
+                const bool sameLine = a.Y1 == b.Y1;
+                const bool apart = a.X1 + a.X2 <= b.X1 || b.X1 + b.X2 <= a.X1;
+                EXPECT_TRUE(!sameLine || apart) << a.Text << " / " << b.Text;
+            }
+        // All below the card's frame and above the remarks block (12 mm below).
+        for (const ProbeOp& n : notes) {
+            EXPECT_GT(n.Y1 - n.Y2, Top + 150 + 4) << n.Text;
+            EXPECT_LE(n.Y1, Top + 150 + 12) << n.Text;
+            EXPECT_LE(n.X1 + n.X2, 186) << n.Text;
+        }
+    }
 }
 
 } // namespace

@@ -168,7 +168,9 @@ TEST_P(CardTextBoxes, TextsStayOnThePaperInsideTheirBoxesAndApart) {
 // level near the card's top).
 TEST_P(CardTextBoxes, CaptionsStandApart) {
     const ReportPlan plan = PlanReport(test);
-    for (int page = 0; page < pages.Count(); ++page) {
+    // The card pages; a continuation page of long texts may follow them.
+    ASSERT_LE(pages.Count(), int(plan.Pages.size()) + 1);
+    for (int page = 0; page < int(plan.Pages.size()); ++page) {
         SCOPED_TRACE("page " + std::to_string(page + 1));
         const double top = plan.Pages[size_t(page)].CardTop;
         std::vector<DrawnText> captions;

@@ -40,6 +40,12 @@ TEST(CardTextFit, StandardLineEndsBeforeTheDescriptionCell) {
             const std::string line = StandardLine(norm, lang);
             EXPECT_LT(TextWidthMm(line, 3.8, true), 108) << line;
         }
+    // The user's formula with wide coefficients, its indices at full size.
+    for (const TextLanguage& lang : {TextLanguage::Polish(), TextLanguage::English()}) {
+        const std::string line = lang.Translate("Wzór użytkownika") +
+                                 ": ID = A \u00B7 log10 N + B,  A = -0,125,  B = -0,125";
+        EXPECT_LT(TextWidthMm(line, 3.8, true), 108) << line;
+    }
 }
 
 

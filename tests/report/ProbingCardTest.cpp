@@ -9,7 +9,7 @@ class ProbingCardTest : public CardFixture {};
 TEST_F(ProbingCardTest, DefaultPortraitCaptionsAndPageNumber) {
     const auto ops = Card(0, 5, 2, 3);
     EXPECT_TRUE(HasText(ops, "Ilość uderzeń*")); // D = 45: no "co 10cm" part
-    EXPECT_TRUE(HasText(ops, "N10"));
+    EXPECT_TRUE(HasText(ops, "N10*")); // the corrected counts, marked as the note explains
     EXPECT_TRUE(HasText(ops, "I_D"));
     EXPECT_TRUE(HasText(ops, "W.z."));
     const auto number = TextsEqual(ops, "Strona 2 / 3");
@@ -59,8 +59,8 @@ TEST_F(ProbingCardTest, DpshbRowsAreSixMillimetres) {
     for (int r = 1; r <= 10; ++r)
         Reading(r * 0.2, 10 + r);
     const auto ops = Card(0, 2);
-    EXPECT_TRUE(HasText(ops, "N20"));
-    EXPECT_FALSE(HasText(ops, "N10"));
+    EXPECT_TRUE(HasText(ops, "N20*"));
+    EXPECT_FALSE(HasText(ops, "N10*"));
     // Depth labels every 0,2 m: 10 rows in 2 metres, each twice.
     EXPECT_EQ(TextsEqual(ops, "0,2").size(), 2u);
     EXPECT_EQ(TextsEqual(ops, "0,3").size(), 0u);
@@ -157,15 +157,22 @@ TEST_F(ProbingCardTest, CohesiveLayerSkipsDensityButKeepsVaneValues) {
 TEST_F(ProbingCardTest, MissingResultsAreMarkedRed) {
     Reading(0.4, 3, NoValue, NoValue, "");
     const auto ops = Card();
+    // The missing I_D and I_S in the reading's own row, in red; the
+    // explanation in the notes below the card.
     const auto dash = TextsEqual(ops, "-,--");
-    ASSERT_EQ(dash.size(), 1u);
-    EXPECT_EQ(dash[0].FontColor, VrRgb(255, 0, 0));
+    ASSERT_EQ(dash.size(), 2u);
+    for (const ProbeOp& d : dash) {
+        EXPECT_EQ(d.FontColor, VrRgb(255, 0, 0));
+        EXPECT_DOUBLE_EQ(d.Y1, Top + 12);
+    }
     EXPECT_DOUBLE_EQ(dash[0].X1, 124);
-    const auto error = TextsEqual(ops, "błąd obliczeń!");
-    ASSERT_EQ(error.size(), 1u);
-    EXPECT_EQ(error[0].FontColor, VrRgb(255, 0, 0));
-    EXPECT_EQ(error[0].Justify, jtBottom | jtLeft);
-    EXPECT_DOUBLE_EQ(error[0].X1, 126);
+    EXPECT_DOUBLE_EQ(dash[1].X1, 161); // the I_S column's centre
+    const auto notes = Where(Texts(ops), [](const ProbeOp& o) {
+        return o.Text.find("błąd obliczeń!") != std::string::npos;
+    });
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].Text.rfind("-,-- błąd obliczeń!", 0), 0u);
+    EXPECT_GT(notes[0].Y1, Top + 150);
 }
 
 TEST_F(ProbingCardTest, IdLineBreaksAtAMissingValue) {
@@ -202,13 +209,18 @@ TEST_F(ProbingCardTest, LayerOverTwoPagesIsClippedToEach) {
     EXPECT_TRUE(HasText(Card(5, 6), "P_s"));
 }
 
-TEST_F(ProbingCardTest, WaterJustBelowThePageTopHasNoTriangle) {
+// A mark above the line would reach into the captions: just below the page
+// top it hangs below the line, with the value under it.
+TEST_F(ProbingCardTest, WaterJustBelowThePageTopHangsItsMark) {
     Protocol.Profile.Water1 = 5.05;
     auto ops = Card(5, 6);
     const auto value = TextsEqual(ops, "5,05");
     ASSERT_EQ(value.size(), 1u);
-    EXPECT_DOUBLE_EQ(value[0].Y1, Top + 1.5);
-    EXPECT_EQ(OpsOfKind(ops, TVrPE_PolyLine::KindCode).size(), 2u); // the frame's corners only
+    EXPECT_DOUBLE_EQ(value[0].Y1, Top + 1.5 + 2.8 + 0.3);
+    const auto hanging = OpsOfKind(ops, TVrPE_PolyLine::KindCode);
+    ASSERT_EQ(hanging.size(), 3u); // the frame's corners and the mark
+    EXPECT_DOUBLE_EQ(hanging[2].Points[0].Y, Top + 1.5 + 2.8); // the tip below
+    EXPECT_DOUBLE_EQ(hanging[2].Points[1].Y, Top + 1.5);       // the base on the level
 
     Protocol.Profile.Water1 = 5.6;
     ops = Card(5, 6);

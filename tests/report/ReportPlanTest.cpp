@@ -1,6 +1,7 @@
 #include "report/ReportPlan.h"
 #include "model/Protocol.h"
 #include "report/CardLayout.h"
+#include "report/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,6 @@ TEST(CardLayout, DpshbGrid) {
     EXPECT_DOUBLE_EQ(l.BlowX(-1), l.Diagram.Left);
 }
 
-} // namespace
 
 TEST(ReportPlan, NoDepthGivesMorePagesThanTwoHundredMetres) {
     const double inf = std::numeric_limits<double>::infinity();
@@ -176,3 +176,44 @@ TEST(ReportPlan, NoDepthGivesMorePagesThanTwoHundredMetres) {
         EXPECT_EQ(plan.Pages.size(), static_cast<size_t>(c.pages)) << c.maxDepth;
     }
 }
+
+// Page numbers set by the user are printed as set; where they read as
+// nonsense the error list names them.
+TEST(PageNumbering, NonsenseIsNamedInTheErrorList) {
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* problem; // the start of the line, or "" for none
+        const char* pages;   // its end
+    };
+    const Case cases[] = {
+        {"", "", "", ""},
+        {"2", "5", "", ""},
+        {"3", "", "Numery stron przekraczają liczbę stron", "Strona 3 / 3 \u2026 5 / 3"},
+        {"2", "1", "Numery stron przekraczają liczbę stron", "Strona 2 / 1 \u2026 4 / 1"},
+        {"0", "", "Numer pierwszej strony jest mniejszy od 1", "Strona 0 / 3 \u2026 2 / 3"},
+    };
+    for (const Case& k : cases) {
+        TProtocol t; // portrait, full header on every page: pages start at 0, 5 and 11 m
+        t.Sheet.SmallerHeaderOnNextPages = false;
+        t.MaxDepth = 11.3;
+        t.FirstPageNumber = k.first;
+        t.LastPageNumber = k.last;
+        t.Errors = "Brak błędów.";
+        const std::string problem = PageNumberingProblem(t, TextLanguage::Polish());
+        AddReportProblems(t, TextLanguage::Polish());
+        if (!*k.problem) {
+            EXPECT_EQ(problem, "") << k.first << "/" << k.last;
+            EXPECT_EQ(t.Errors, "Brak błędów.");
+            continue;
+        }
+        EXPECT_EQ(problem, std::string(k.problem) + " (Zmiana nr stron): " + k.pages);
+        EXPECT_EQ(t.Errors, problem + "\r\n");
+        // Added to the errors the verification found.
+        t.Errors = "1,20 m : błąd\r\n";
+        AddReportProblems(t, TextLanguage::Polish());
+        EXPECT_EQ(t.Errors, "1,20 m : błąd\r\n" + problem + "\r\n");
+    }
+}
+
+} // namespace

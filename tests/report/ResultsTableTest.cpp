@@ -61,7 +61,7 @@ TEST(ResultsTable, TwoSampleTestsInOneTable) {
     // The second test follows the first: its first vane test at 2.5 m, N10 9:
     // r_d = 4.415, M' = 6 + 3 x 3.5 = 16.5 kg, q_d = 10/26.5 x 4.4145 = 1.666.
     EXPECT_EQ(lines[121], "SD/FVT-1;0,10;7;42;0,767;0,992;zagęszczony;Pd;3,433;1,779;;;;");
-    EXPECT_EQ(lines[145], "SD/FVT-1;2,50;9;9;0,480;0,935;śr.zagęszczony;Gpz;4,415;1,666;0,0106;"
+    EXPECT_EQ(lines[145], "SD/FVT-1;2,50;9;9;;;;Gpz;4,415;1,666;0,0106;"
                           "0,0264;2,50;0,81");
 }
 
@@ -75,15 +75,15 @@ TEST(ResultsTable, TheOtherConventionAndQuoting) {
     const Case cases[] = {
         {{',', '.', false},
          "Nr badania,Głębokość [m],N,",
-         "SD/FVT-1,2.50,9,9,0.480,0.935,śr.zagęszczony,Gpz,4.415,1.666,0.0106,0.0264,2.50,0.81"},
+         "SD/FVT-1,2.50,9,9,,,,Gpz,4.415,1.666,0.0106,0.0264,2.50,0.81"},
         // A comma between fields with the decimal comma: the numbers are quoted.
         {{',', ',', false},
          "Nr badania,Głębokość [m],",
-         "SD/FVT-1,\"2,50\",9,9,\"0,480\",\"0,935\",śr.zagęszczony,Gpz,\"4,415\",\"1,666\","
+         "SD/FVT-1,\"2,50\",9,9,,,,Gpz,\"4,415\",\"1,666\","
          "\"0,0106\",\"0,0264\",\"2,50\",\"0,81\""},
         {{'\t', ',', false},
          "Nr badania\tGłębokość [m]\t",
-         "SD/FVT-1\t2,50\t9\t9\t0,480\t0,935\tśr.zagęszczony\tGpz\t4,415\t1,666\t0,0106\t"
+         "SD/FVT-1\t2,50\t9\t9\t\t\t\tGpz\t4,415\t1,666\t0,0106\t"
          "0,0264\t2,50\t0,81"},
     };
     for (const Case& c : cases) {

@@ -42,12 +42,15 @@ TEST(SoilSymbolText, BuildsSubscriptsAndPi) {
     const Case cases[] = {
         {"G[pz]", "H4 'G' I2 H3.3 'p' 'z' I1 H4"},
         {"P[d]", "H4 'P' I2 H3.3 'd' I1 H4"},
-        {"PI[p]", "H4 N:Symbol H5 'p' N:Tahoma I2 H3.3 'p' I1 H4"},
-        {"I[pi]", "H4 'I' I2 H3.3 N:Symbol H4.5 'p ' N:Tahoma I1 H4"},
+        {"PI[p]", "H4 N:Symbol H5 'p' N:Tahoma H4 I2 H3.3 'p' I1 H4"},
+        // A subscript pi is no taller than the subscript letters call for,
+        // and what follows it keeps the subscript's height, without a gap.
+        {"I[pi]", "H4 'I' I2 H3.3 N:Symbol H4.125 'p' N:Tahoma H3.3 I1 H4"},
+        {"G[piz]", "H4 'G' I2 H3.3 N:Symbol H4.125 'p' N:Tahoma H3.3 'z' I1 H4"},
         // The word "piasek" is plain letters; "pisząca" starts with pi, and
         // the Polish letter stays one character.
         {"Piasek", "H4 'P' 'i' 'a' 's' 'e' 'k'"},
-        {"pisząca", "H4 N:Symbol H5 'p' N:Tahoma 's' 'z' 'ą' 'c' 'a'"},
+        {"pisząca", "H4 N:Symbol H5 'p' N:Tahoma H4 's' 'z' 'ą' 'c' 'a'"},
         // Ending inside a subscript simply stays there.
         {"P[d", "H4 'P' I2 H3.3 'd'"},
         {"", "H4"},
@@ -85,10 +88,11 @@ struct LayerFixture : ::testing::Test {
     }
 };
 
-TEST_F(LayerFixture, LinesAreCentredFourMillimetresApart) {
+// 4.5 mm apart: a subscript stays off the accent of a capital below.
+TEST_F(LayerFixture, LinesAreCentredFourAndAHalfMillimetresApart) {
     TGeoProfileItem layer(0, "P[d]#G[pz]#Gp", 0);
     DrawLayerSymbol(layer, *Page, 20, 100, 50, 14);
-    EXPECT_EQ(LineYs(), (std::vector<double>{96, 100, 104}));
+    EXPECT_EQ(LineYs(), (std::vector<double>{95.5, 100, 104.5}));
     auto* symbol = dynamic_cast<FittedFmtLinesElement*>(Page->Element(0));
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->X, 50);
@@ -106,9 +110,9 @@ TEST_F(LayerFixture, TheBandLimitsTheLines) {
     };
     const Case cases[] = {
         {"P[d]##G", 40, 1},                      // lines after an empty one are left out
-        {"A#B#C", 7, 1},                         // 7 mm holds one 4 mm line
+        {"A#B#C", 8, 1},                         // 8 mm holds one 4.5 mm line
         {"A#B#C", 3, 1},                         // still one line
-        {"A#B#C", 8, 2},                         // 8 * 0.25 + 0.00001 = 2
+        {"A#B#C", 9, 2},                         // 9 / 4.5 + 0.00001 = 2
         {"1#2#3#4#5#6#7#8#9#10#11#12", 200, 10}, // at most ten
         {"", 20, 1},                             // an empty name records one empty line
     };
@@ -118,13 +122,13 @@ TEST_F(LayerFixture, TheBandLimitsTheLines) {
         DrawLayerSymbol(layer, *Page, c.band, 100, 0, 14);
         EXPECT_EQ(LineYs().size(), c.lines) << c.name << " in " << c.band << " mm";
     }
-    // Ten lines around y 100: from 82 to 118.
+    // Ten lines around y 100: from 79.75 to 120.25.
     EXPECT_EQ(LineYs().size(), 1u);
     Page->Clear();
     TGeoProfileItem twelve(0, "1#2#3#4#5#6#7#8#9#10#11#12", 0);
     DrawLayerSymbol(twelve, *Page, 200, 100, 0, 14);
-    EXPECT_EQ(LineYs().front(), 82);
-    EXPECT_EQ(LineYs().back(), 118);
+    EXPECT_DOUBLE_EQ(LineYs().front(), 79.75);
+    EXPECT_DOUBLE_EQ(LineYs().back(), 120.25);
 }
 
 TEST_F(LayerFixture, NegativeOrHugeBandsDoNotBreak) {

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "base/FileIo.h"
 #include "evaluation/Verification.h"
+#include "files/HistoryList.h"
 #include "files/SettingsFile.h"
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
@@ -14,6 +15,9 @@
 #include "ui/shell/SkinManager.h"
 #include "ui/widgets/MessageDialog.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -403,6 +407,49 @@ TEST_F(MainFTest, SettingsFileThatCannotBeTakenIsToldAndKeptAtExit) {
         ASSERT_TRUE(ReadWholeFile("Ustawienia.dat", after).ok);
         EXPECT_EQ(after, c.bytes);
     }
+    QFile::remove("Ustawienia.dat");
+}
+
+TEST_F(MainFTest, AHistoryListThatCannotBeReadIsToldOnceAndNeverWrittenBack) {
+    // Over the read limit: a sparse file, so the test costs no disk.
+    QDir().mkpath(PathOf(""));
+    const std::string path = PathOf("Ustawienia_NumerZamowienia.cfg").toStdString();
+    {
+        std::ofstream big(path, std::ios::binary);
+        big << "Z-1\r\n";
+    }
+    std::filesystem::resize_file(path, MaxFileBytes + 1);
+    QString message;
+    Answer(btOK, &message);
+    auto w = Start();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }));
+    EXPECT_TRUE(message.contains("Ustawienia_NumerZamowienia.cfg")) << message.toStdString();
+    EXPECT_TRUE(message.contains("64 MiB")) << message.toStdString();
+    EXPECT_TRUE(w->SaveUserData().isEmpty());
+    EXPECT_EQ(std::filesystem::file_size(path), uintmax_t(MaxFileBytes + 1));
+    std::filesystem::remove(path);
+}
+
+TEST_F(MainFTest, TwoWindowsSavingAtExitKeepEachOthersSettingsAndHistory) {
+    ASSERT_TRUE(SaveHistory(TEngine(Home.path().toStdString()), "Badal", {"Jan Kowalski"}).ok);
+    auto a = Start();
+    auto b = Start();
+    a->Engine().ServerPort = 9191;
+    EXPECT_TRUE(a->SaveUserData().isEmpty());
+    // Another window adds a surveyor to the list while B runs.
+    ASSERT_TRUE(SaveHistory(b->Engine(), "Badal", {"Anna Nowak", "Jan Kowalski"}).ok);
+    b->Engine().FooterByClient = !b->Engine().FooterByClient;
+    const bool footer = b->Engine().FooterByClient;
+    EXPECT_TRUE(b->SaveUserData().isEmpty());
+
+    TEngine check;
+    ASSERT_TRUE(LoadSettingsFile(check).ok);
+    EXPECT_EQ(check.ServerPort, 9191);
+    EXPECT_EQ(check.FooterByClient, footer);
+    const std::vector<std::string> surveyors = LoadHistory(b->Engine(), "Badal");
+    EXPECT_NE(std::find(surveyors.begin(), surveyors.end(), "Anna Nowak"), surveyors.end());
+    EXPECT_NE(std::find(surveyors.begin(), surveyors.end(), "Jan Kowalski"), surveyors.end());
     QFile::remove("Ustawienia.dat");
 }
 

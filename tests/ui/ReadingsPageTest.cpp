@@ -168,7 +168,7 @@ TEST_F(ReadingsPageTest, TitlesAndColumnsFollowTheKindOfTestTheProbeAndTheLangua
     SetLanguage("EN");
     Page().ApplyLanguage();
     EXPECT_EQ(S(model.headerData(ColBlows, Qt::Horizontal).toString()), "Blows count [N20]");
-    EXPECT_EQ(S(Page().CorrectN->text()), "Correction coefficient acc. to IBPG");
+    EXPECT_EQ(S(Page().CorrectN->text()), "Correction coefficient according to IBPG");
     Test().Sheet.VaneKind = VaneTestKind::None;
     Page().Refresh();
     EXPECT_EQ(model.columnCount(), DpColumnCount);

@@ -180,6 +180,68 @@ TEST_F(ResistanceUiTest, ExportResultsWritesTheTableOfTheTest) {
     EXPECT_FALSE(QFileInfo::exists(Dir.filePath("brak/wyniki.csv")));
 }
 
+TEST_F(ResistanceUiTest, TwoWindowsSavingTheStoreKeepEachOthersFigures) {
+    // Both windows read the store with the standard's figures; A saves DPL's
+    // anvil 7 kg, then B, started before, changes only DPM.
+    TEngine other;
+    other.SettingsDir = Engine.SettingsDir;
+    ProbeEquipmentDialog a(other);
+    ProbeEquipmentDialog b(Engine);
+    auto edit = [](ProbeEquipmentDialog& d, const char* name) {
+        return d.findChild<QLineEdit*>(name);
+    };
+    WhenModal<ProbeEquipmentDialog>([&](ProbeEquipmentDialog* d) {
+        edit(a, "AnvilMass1")->setText("7");
+        d->AcceptButton->click();
+    });
+    ASSERT_TRUE(a.Execute(ProbeKind::DPL));
+    WhenModal<ProbeEquipmentDialog>([&](ProbeEquipmentDialog* d) {
+        EXPECT_EQ(S(edit(b, "AnvilMass1")->text()), "6"); // what B read at its start
+        edit(b, "AnvilMass2")->setText("16");
+        d->AcceptButton->click();
+    });
+    ASSERT_TRUE(b.Execute(ProbeKind::DPM));
+    ProbeEquipmentSet store;
+    ASSERT_TRUE(LoadEquipmentStore(EquipmentStorePath(Engine), store).ok);
+    EXPECT_EQ(store.Figures(ProbeKind::DPL).AnvilMassKg, 7.0);
+    EXPECT_EQ(store.Figures(ProbeKind::DPM).AnvilMassKg, 16.0);
+    EXPECT_EQ(Engine.Equipment, store); // B works with the store as it is now
+
+    // A, not knowing of B's 16, sets DPM's anvil to 17: told, nothing
+    // written, the dialog stays open; OK again then takes the 17 knowingly.
+    QString message;
+    bool stayedOpen = false;
+    WhenModal<ProbeEquipmentDialog>([&](ProbeEquipmentDialog* d) {
+        edit(a, "AnvilMass2")->setText("17");
+        WhenModal<TDialogF>([&message](TDialogF* form) {
+            message = form->findChild<QLabel*>("Panel")->text();
+            form->Button(btOK)->click();
+        });
+        d->AcceptButton->click();
+        stayedOpen = d->isVisible();
+        ProbeEquipmentSet now;
+        EXPECT_TRUE(LoadEquipmentStore(EquipmentStorePath(Engine), now).ok);
+        EXPECT_EQ(now.Figures(ProbeKind::DPM).AnvilMassKg, 16.0);
+        d->AcceptButton->click();
+    });
+    ASSERT_TRUE(a.Execute(ProbeKind::DPM));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(message.contains("DPM AnvilMassKg (now 16)")) << S(message);
+    ASSERT_TRUE(LoadEquipmentStore(EquipmentStorePath(Engine), store).ok);
+    EXPECT_EQ(store.Figures(ProbeKind::DPM).AnvilMassKg, 17.0);
+    EXPECT_EQ(store.Figures(ProbeKind::DPL).AnvilMassKg, 7.0);
+}
+
+TEST_F(ResistanceUiTest, ExportedResultsNeverCarryAFormula) {
+    Engine.Protocol->TestNumber = "=HYPERLINK(\"http://x\";\"y\")";
+    const QString path = Dir.filePath("wyniki.csv");
+    ASSERT_TRUE(Page().ExportResults(path));
+    const std::string text = ReadAll(path);
+    EXPECT_NE(text.find("\r\n\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";2,00;10;"),
+              std::string::npos)
+        << text;
+}
+
 // The window reads the store at start from beside its settings file (the
 // working directory when run from a folder).
 class ResistanceWindowTest : public ::testing::Test {

@@ -94,6 +94,7 @@ void SheetReceiver::acceptConnections() {
         c->socket = socket;
         c->peer = peer;
         c->lastActivity.start();
+        c->opened.start();
         connections_.push_back(std::move(c));
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, this,
@@ -139,21 +140,53 @@ void SheetReceiver::finishConnection(QTcpSocket* socket) {
     // well close the receiver.
     const QString peer = c->peer;
     const QByteArray bytes = c->buffer;
+    const bool delivered = c->delivered;
     forget(socket);
-    if (!bytes.isEmpty()) {
-        ReceivedSheet received;
-        received.Bytes = bytes;
-        received.Peer = peer;
-        received.Sheet =
-            DecodeSheet(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-        applied_ = true;
-        emit sheetReceived(received);
-        if (received.Sheet.IdentifierOk && !received.Sheet.EndMarkerOk)
-            log(ReceiverEvent::EndMarkerWrong);
-        else if (received.Sheet.IdentifierOk && applied_)
-            log(ReceiverEvent::SheetApplied);
-    }
+    if (!bytes.isEmpty() && !delivered)
+        deliver(
+            peer, bytes,
+            DecodeSheet(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))));
     log(ReceiverEvent::ClientDisconnected, peer);
+}
+
+bool SheetReceiver::deliver(const QString& peer, const QByteArray& bytes,
+                            const DecodedSheet& sheet) {
+    ReceivedSheet received;
+    received.Bytes = bytes;
+    received.Peer = peer;
+    received.Sheet = sheet;
+    applied_ = true;
+    emit sheetReceived(received);
+    if (received.Sheet.IdentifierOk && !received.Sheet.EndMarkerOk)
+        log(ReceiverEvent::EndMarkerWrong);
+    else if (received.Sheet.IdentifierOk && applied_)
+        log(ReceiverEvent::SheetApplied);
+    return applied_;
+}
+
+bool SheetReceiver::deliverIfComplete(Connection& c) {
+    if (c.delivered || c.buffer.isEmpty() || c.buffer.size() == c.checkedSize)
+        return true;
+    // Decoded once per pause in the data, not on every tick.
+    c.checkedSize = c.buffer.size();
+    const DecodedSheet sheet =
+        DecodeSheet(std::string_view(c.buffer.constData(), static_cast<size_t>(c.buffer.size())));
+    if (!sheet.IdentifierOk || !sheet.EndMarkerOk)
+        return true; // not complete: decoded when the sender closes
+    c.delivered = true;
+    QTcpSocket* socket = c.socket;
+    const QString peer = c.peer;
+    const QByteArray bytes = c.buffer;
+    const bool stored = deliver(peer, bytes, sheet);
+    // A handler may have closed the receiver meanwhile.
+    if (!find(socket))
+        return false;
+    if (!stored) {
+        // No "A": the device must not count the sheet as delivered.
+        dropConnection(socket, ReceiverEvent::SheetNotStored);
+        return false;
+    }
+    return true;
 }
 
 void SheetReceiver::reportSocketError(QTcpSocket* socket, int code) {
@@ -164,18 +197,36 @@ void SheetReceiver::reportSocketError(QTcpSocket* socket, int code) {
 }
 
 void SheetReceiver::idleTick() {
-    std::vector<QTcpSocket*> silent;
+    std::vector<std::pair<QTcpSocket*, ReceiverEvent>> drop;
+    std::vector<QTcpSocket*> quiet;
     for (auto& c : connections_) {
         const qint64 quietMs = c->lastActivity.elapsed();
+        const qint64 openMs = c->opened.elapsed();
         if (quietMs >= limits_.silenceTimeoutMs) {
-            silent.push_back(c->socket);
+            drop.emplace_back(c->socket, ReceiverEvent::ConnectionSilent);
+        } else if (openMs >= limits_.deadlineMs) {
+            drop.emplace_back(c->socket, ReceiverEvent::ConnectionTooSlow);
+        } else if (!c->delivered && openMs >= limits_.minRateAfterMs &&
+                   c->buffer.size() * 1000 < qint64(limits_.minBytesPerSecond) * openMs) {
+            drop.emplace_back(c->socket, ReceiverEvent::ConnectionTooSlow);
         } else if (quietMs > limits_.idleAfterMs) {
-            c->socket->write("A", 1);
-            emit idleSignalSent(c->peer);
+            quiet.push_back(c->socket);
         }
     }
-    for (QTcpSocket* socket : silent)
-        dropConnection(socket, ReceiverEvent::ConnectionSilent);
+    for (const auto& [socket, event] : drop)
+        dropConnection(socket, event);
+    // Handing a sheet over runs handlers, which may drop or add connections:
+    // each socket is looked up again.
+    for (QTcpSocket* socket : quiet) {
+        Connection* c = find(socket);
+        if (!c || !deliverIfComplete(*c))
+            continue;
+        c = find(socket);
+        if (!c)
+            continue;
+        c->socket->write("A", 1);
+        emit idleSignalSent(c->peer);
+    }
 }
 
 void SheetReceiver::dropConnection(QTcpSocket* socket, ReceiverEvent event) {

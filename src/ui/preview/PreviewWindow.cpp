@@ -6,6 +6,7 @@
 #include "pages/qt/PageOutput.h"
 #include "pages/qt/QtPrinter.h"
 #include "report/Report.h"
+#include "ui/preview/LayerParametersSwitch.h"
 #include "ui/preview/PageViewer.h"
 #include "ui/widgets/MessageDialog.h"
 
@@ -125,6 +126,8 @@ TFormOblF::TFormOblF(TEngine& engine, QWidget* parent)
     TabProbing = BuildOptionTab(ProbingOptionBoxes, 6, "TabProbing");
     TabShear = BuildOptionTab(ShearOptionBoxes, 5, "TabShear");
     TabLayout = BuildOptionTab(LayoutOptionBoxes, 6, "TabLayout");
+    // The page of layer parameters is a program setting, not a test option.
+    AddLayerParametersSwitch(TabLayout, Engine, [this] { Rebuild(); });
     PC->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     BuildStatusBar();

@@ -5,6 +5,7 @@
 #include "files/ProfileFile.h"
 #include "model/Engine.h"
 #include "ui/profile/LayerEditorDialog.h"
+#include "ui/profile/LayerParametersPanel.h"
 #include "ui/profile/ProfileGrid.h"
 #include "ui/profile/ProfileModel.h"
 #include "ui/widgets/Captions.h"
@@ -137,9 +138,11 @@ LithologicalProfilePage::LithologicalProfilePage(std::function<TEngine*()> engin
     bottom->addWidget(params);
     bottom->addWidget(files);
     bottom->addStretch();
+    LayerParamsPanel = new LayerParametersPanel(EngineOf, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group, 1);
+    layout->addWidget(group, 3);
     layout->addLayout(bottom);
+    layout->addWidget(LayerParamsPanel, 2);
 
     connect(AddG, &QPushButton::clicked, this, &LithologicalProfilePage::AddGClick);
     connect(EditG, &QPushButton::clicked, this, &LithologicalProfilePage::EditGClick);
@@ -174,6 +177,11 @@ void LithologicalProfilePage::ApplyLanguage() {
     for (const CaptionRow& row : PageCaptions)
         SetCaption(this, row.Control, row.Key);
     Model->Recaption();
+    LayerParamsPanel->ApplyLanguage();
+}
+
+void LithologicalProfilePage::RefreshLayerParameters() {
+    LayerParamsPanel->Refresh();
 }
 
 void LithologicalProfilePage::ShowProfile() {

@@ -10,6 +10,7 @@ class QFileDialog;
 class QPushButton;
 class TEngine;
 class TGeoProfile;
+class LayerParametersPanel;
 class ProfileGrid;
 class ProfileModel;
 class TSoilEditF;
@@ -31,6 +32,9 @@ public:
     // a received sheet, a language switch).
     void ShowProfile();
     void ApplyLanguage();
+    // The table of layer parameters under the grid follows the last
+    // verification of the test.
+    void RefreshLayerParameters();
 
     // The commands.
     void AddGClick();
@@ -62,6 +66,7 @@ public:
     QPushButton* WodCanc = nullptr;
     QPushButton* LoadProfileButton = nullptr;
     QPushButton* SaveProfileButton = nullptr;
+    LayerParametersPanel* LayerParamsPanel = nullptr;
 
 protected:
     // Showing the page focuses the grid on the first layer.

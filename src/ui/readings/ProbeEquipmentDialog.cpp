@@ -234,11 +234,28 @@ void ProbeEquipmentDialog::AcceptClick() {
     ProbeEquipmentSet set;
     if (!Read(set))
         return;
-    Engine.Equipment = set;
     // Saved now, not at exit: the store is the user's rig, and a store that
     // could not be read at start stays untouched until the user accepts.
+    // Another window may have saved the store since this one read it: what
+    // the user changed here goes onto the store as it is now.
     const std::string path = EquipmentStorePath(Engine);
-    const Result saved = SaveEquipmentStore(path, set);
+    const EquipmentMergeResult saved = SaveEquipmentStoreMerged(path, Engine.Equipment, set);
+    if (!saved.conflicts.empty()) {
+        // The same figure changed elsewhere: nothing is written. The window
+        // takes the store as it is now, so that OK again (the user's
+        // figures still typed) replaces those figures knowingly.
+        TVrDialog message;
+        message.Title = TrQ("Wystąpił problem");
+        message.Message = msWarning;
+        message.Buttons = ButtonSet{btOK};
+        message.Text =
+            TrQ("Ustawień sprzętu nie zapisano, bo w międzyczasie zmieniono je w innym oknie.") +
+            "\n" + QDir::toNativeSeparators(Q(path)) + "\n" + Q(saved.error);
+        message.Execute();
+        LoadEquipmentStore(path, Engine.Equipment);
+        return;
+    }
+    Engine.Equipment = saved.ok ? saved.merged : set;
     if (!saved.ok) {
         Ask::Error(this, TrQ("Wystąpił problem"),
                    TrQ("Nie udało się zapisać ustawień sprzętu.") + "\n" +

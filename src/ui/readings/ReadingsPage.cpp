@@ -39,13 +39,12 @@ QString CsvFilter() {
     return TrQ("Pliki Excel/CSV") + " (*.csv)";
 }
 
-// The unreadable text of a line, short enough for a message.
+// What a refused line holds, fit for a message: control characters and bytes
+// that are not UTF-8 (a UTF-16 file read as bytes, a NUL) shown as \xNN,
+// and cut.
 QString Quoted(const std::string& text) {
-    constexpr int MaxShown = 40;
-    QString shown = Q(text);
-    if (shown.size() > MaxShown)
-        shown = shown.left(MaxShown) + QChar(0x2026);
-    return "\"" + shown + "\"";
+    constexpr size_t MaxShown = 40;
+    return "\"" + Q(MessageText(text, MaxShown)) + "\"";
 }
 
 } // namespace
@@ -328,6 +327,8 @@ void ReadingsPage::ReportImportFailure(const TableImportResult& result, const QS
                                   ? TrQ("Głębokość poza zakresem 0 - 200 m w wierszu")
                               : result.problem == TableRowProblem::TooManyBlows
                                   ? TrQ("Liczba uderzeń większa niż 1000 w wierszu")
+                              : result.problem == TableRowProblem::NegativeBlows
+                                  ? TrQ("Liczba uderzeń mniejsza od zera w wierszu")
                                   : TrQ("Nie można odczytać głębokości w wierszu");
         text = TrQ(TableFormatMessage) + "\n" + where + " " + QString::number(result.badLine) +
                ": " + Quoted(result.badText);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,6 +207,15 @@ private:
     // The history lists as loaded; a history box built later takes its list
     // from here, and the lists of boxes never built are saved from here.
     std::map<std::string, std::vector<std::string>> History;
+    // The history lists and the settings as this run read them: saving at
+    // exit puts what this run changed onto what another window may have
+    // saved meanwhile, instead of writing over it.
+    std::map<std::string, std::vector<std::string>> HistoryAsLoaded;
+    std::string SettingsAsLoaded;
+    // History lists that were there but could not be read (too large, no
+    // permission): never written back, or the empty list would replace the
+    // user's entries. Told once at start.
+    std::set<std::string> UnreadableHistory;
     // What was found while starting (damaged or refused files), told once the
     // window is up.
     std::vector<std::function<void()>> StartupReports;

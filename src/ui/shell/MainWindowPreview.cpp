@@ -5,6 +5,7 @@
 
 #include "evaluation/Verification.h"
 #include "model/Engine.h"
+#include "report/Report.h"
 #include "ui/preview/PreviewWindow.h"
 #include "ui/sync/SyncPage.h"
 #include "ui/widgets/MessageDialog.h"
@@ -47,7 +48,9 @@ void TMainF::ClosePreview() {
 
 void TMainF::ShowReport() {
     Error->clear();
-    if (!Verify(*EngineP->Protocol)) {
+    const bool valid = Verify(*EngineP->Protocol);
+    AddReportProblems(*EngineP->Protocol, TextLanguage::Current());
+    if (!valid) {
         Ask::Warning(this, TrQ("Wystąpił problem"), TrQ("Brak danych lub są one nieprawidłowe!"));
     }
     ShowErrors();

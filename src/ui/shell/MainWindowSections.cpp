@@ -79,6 +79,10 @@ void TMainF::ShowSection(int section) {
 void TMainF::ShowErrors() {
     // The verification separates its lines with CR LF.
     Error->setPlainText(QString::fromStdString(EngineP->Protocol->Errors).replace("\r\n", "\n"));
+    // Every verification is followed by its errors: the layer parameters
+    // under the profile follow it here too.
+    if (LithologicalProfilePage* profile = ProfilePage.IfMade())
+        profile->RefreshLayerParameters();
 }
 
 void TMainF::ShowTest() {

@@ -18,6 +18,7 @@
 #include "ui/shell/ProgramPaths.h"
 #include "ui/shell/SkinManager.h"
 #include "ui/sync/SyncPage.h"
+#include "ui/widgets/LayerParameterSettings.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QAction>
@@ -72,13 +73,29 @@ void TMainF::changeEvent(QEvent* event) {
 void TMainF::LoadUserData() {
     // A history box takes its list when its page is built; boxes built
     // already take it now.
-    for (const HistoryField& field : HistoryFields)
-        History[field.ListName] = LoadHistory(*EngineP, field.ListName);
+    QStringList unreadable;
+    for (const HistoryField& field : HistoryFields) {
+        const HistoryLoadResult loaded = LoadHistoryList(*EngineP, field.ListName);
+        History[field.ListName] = loaded.items;
+        HistoryAsLoaded[field.ListName] = loaded.items;
+        if (!loaded.ok) {
+            UnreadableHistory.insert(field.ListName);
+            unreadable
+                << QDir::toNativeSeparators(
+                       QFileInfo(Q(HistoryFilePath(*EngineP, field.ListName))).absoluteFilePath()) +
+                       ": " + Q(loaded.error);
+        }
+    }
+    if (!unreadable.isEmpty())
+        WarnWhenShown(TrQ("Nie można odczytać listy ostatnio wpisanych wartości.") + "\n" +
+                      unreadable.join("\n") + "\n" +
+                      TrQ("Lista pozostaje pusta, a plik bez zmian."));
     EntryP->ShowHistory();
     // Without a settings file the first scheme is both shown and remembered,
     // so what is saved at exit is what the user saw.
     const bool hadSettings = FileExists(SettingsPath(*EngineP));
     const FileOperationResult settings = LoadSettingsFile(*EngineP);
+    SettingsAsLoaded = EncodeSettings(*EngineP);
     SkinsP->Select(hadSettings ? EngineP->SkinName : SkinsP->CurrentName());
     // A cut settings file would be overwritten by the defaults at exit.
     const QString settingsPath = QFileInfo(Q(SettingsPath(*EngineP))).absoluteFilePath();
@@ -100,6 +117,8 @@ void TMainF::LoadUserData() {
         WarnWhenShown(text);
     }
     LoadEquipment();
+    if (const QString problem = LoadLayerParameterOptions(*EngineP); !problem.isEmpty())
+        WarnWhenShown(problem);
 }
 
 void TMainF::ReportWhenShown(const QString& path, const FileOperationResult& result) {
@@ -140,6 +159,8 @@ QStringList TMainF::SaveUserData(bool tell) {
             failures << QDir::toNativeSeparators(Q(path)) + ": " + Q(r.error);
     };
     for (const HistoryField& field : HistoryFields) {
+        if (UnreadableHistory.count(field.ListName))
+            continue; // told at start; the file stays as it is
         std::vector<std::string> items;
         if (auto* combo = findChild<QComboBox*>(field.Control)) {
             for (int i = 0; i < combo->count(); ++i)
@@ -148,11 +169,11 @@ QStringList TMainF::SaveUserData(bool tell) {
             items = History[field.ListName];
         }
         check(HistoryFilePath(*EngineP, field.ListName),
-              SaveHistory(*EngineP, field.ListName, items));
+              SaveHistoryMerged(*EngineP, field.ListName, HistoryAsLoaded[field.ListName], items));
     }
     EngineP->SkinName = SkinsP->CurrentName();
     if (!KeepSettingsFile)
-        check(SettingsPath(*EngineP), SaveSettings(*EngineP));
+        check(SettingsPath(*EngineP), SaveSettingsMerged(*EngineP, SettingsAsLoaded));
     if (tell && !failures.isEmpty()) {
         Ask::Error(this, TrQ("Wystąpił błąd"), failures.join("\n"));
     }
