@@ -168,10 +168,13 @@ int RunSite(Arguments& args) {
         return UsageError("site", args.Error());
     if (inputs.empty())
         return UsageError("site", "expects test files, folders or a site file");
-    if (table == (out.has_value() || pngDir.has_value() || save.has_value()))
-        return UsageError("site", "expects --table, or -o SITE.pdf, --png DIR or --save SITE.aqs");
+    const bool writes = out.has_value() || pngDir.has_value() || save.has_value();
     if (json && !table)
         return UsageError("site", "--json goes with --table");
+    if (table && writes)
+        return UsageError("site", "--table writes no pages: leave out -o, --png and --save");
+    if (!table && !writes)
+        return UsageError("site", "expects --table, or -o SITE.pdf, --png DIR or --save SITE.aqs");
     if (lang && *lang != "PL" && *lang != "EN")
         return UsageError("site", "--lang expects PL or EN, not '" + *lang + "'");
     if (paper && *paper != "A4" && *paper != "A3")
