@@ -180,12 +180,15 @@ std::vector<std::string> DrawSiteSectionPage(TVrPages& pages, const SiteSection&
     DrawAxis(p, s, area, section.ByElevation, lang);
 
     if (section.ByElevation) {
-        // The ground surface between the tests.
         p.Pen.SetColor(VrRgb(120, 80, 30));
         p.Pen.SetWidth(0.4);
-        p.MoveTo(s.X(section.Columns.front().ChainageM), s.Y(section.Columns.front().GroundLevelM));
-        for (const SectionColumn& c : section.Columns)
-            p.LineTo(s.X(c.ChainageM), s.Y(c.GroundLevelM));
+        // The ground surface between the columns, as the layer boundaries.
+        for (size_t i = 0; i + 1 < section.Columns.size(); ++i) {
+            const SectionColumn& a = section.Columns[i];
+            const SectionColumn& b = section.Columns[i + 1];
+            p.Line(s.X(a.ChainageM) + SoilWidthMm / 2 + BarsWidthMm, s.Y(a.GroundLevelM),
+                   s.X(b.ChainageM) - SoilWidthMm / 2, s.Y(b.GroundLevelM));
+        }
         p.Pen.SetColor(0);
     }
     DrawLinks(p, section, s);
