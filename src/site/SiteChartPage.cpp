@@ -70,7 +70,7 @@ void DrawAxis(TVrPage& p, const ChartScale& s, double x, double right, const Tex
         const double fraction = s.ByElevation ? (s.TopLevel - level) / (s.TopLevel - s.BottomLevel)
                                               : (level - s.TopLevel) / (s.BottomLevel - s.TopLevel);
         const double y = s.Top + fraction * (s.Bottom - s.Top);
-        SiteText(p, SiteNumber(level, step < 1 ? 1 : 0, lang), x + AxisWidthMm - 2, y, 2.4,
+        SiteText(p, SiteNumber(level, StepDecimals(step), lang), x + AxisWidthMm - 2, y, 2.4,
                  jtMiddle | jtRight);
         p.Pen.SetColor(VrRgb(200, 200, 200));
         p.Pen.SetStyle(psDot);

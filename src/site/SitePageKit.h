@@ -51,6 +51,10 @@ std::string SiteTitle(const Site& site, const TextLanguage& language);
 // The smallest step of the 1-2-5 series (times a power of ten) not below x.
 double NiceStep(double x);
 
+// The decimals a label needs to show multiples of the step exactly
+// (0 for 1, 2, 5 ...; 1 for 0,2 and 0,5; 2 for 0,25).
+int StepDecimals(double step);
+
 // A colour of the comparison chart's n-th test: distinct, printable hues.
 ColorRef SeriesColor(int index);
 

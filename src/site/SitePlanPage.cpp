@@ -17,7 +17,8 @@ struct PlanPoint {
 
 // Map scales offered, 1:n: the largest that fits is chosen.
 const double Scales[] = {100,   200,   250,   500,    1000,   2000,   2500,  5000,
-                         10000, 20000, 25000, 50000, 100000, 200000, 250000, 500000, 1000000};
+                         10000, 20000, 25000, 50000, 100000, 200000, 250000, 500000, 1000000,
+                         2000000, 5000000, 10000000};
 
 constexpr double LegendWidthMm = 62;
 

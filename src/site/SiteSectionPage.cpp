@@ -60,7 +60,7 @@ void DrawAxis(TVrPage& p, const SectionScale& s, const SiteArea& area, bool byEl
              s.Top - 1, 2.4, jtBottom | jtLeft, fsBold);
     for (double level = std::ceil(s.BottomLevel / step) * step; level <= s.TopLevel + 1e-9; level += step) {
         const double y = s.Y(level);
-        SiteText(p, SiteNumber(byElevation ? level : -level, step < 1 ? 1 : 0, lang),
+        SiteText(p, SiteNumber(byElevation ? level : -level, StepDecimals(step), lang),
                  area.Left + AxisWidthMm - 2, y, 2.4, jtMiddle | jtRight);
         p.Pen.SetColor(VrRgb(205, 205, 205));
         p.Pen.SetStyle(psDot);

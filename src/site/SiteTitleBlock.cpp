@@ -59,6 +59,15 @@ double NiceStep(double x) {
     return 10 * power;
 }
 
+int StepDecimals(double step) {
+    for (int decimals = 0; decimals < 3; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6)
+            return decimals;
+    }
+    return 3;
+}
+
 ColorRef SeriesColor(int index) {
     static const ColorRef colors[] = {
         VrRgb(0, 0, 200),   VrRgb(200, 0, 0),   VrRgb(0, 140, 0),
