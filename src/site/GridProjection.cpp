@@ -77,8 +77,10 @@ std::unique_ptr<GridProjection> GridProjection::Create(const std::string& crs, R
         result = Result::failure("PROJ cannot start");
         return nullptr;
     }
-    // No network grids: a site plan must not wait for a download.
+    // No network grids: a site plan must not wait for a download. PROJ's
+    // own messages stay off standard error: the caller says what failed.
     proj_context_set_enable_network(handles->Context, 0);
+    proj_log_level(handles->Context, PJ_LOG_NONE);
     PJ* target = proj_create(handles->Context, crs.c_str());
     if (!target) {
         result = Result::failure("unknown coordinate system '" + crs + "'");

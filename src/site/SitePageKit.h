@@ -38,6 +38,14 @@ void SiteFont(TVrPage& page, double heightMm, JustifyFlags justify, FontStyleFla
 void SiteText(TVrPage& page, const std::string& text, double x, double y, double heightMm,
               JustifyFlags justify, FontStyleFlags style = 0, ColorRef color = 0);
 
+// Text kept inside a box: wrapped at its blanks, drawn smaller or cut with
+// an ellipsis when drawn, as the page engine's fitted text does. The box is
+// boxWidth wide placed at x as the justification places the text, and
+// boxHeight high centred on y.
+void SiteFittedText(TVrPage& page, const std::string& text, double x, double y, double boxWidth,
+                    double boxHeight, double heightMm, JustifyFlags horizontal,
+                    FontStyleFlags style = 0, ColorRef color = 0);
+
 // The title block across the foot of a page: the site's title and order
 // data, the page's title and "Strona n / m".
 void DrawSiteTitleBlock(TVrPage& page, const Site& site, const TextLanguage& language,

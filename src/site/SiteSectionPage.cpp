@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,10 @@ struct SectionScale {
     double Top = 0, Bottom = 0;            // mm
     double Start = 0;                      // mm, X of chainage 0
     double MmPerMetreH = 1, MmPerMetreV = 1;
+    // Tests in one place (a section shorter than a metre) stand side by side,
+    // evenly and not to scale.
+    bool Schematic = false;
+    std::vector<double> Xs; // mm, of each column's place
     double X(double chainageM) const { return Start + chainageM * MmPerMetreH; }
     double Y(double level) const { return Top + (TopLevel - level) * MmPerMetreV; }
 };
@@ -50,6 +55,10 @@ SectionScale ScaleFor(const SiteSection& section, const SiteArea& area) {
     s.Start = area.Left + AxisWidthMm + 12;
     const double end = area.Right - BarsWidthMm - 4;
     s.MmPerMetreH = 1000 / NiceStep(1000 * std::max(section.LengthM(), 1.0) / (end - s.Start));
+    s.Schematic = section.LengthM() < 1.0;
+    for (size_t i = 0; i < section.Columns.size(); ++i)
+        s.Xs.push_back(s.Schematic ? s.Start + (end - s.Start) * double(i) / double(section.Columns.size() - 1)
+                                   : s.X(section.Columns[i].ChainageM));
     return s;
 }
 
@@ -79,8 +88,8 @@ void DrawLinks(TVrPage& p, const SiteSection& section, const SectionScale& s) {
     for (const SectionLink& link : section.Links) {
         const SectionColumn& a = section.Columns[size_t(link.LeftColumn)];
         const SectionColumn& b = section.Columns[size_t(link.LeftColumn) + 1];
-        const double x1 = s.X(a.ChainageM) + SoilWidthMm / 2 + BarsWidthMm;
-        const double x2 = s.X(b.ChainageM) - SoilWidthMm / 2;
+        const double x1 = s.Xs[size_t(link.LeftColumn)] + SoilWidthMm / 2 + BarsWidthMm;
+        const double x2 = s.Xs[size_t(link.LeftColumn) + 1] - SoilWidthMm / 2;
         if (x2 <= x1)
             continue;
         const double y1 = s.Y(section.Level(a, link.LeftDepthM));
@@ -93,9 +102,10 @@ void DrawLinks(TVrPage& p, const SiteSection& section, const SectionScale& s) {
     for (const SectionJoin& join : section.Joins) {
         const SectionColumn& a = section.Columns[size_t(join.LeftColumn)];
         const SectionColumn& b = section.Columns[size_t(join.LeftColumn) + 1];
-        if (s.X(b.ChainageM) - s.X(a.ChainageM) < 30)
+        const double xa = s.Xs[size_t(join.LeftColumn)], xb = s.Xs[size_t(join.LeftColumn) + 1];
+        if (xb - xa < 30)
             continue;
-        const double x = (s.X(a.ChainageM) + s.X(b.ChainageM)) / 2 + BarsWidthMm / 2;
+        const double x = (xa + xb) / 2 + BarsWidthMm / 2;
         const double y = (s.Y(section.Level(a, join.LeftTopM)) + s.Y(section.Level(b, join.RightTopM)) +
                           s.Y(section.Level(a, join.LeftBottomM)) +
                           s.Y(section.Level(b, join.RightBottomM))) / 4;
@@ -104,10 +114,11 @@ void DrawLinks(TVrPage& p, const SiteSection& section, const SectionScale& s) {
     }
 }
 
-void DrawColumn(TVrPage& p, const SiteSection& section, const SectionColumn& c, const SectionScale& s,
+void DrawColumn(TVrPage& p, const SiteSection& section, size_t index, const SectionScale& s,
                 const TextLanguage& lang) {
+    const SectionColumn& c = section.Columns[index];
     const TProtocol& t = c.Test->Test();
-    const double x = s.X(c.ChainageM);
+    const double x = s.Xs[index];
     const double left = x - SoilWidthMm / 2, right = x + SoilWidthMm / 2;
     const double top = s.Y(section.Level(c, 0));
     const double bottom = s.Y(section.Level(c, c.BottomDepthM));
@@ -186,26 +197,29 @@ std::vector<std::string> DrawSiteSectionPage(TVrPages& pages, const SiteSection&
         for (size_t i = 0; i + 1 < section.Columns.size(); ++i) {
             const SectionColumn& a = section.Columns[i];
             const SectionColumn& b = section.Columns[i + 1];
-            p.Line(s.X(a.ChainageM) + SoilWidthMm / 2 + BarsWidthMm, s.Y(a.GroundLevelM),
-                   s.X(b.ChainageM) - SoilWidthMm / 2, s.Y(b.GroundLevelM));
+            p.Line(s.Xs[i] + SoilWidthMm / 2 + BarsWidthMm, s.Y(a.GroundLevelM),
+                   s.Xs[i + 1] - SoilWidthMm / 2, s.Y(b.GroundLevelM));
         }
         p.Pen.SetColor(0);
     }
     DrawLinks(p, section, s);
-    for (const SectionColumn& c : section.Columns)
-        DrawColumn(p, section, c, s, lang);
+    for (size_t i = 0; i < section.Columns.size(); ++i)
+        DrawColumn(p, section, i, s, lang);
 
     // Distances between neighbours, the scales and what the lines mean.
     p.Pen.SetWidth(0.15);
-    p.Line(s.X(0), s.Bottom + 5.5, s.X(section.LengthM()), s.Bottom + 5.5);
+    p.Line(s.Xs.front(), s.Bottom + 5.5, s.Xs.back(), s.Bottom + 5.5);
     for (size_t i = 0; i + 1 < section.Columns.size(); ++i) {
         const double a = section.Columns[i].ChainageM, b = section.Columns[i + 1].ChainageM;
-        p.Line(s.X(a), s.Bottom + 4.5, s.X(a), s.Bottom + 6.5);
-        SiteText(p, SiteNumber(b - a, 1, lang) + " m", (s.X(a) + s.X(b)) / 2, s.Bottom + 6, 2.4,
+        p.Line(s.Xs[i], s.Bottom + 4.5, s.Xs[i], s.Bottom + 6.5);
+        SiteText(p, SiteNumber(b - a, 1, lang) + " m", (s.Xs[i] + s.Xs[i + 1]) / 2, s.Bottom + 6, 2.4,
                  jtTop | jtCenter, 0, VrRgb(70, 70, 70));
     }
-    p.Line(s.X(section.LengthM()), s.Bottom + 4.5, s.X(section.LengthM()), s.Bottom + 6.5);
-    SiteText(p, lang.Translate("Skala pozioma") + " " + ScaleText(s.MmPerMetreH) + ", " +
+    p.Line(s.Xs.back(), s.Bottom + 4.5, s.Xs.back(), s.Bottom + 6.5);
+    SiteText(p, lang.Translate("Skala pozioma") + " " +
+                    (s.Schematic ? lang.Translate("bez skali (badania w jednym miejscu)")
+                                 : ScaleText(s.MmPerMetreH)) +
+                    ", " +
                     lang.Translate("skala pionowa") + " " + ScaleText(s.MmPerMetreV),
              area.Left, area.Bottom, 2.6, jtBottom | jtLeft, fsBold);
     SiteText(p, lang.Translate("Linie przerywane - granice warstw tego samego gruntu połączone (interpretacja)"),

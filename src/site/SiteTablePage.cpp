@@ -118,8 +118,11 @@ std::vector<std::string> DrawSiteTablePages(TVrPages& pages, const Site& site,
             const double y = top + HeaderHeight + (double(i) + 0.5) * RowHeight;
             for (int c = 0; c < SiteColumnCount; ++c) {
                 const ColorRef color = c == int(SiteColumn::Complete) && !r.Complete ? VrRgb(200, 0, 0) : 0;
-                SiteText(p, Cell(r, c, lang), TextX(edges[size_t(c)], edges[size_t(c) + 1], Columns[c].Align),
-                         y, fontMm, jtMiddle | Columns[c].Align, 0, color);
+                // Kept inside its cell: a long file name or number is drawn smaller or cut.
+                SiteFittedText(p, Cell(r, c, lang),
+                               TextX(edges[size_t(c)], edges[size_t(c) + 1], Columns[c].Align), y,
+                               edges[size_t(c) + 1] - edges[size_t(c)] - 2, RowHeight - 0.5, fontMm,
+                               Columns[c].Align, 0, color);
             }
         }
         const double bottom = top + HeaderHeight + double(std::max<size_t>(count, 1)) * RowHeight;

@@ -1,6 +1,8 @@
 #include "site/SitePageKit.h"
 
 #include "pages/Pages.h"
+#include "pages/FmtText.h"
+#include "report/ReportText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -35,6 +37,13 @@ void SiteText(TVrPage& page, const std::string& text, double x, double y, double
               JustifyFlags justify, FontStyleFlags style, ColorRef color) {
     SiteFont(page, heightMm, justify, style, color);
     page.TextOut(text, x, y);
+}
+
+void SiteFittedText(TVrPage& page, const std::string& text, double x, double y, double boxWidth,
+                    double boxHeight, double heightMm, JustifyFlags horizontal, FontStyleFlags style,
+                    ColorRef color) {
+    SiteFont(page, heightMm, JustifyFlags(jtMiddle | horizontal), style, color);
+    page.TextOutFFitted({PlainFmtText(text)}, heightMm, boxWidth, boxHeight, x, y);
 }
 
 std::string SiteTitle(const Site& site, const TextLanguage& language) {
@@ -120,20 +129,21 @@ void DrawSiteTitleBlock(TVrPage& p, const Site& site, const TextLanguage& lang,
     p.Line(split1, top, split1, bottom);
     p.Line(split2, top, split2, bottom);
 
-    SiteText(p, SiteTitle(site, lang), 2, top + 1.2, 4.2, jtTop | jtLeft, fsBold);
-    auto field = [&](const char* key, std::string TProtocol::*member, double x, double y) {
+    SiteFittedText(p, SiteTitle(site, lang), 2, top + 3.8, split1 - 4, 5.5, 4.2, jtLeft, fsBold);
+    auto field = [&](const char* key, std::string TProtocol::*member, double x, double y, double w,
+                     double h) {
         const std::string value = OrderField(site, member);
-        SiteText(p, lang.Translate(key) + ": " + (value.empty() ? "-" : value), x, y, 2.8,
-                 jtTop | jtLeft, 0, VrRgb(70, 70, 70));
+        SiteFittedText(p, lang.Translate(key) + ": " + (value.empty() ? "-" : value), x, y, w, h, 2.8,
+                       jtLeft, 0, VrRgb(70, 70, 70));
     };
-    field("Zleceniodawca", &TProtocol::Client, 2, top + 7);
-    field("Nr zamówienia", &TProtocol::OrderNumber, 2, top + 11.5);
-    field("Nr tematu", &TProtocol::ProjectNumber, split1 * 0.55, top + 11.5);
+    field("Zleceniodawca", &TProtocol::Client, 2, top + 8.8, split1 - 4, 3.8);
+    field("Nr zamówienia", &TProtocol::OrderNumber, 2, top + 13.3, split1 * 0.55 - 4, 3.8);
+    field("Nr tematu", &TProtocol::ProjectNumber, split1 * 0.55, top + 13.3, split1 * 0.45 - 2, 3.8);
 
-    SiteText(p, pageTitle, (split1 + split2) / 2, top + TitleBlockHeightMm / 2, 4.0,
-             jtMiddle | jtCenter, fsBold);
+    SiteFittedText(p, pageTitle, (split1 + split2) / 2, top + TitleBlockHeightMm / 2,
+                   split2 - split1 - 4, 10, 4.0, jtCenter, fsBold);
 
-    field("Wykonawca", &TProtocol::Contractor, split2 + 2, top + 2);
+    field("Wykonawca", &TProtocol::Contractor, split2 + 2, top + 5, width - split2 - 4, 8);
     char numbers[32];
     std::snprintf(numbers, sizeof numbers, "%d / %d", pageNumber, pageCount);
     SiteText(p, lang.Translate("Strona", " ") + numbers, width - 2, bottom - 1.5, 3.2,

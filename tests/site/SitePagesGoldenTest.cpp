@@ -6,6 +6,7 @@
 
 #include "LineDiff.h"
 #include "PageTranscript.h"
+#include "SampleDocuments.h"
 #include "SiteFixture.h"
 #include "TempDir.h"
 
@@ -128,6 +129,41 @@ TEST(SitePages, PartsAndPaper) {
     EXPECT_EQ(pages.Count(), 2);
     EXPECT_EQ(pages.Range, (TRange{0, 0, 297, 420}));
     EXPECT_EQ(pages.PrintSettings.Size, psA3);
+}
+
+} // namespace
+
+namespace {
+
+// The four samples were all probed at one place: their section stands side
+// by side, said to be not to scale, instead of one column over the other.
+TEST(SitePages, TestsInOnePlaceStandSideBySide) {
+    std::vector<std::string> paths;
+    for (const char* name : {"DPL-piasek-woda", "DPSH-B", "SLVT"})
+        paths.push_back(SampleFilePath(name));
+    SiteOptions options;
+    options.Sections = {{"SD-1", "SD-2", "SLVT-4"}};
+    const Site site = LoadSite(paths, options);
+    Result result;
+    auto projection = GridProjection::Create("EPSG:2180", result);
+    ASSERT_TRUE(projection);
+    TVrPages pages;
+    BuildSitePages(site, projection.get(), pages, TextLanguage::English());
+    ASSERT_EQ(pages.Count(), 4);
+    const std::string section = PageTranscript(*pages.Page(3));
+    EXPECT_NE(section.find("Horizontal scale not to scale (tests in one place), vertical scale 1:200"),
+              std::string::npos)
+        << section.substr(0, 2000);
+    // The three numbers over their columns, each at its own place.
+    std::vector<std::string> numberLines;
+    std::istringstream lines(section);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* number : {"\"SD-1\"", "\"SD-2\"", "\"SLVT-4\""})
+            if (line.find(number) != std::string::npos)
+                numberLines.push_back(line.substr(0, line.find('"')));
+    ASSERT_EQ(numberLines.size(), 3u);
+    EXPECT_NE(numberLines[0], numberLines[1]);
+    EXPECT_NE(numberLines[1], numberLines[2]);
 }
 
 } // namespace
