@@ -6,6 +6,7 @@
 #include "i18n/TextLanguage.h"
 #include "pages/Page.h"
 #include "site/Site.h"
+#include "site/SitePages.h"
 
 #include <string>
 
@@ -51,10 +52,6 @@ void SiteFittedText(TVrPage& page, const std::string& text, double x, double y, 
 void DrawSiteTitleBlock(TVrPage& page, const Site& site, const TextLanguage& language,
                         const std::string& pageTitle, int pageNumber, int pageCount,
                         const TVrPages& pages);
-
-// The site's title: the options' title, else the first test's locality or
-// site, else "Teren" translated.
-std::string SiteTitle(const Site& site, const TextLanguage& language);
 
 // The smallest step of the 1-2-5 series (times a power of ten) not below x.
 double NiceStep(double x);

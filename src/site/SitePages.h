@@ -20,6 +20,10 @@ class TVrPages;
 std::vector<SiteIssue> BuildSitePages(const Site& site, const GridProjection* projection,
                                       TVrPages& pages, const TextLanguage& language);
 
+// The site's title: the options' title, else the first test's site or
+// locality, else "Teren" translated.
+std::string SiteTitle(const Site& site, const TextLanguage& language);
+
 // The print job title and default PDF name of the site's pages:
 // "QuistTeren_" and the site's title made safe for a file name.
 std::string SiteJobTitle(const Site& site, const TextLanguage& language);
