@@ -6,7 +6,7 @@
 #include "pages/qt/PageOutput.h"
 #include "pages/qt/QtPrinter.h"
 #include "report/Report.h"
-#include "ui/preview/PageViewer.h"
+#include "ui/widgets/PageViewer.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QAction>
