@@ -127,6 +127,8 @@ QWidget* TSiteF::BuildOptionsPanel() {
     v->addSpacing(8);
 
     auto* form = new QFormLayout;
+    // A long label ("Układ współrzędnych") puts its field on the next line.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     TitleEdit = new QLineEdit(panel);
     TitleEdit->setObjectName("SiteTitle");
     connect(TitleEdit, &QLineEdit::editingFinished, this, &TSiteF::Recompose);
