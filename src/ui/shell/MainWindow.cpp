@@ -186,6 +186,7 @@ void TMainF::BuildMenus() {
         {"SaveFileAs", {}, &TMainF::FileSaveAsClick},
         {nullptr, {}, nullptr},
         {"ExportAgs", {}, &TMainF::ExportAgsClick},
+        {"SiteWindow", {}, &TMainF::SiteWindowClick},
         {nullptr, {}, nullptr},
     };
     for (const MenuEntry& item : fileItems) {
