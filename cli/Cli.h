@@ -62,3 +62,4 @@ int RunExportAgs(Arguments& args);
 int RunResults(Arguments& args);
 int RunReceive(Arguments& args);
 int RunSend(Arguments& args);
+int RunSite(Arguments& args);

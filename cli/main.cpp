@@ -139,6 +139,27 @@ const std::map<std::string, Command>& Commands() {
           "               Nkor; I_D and I_S; phi' and E_oed by EN 1997-2 Annex G with\n"
           "               their validity and remarks\n" +
               std::string(EquipmentOptionsHelp) + LayerOptionsHelp}},
+        {"site",
+         {RunSite, "several tests as a site: table, plan, comparison chart, cross-sections",
+          "usage: quistra site TESTS... -o SITE.pdf [--section DP-1,DP-3,DP-2]... [--crs CRS]\n"
+          "                    [--png DIR] [--paper A4|A3] [--portrait] [--by-elevation]\n"
+          "                    [--title TEXT] [--save SITE.aqs] [--lang PL|EN]\n"
+          "       quistra site TESTS... --table [--json] [--crs CRS]\n"
+          "\n"
+          "TESTS are test files, folders of them or a site file (*.aqs), whose options\n"
+          "the command line's own override. Loads and verifies the tests; a file that\n"
+          "cannot be read is named and the others are shown (exit code 3).\n"
+          "  -o FILE          the site's pages as a vector PDF: the table of the tests, the\n"
+          "                   plan of their positions, the comparison chart, a page per section\n"
+          "  --png DIR        the same pages as PNG, site-N.png\n"
+          "  --section LIST   a cross-section along the tests named, in that order (repeatable)\n"
+          "  --crs CRS        the plan's grid: EPSG:2180 (PL-1992, default), PL-2000 (the zone\n"
+          "                   EPSG:2176-2179 from the longitude) or any EPSG code of a grid in metres\n"
+          "  --by-elevation   the comparison chart against elevation instead of depth\n"
+          "  --save FILE      keep the site (tests, sections, options) as a site file\n"
+          "  --table          the table of the tests with their grid coordinates; --json as a\n"
+          "                   list of objects (number, file, lat, lon, crs, easting, northing\n"
+          "                   in metres, null where a test has no position, ...)\n"}},
         {"receive",
          {RunReceive, "receive sheets from the field application and save them",
           "usage: quistra receive --out-dir DIR [--port N] [--bind ADDRESS] [--once]\n"

@@ -9,7 +9,7 @@
 #include "evaluation/Verification.h"
 #include "model/Engine.h"
 #include "pages/Pages.h"
-#include "ui/preview/PageViewer.h"
+#include "ui/widgets/PageViewer.h"
 #include "ui/preview/PreviewWindow.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // is rendered at the screen's own resolution, so a hairline stays one device
 // pixel wide instead of being scaled up to two blurred ones.
 #include "pages/Pages.h"
-#include "ui/preview/PageViewer.h"
+#include "ui/widgets/PageViewer.h"
 
 #include <gtest/gtest.h>
 

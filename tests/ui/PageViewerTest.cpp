@@ -1,4 +1,4 @@
-#include "ui/preview/PageViewer.h"
+#include "ui/widgets/PageViewer.h"
 
 #include "pages/Pages.h"
 

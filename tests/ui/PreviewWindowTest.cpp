@@ -9,7 +9,7 @@
 #include "pages/Pages.h"
 #include "pages/qt/PageOutput.h"
 #include "report/Report.h"
-#include "ui/preview/PageViewer.h"
+#include "ui/widgets/PageViewer.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <gtest/gtest.h>

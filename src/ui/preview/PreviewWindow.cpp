@@ -7,7 +7,7 @@
 #include "pages/qt/QtPrinter.h"
 #include "report/Report.h"
 #include "ui/preview/LayerParametersSwitch.h"
-#include "ui/preview/PageViewer.h"
+#include "ui/widgets/PageViewer.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QAction>

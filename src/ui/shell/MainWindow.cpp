@@ -201,6 +201,7 @@ void TMainF::BuildMenus() {
          [this] { FileSaveAsClick(); }},
         {nullptr, {}, nullptr},
         {"ExportAgs", {}, [this] { ExportAgsClick(); }},
+        {"SiteWindow", {}, [this] { SiteWindowClick(); }},
         {nullptr, {}, nullptr},
     };
     for (const MenuEntry& item : fileItems) {

@@ -34,6 +34,7 @@ class LithologicalProfilePage;
 class TFormOblF;
 class QtSkinPlatform;
 class TSkinManager;
+class TSiteF;
 class TSyncPage;
 class Document;
 
@@ -87,6 +88,9 @@ public:
     bool FileSaveAsClick();
     // The current test as an AGS4 data file, to a file the user picks.
     void ExportAgsClick();
+    // The site window: several tests together, made when first opened.
+    void SiteWindowClick();
+    TSiteF* SiteWindow() const;
     void ShowReport();
     void HelpClick();
     void CreditsClick();
@@ -145,6 +149,9 @@ private:
     // The equipment store beside the settings file; a damaged one is told.
     void LoadEquipment();
     ProbeEquipmentDialog* MakeEquipmentDialog();
+    TSiteF* MakeSiteWindow();
+    // A test chosen in the site window, loaded as "Załaduj badanie" would.
+    void OpenTestFromSite(const QString& path);
     void OpenArgument(const QStringList& arguments);
     QAction* MakeAction(const char* name, const QKeySequence& shortcut = {});
     QWidget* AddPage(const char* name);
@@ -184,6 +191,7 @@ public:
     // The About box.
     TOnDemand<TCreditsF> CreditsP{[this] { return MakeCredits(); }};
     TOnDemand<ProbeEquipmentDialog> EquipmentD{[this] { return MakeEquipmentDialog(); }};
+    TOnDemand<TSiteF> SiteW{[this] { return MakeSiteWindow(); }};
     QMenu* PopupIntf = nullptr;
     QLabel* StatusPanels[4] = {};
     // [0] the Polish set S1PL..S4PL, [1] the English set S1EN..S4EN.

@@ -40,6 +40,7 @@ const CaptionRow MainCaptions[] = {
     {"SaveFile", "Zapisz badanie", ""},
     {"SaveFileAs", "Zapisz badanie jako", ""},
     {"ExportAgs", "Eksport AGS4…", ""},
+    {"SiteWindow", "Teren…", ""},
     {"CloseApp", "Zakończ program", ""},
     {"About", "O Autorach", ""},
     {"HelpManual", "Pomoc", ""},

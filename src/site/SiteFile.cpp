@@ -1,0 +1,185 @@
+#include "site/SiteFile.h"
+
+#include "base/FileIo.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// "DP-1, DP-3,DP-2" as its numbers; empty items are left out.
+std::vector<std::string> SplitList(const std::string& value) {
+    std::vector<std::string> items;
+    std::stringstream in(value);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (std::string trimmed = Trim(item); !trimmed.empty())
+            items.push_back(trimmed);
+    return items;
+}
+
+std::string JoinList(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ",") + item;
+    return text;
+}
+
+// A well-formed UTF-8 text: a damaged or binary file fails here instead of
+// filling the site with garbage names.
+bool IsUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int follow = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (follow < 0 || (c < 0x80 && c < 0x20 && c != '\t' && c != '\n' && c != '\r'))
+            return false;
+        for (int k = 1; k <= follow; ++k)
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) >> 6) != 2)
+                return false;
+        i += size_t(follow) + 1;
+    }
+    return true;
+}
+
+Result LineError(int line, const std::string& what) {
+    return Result::failure("line " + std::to_string(line) + ": " + what);
+}
+
+// One "key=value" entry into the contents.
+Result ApplyEntry(const std::string& key, const std::string& value, const fs::path& folder,
+                  SiteFileContents& c, int line) {
+    SiteOptions& o = c.Options;
+    if (key == "title") {
+        o.Title = value;
+    } else if (key == "crs") {
+        o.Crs = value;
+    } else if (key == "chart") {
+        if (value != "depth" && value != "elevation")
+            return LineError(line, "chart expects depth or elevation, not '" + value + "'");
+        o.ChartByElevation = value == "elevation";
+    } else if (key == "chart-tests") {
+        o.ChartTests = SplitList(value);
+    } else if (key == "paper") {
+        if (value != "A4" && value != "A3")
+            return LineError(line, "paper expects A4 or A3, not '" + value + "'");
+        o.Paper = value == "A3" ? psA3 : psA4;
+    } else if (key == "orientation") {
+        if (value != "portrait" && value != "landscape")
+            return LineError(line, "orientation expects portrait or landscape, not '" + value + "'");
+        o.Orientation = value == "portrait" ? orVertical : orHorizontal;
+    } else if (key == "test") {
+        if (value.empty())
+            return LineError(line, "a test without a file");
+        const fs::path p = fs::path(value);
+        c.TestPaths.push_back((p.is_absolute() ? p : folder / p).lexically_normal().string());
+    } else if (key == "section") {
+        o.Sections.push_back(SplitList(value));
+    } else {
+        return LineError(line, "unknown entry '" + key + "'");
+    }
+    return Result::success();
+}
+
+} // namespace
+
+SiteFileResult ParseSiteFile(const std::string& text, const std::string& folder) {
+    // A refused file gives nothing of what it held.
+    auto refuse = [](const Result& why) {
+        SiteFileResult refused;
+        static_cast<Result&>(refused) = why;
+        return refused;
+    };
+    SiteFileResult result;
+    std::string_view body = text;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") // a byte-order mark an editor may add
+        body.remove_prefix(3);
+    if (!IsUtf8(body))
+        return refuse(Result::failure("not a site file: not UTF-8 text"));
+    std::stringstream in{std::string(body)};
+    std::string raw;
+    int line = 0;
+    bool header = false;
+    while (std::getline(in, raw)) {
+        ++line;
+        const std::string entry = Trim(raw);
+        if (!header) {
+            if (entry != SiteFileHeader)
+                return refuse(Result::failure("not a site file: the first line is not \"" +
+                                              std::string(SiteFileHeader) + "\""));
+            header = true;
+            continue;
+        }
+        if (entry.empty() || entry[0] == '#')
+            continue;
+        const size_t eq = entry.find('=');
+        if (eq == std::string::npos)
+            return refuse(LineError(line, "expected key=value, not '" + entry + "'"));
+        const Result applied = ApplyEntry(Trim(entry.substr(0, eq)), Trim(entry.substr(eq + 1)),
+                                          fs::path(folder), result.Contents, line);
+        if (!applied.ok)
+            return refuse(applied);
+    }
+    if (!header)
+        return refuse(Result::failure("not a site file: the file is empty"));
+    result.ok = true;
+    return result;
+}
+
+SiteFileResult ReadSiteFile(const std::string& path) {
+    SiteFileResult result;
+    std::string bytes;
+    const Result read = ReadWholeFile(path, bytes);
+    if (!read.ok) {
+        static_cast<Result&>(result) = read;
+        return result;
+    }
+    return ParseSiteFile(bytes, fs::absolute(fs::path(path)).parent_path().string());
+}
+
+std::string FormatSiteFile(const std::vector<std::string>& testPaths, const SiteOptions& o,
+                           const std::string& folder) {
+    std::string text = std::string(SiteFileHeader) + "\n";
+    auto entry = [&](const char* key, std::string value) {
+        // One entry a line: a line break typed into a title would end it.
+        for (char& ch : value)
+            if (ch == '\n' || ch == '\r')
+                ch = ' ';
+        text += std::string(key) + "=" + value + "\n";
+    };
+    if (!o.Title.empty())
+        entry("title", o.Title);
+    if (!o.Crs.empty())
+        entry("crs", o.Crs);
+    entry("chart", o.ChartByElevation ? "elevation" : "depth");
+    if (!o.ChartTests.empty())
+        entry("chart-tests", JoinList(o.ChartTests));
+    entry("paper", o.Paper == psA3 ? "A3" : "A4");
+    entry("orientation", o.Orientation == orVertical ? "portrait" : "landscape");
+    const fs::path base = fs::absolute(fs::path(folder)).lexically_normal();
+    for (const std::string& path : testPaths) {
+        const fs::path absolute = fs::absolute(fs::path(path)).lexically_normal();
+        const fs::path relative = absolute.lexically_relative(base);
+        // Another root (or no relation at all) keeps the absolute path.
+        entry("test", relative.empty() ? absolute.generic_string() : relative.generic_string());
+    }
+    for (const std::vector<std::string>& section : o.Sections)
+        entry("section", JoinList(section));
+    return text;
+}
+
+Result WriteSiteFile(const std::string& path, const std::vector<std::string>& testPaths,
+                     const SiteOptions& options) {
+    const std::string folder = fs::absolute(fs::path(path)).parent_path().string();
+    return WriteFileAtomically(path, FormatSiteFile(testPaths, options, folder));
+}
