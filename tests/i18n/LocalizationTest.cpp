@@ -32,7 +32,7 @@ struct EdgeCase {
 };
 
 const EdgeCase EdgeCases[] = {
-    {"Zapisać?", "", "Zapisać?", "Save anyway?"},
+    {"Zapisać?", "", "Zapisać?", "Save changes?"},
     {">2U", "", "U", ""},
     {">MTITLE2-2", "", "+ ŚCINANIE KRZYŻAKAMI", "+ VANE TEST"},
     {"5>poziom", "", "poziom", "water"},
@@ -96,22 +96,22 @@ struct DetectCase {
 };
 
 const DetectCase DetectCases[] = {
-    {"C:\\Program Files\\Quistra\\Sonda[EN].exe", 1045, "EN", LanguageModeEnglish, "Save anyway?"},
+    {"C:\\Program Files\\Quistra\\Sonda[EN].exe", 1045, "EN", LanguageModeEnglish, "Save changes?"},
     {"sonda.exe", 1033, "PL", LanguageModePolish, "Zapisać?"},
     {"/opt/quistra/Sonda", 1031, "PL", LanguageModePolish, "Zapisać?"},
-    {"sonda_probe", 1045, "EN", LanguageModeEnglish, "Save anyway?"},
+    {"sonda_probe", 1045, "EN", LanguageModeEnglish, "Save changes?"},
     {"Probe [PL].exe", 1033, "PL", LanguageModePolish, "Zapisać?"},
     {"QuistraInstaller-sonda.exe", 1033, "PL", LanguageModePolish, "Zapisać?"},
-    {"dynamic.exe", 1045, "EN", LanguageModeEnglish, "Save anyway?"},
-    {"penetrometr.exe", 1045, "EN", LanguageModeEnglish, "Save anyway?"},
+    {"dynamic.exe", 1045, "EN", LanguageModeEnglish, "Save changes?"},
+    {"penetrometr.exe", 1045, "EN", LanguageModeEnglish, "Save changes?"},
     // No marker: the system language decides.
     {"quistra", 1045, "PL", LanguageModePolish, "Zapisać?"},
-    {"quistra", 1033, "EN", LanguageModeEnglish, "Save anyway?"},
-    {"quistra", 2057, "EN", LanguageModeEnglish, "Save anyway?"},
+    {"quistra", 1033, "EN", LanguageModeEnglish, "Save changes?"},
+    {"quistra", 2057, "EN", LanguageModeEnglish, "Save changes?"},
     {"quistra", 1036, "FR", LanguageModePolish, "Zapisać?"},
     {"quistra", 3079, "DE", LanguageModePolish, "Zapisać?"},
     // The directory is no part of the name.
-    {"/home/sonda/quistra", 1033, "EN", LanguageModeEnglish, "Save anyway?"},
+    {"/home/sonda/quistra", 1033, "EN", LanguageModeEnglish, "Save changes?"},
 };
 
 TEST_F(LocalizationFixture, DetectionByFileNameMarkersThenSystemLanguage) {

@@ -23,7 +23,7 @@ struct LookupCase {
 // language is; untranslated shows the key without its suffix.
 const LookupCase LookupCases[] = {
     {">1Profil", "", "Profil", "Lithological", ">1Profil"},
-    {"Zapisać?", "", "Zapisać?", "Save anyway?", "Zapisać?"},
+    {"Zapisać?", "", "Zapisać?", "Save changes?", "Zapisać?"},
     {">2U", "", "U", "", ">2U"},
     {"Strona", " ", "Strona ", "Page ", "Strona"},
     {"Nie ma takiego klucza", "!", "Nie ma takiego klucza!", "?Nie ma takiego klucza",

@@ -9,7 +9,7 @@ namespace {
 // A small table in the embedded format: Windows-1250, CR LF, "key:text".
 TranslationTable MakeTable(MissingKey missing) {
     TranslationTable table(missing);
-    table.Load(Utf8ToCp1250("Zapisać?:Save anyway?\r\n"
+    table.Load(Utf8ToCp1250("Zapisać?:Save changes?\r\n"
                             ">2U:~\r\n"
                             "Pusty:\r\n"
                             "\r\n"
@@ -29,8 +29,8 @@ struct LookupCase {
 };
 
 const LookupCase LookupCases[] = {
-    {"Zapisać?", "", "Save anyway?", "Save anyway?"},               // first row wins
-    {"Zapisać?", "!", "Save anyway?!", "Save anyway?!"},            // suffix appended
+    {"Zapisać?", "", "Save changes?", "Save changes?"},               // first row wins
+    {"Zapisać?", "!", "Save changes?!", "Save changes?!"},            // suffix appended
     {">2U", "", "", ""},                                            // "~": blank text
     {">2U", " [m]", " [m]", " [m]"},                                // "~": the suffix alone
     {"Pusty", ":", "!!!Pusty:", "!!!Pusty:"},                       // empty text is flagged
