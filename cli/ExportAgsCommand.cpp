@@ -1,5 +1,6 @@
 // export-ags: several tests as one AGS4 data file.
 
+#include "Batch.h"
 #include "Cli.h"
 #include "EquipmentOptions.h"
 
@@ -41,6 +42,7 @@ int RunExportAgs(Arguments& args) {
     std::optional<std::string> status = args.Option("--status");
     std::optional<std::string> date = args.Option("--date");
     const EquipmentOptions equipmentOptions = TakeEquipmentOptions(args);
+    const BatchOptions batch = TakeBatchOptions(args);
     std::vector<std::string> files = args.Positional();
     if (!args.Error().empty())
         return UsageError("export-ags", args.Error());
@@ -75,18 +77,23 @@ int RunExportAgs(Arguments& args) {
     // pass for the whole site.
     std::vector<std::unique_ptr<TEngine>> engines;
     std::vector<Ags4Source> sources;
-    for (const std::string& file : files) {
-        engines.push_back(std::make_unique<TEngine>());
-        FileOperationResult loaded = LoadTest(*engines.back(), file);
-        if (!loaded.ok) {
-            FileError(file, loaded.error);
-            return ExitFile;
+    bool failed = false;
+    LoadBatch(files, batch, [&](size_t i, LoadedFile& loaded) {
+        if (failed)
+            return; // only the first bad file is named, as nothing is written anyway
+        if (!loaded.result.ok) {
+            loaded.progress->Error(files[i], loaded.result.error);
+            failed = true;
+            return;
         }
-        if (loaded.truncated)
-            FileError(file, TruncatedFileWarning);
+        if (loaded.result.truncated)
+            loaded.progress->Error(files[i], TruncatedFileWarning);
+        engines.push_back(std::move(loaded.engine));
         TProtocol& test = *engines.back()->Protocol;
-        sources.push_back(Ags4Source{&test, file, equipment.For(test.ProbeType)});
-    }
+        sources.push_back(Ags4Source{&test, files[i], equipment.For(test.ProbeType)});
+    });
+    if (failed)
+        return ExitFile;
 
     const Ags4Export exported = ExportAgs4(sources, options);
     if (!exported.ok) {

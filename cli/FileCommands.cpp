@@ -73,7 +73,9 @@ int RunImportCsv(Arguments& args) {
 
     TEngine engine;
     engine.Protocol->SetProbeType(static_cast<ProbeKind>(*probeType));
-    TableImportResult imported = ImportCsv(*engine.Protocol, files[0]);
+    // Refused here, before anything is written, when the test file would be
+    // too large to read back.
+    TableImportResult imported = ImportCsv(*engine.Protocol, files[0], ReadingsThatFit(engine));
     if (!imported.ok) {
         FileError(files[0], TableImportMessage(imported));
         return ExitFile;

@@ -1,3 +1,4 @@
+#include "Batch.h"
 #include "Cli.h"
 #include "LayerOptions.h"
 
@@ -18,11 +19,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QSaveFile>
-#include <atomic>
 #include <cstdio>
-#include <future>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -33,6 +30,9 @@ struct ReportJob {
     double zoom = 4.0;
     TextLanguage language = TextLanguage::Polish(); // of every report of the batch
     LayerParameterOptions layers;                   // the page "Parametry warstw" and its figures
+    // A batch flushes its PDF files to disk once at the end instead of one
+    // by one: the waits for the disk cost a quarter of each report.
+    FileSync sync = FileSync::Now;
 };
 
 QString BaseName(const std::string& input) {
@@ -64,7 +64,7 @@ bool WritePngPages(TVrPages& pages, const ReportJob& job, const std::string& inp
 bool WritePdf(TVrPages& pages, const ReportJob& job, const std::string& input, QString& error,
               std::string& written) {
     QString path = job.outIsDirectory ? QDir(job.out).filePath(BaseName(input) + ".pdf") : job.out;
-    PrintResult result = WritePagesToPdf(pages, path);
+    PrintResult result = WritePagesToPdf(pages, path, job.sync);
     if (!result.ok) {
         error = "cannot write " + path + ": " + QString::fromStdString(result.error);
         return false;
@@ -102,41 +102,32 @@ ReportOutcome ReportOne(const std::string& input, const ReportJob& job) {
     return outcome;
 }
 
-// Renders the inputs on one worker per core and reports each outcome in the
+// Renders the inputs on the batch's workers and reports each outcome in the
 // order of the inputs, as soon as it and those before it are done.
-int RunBatch(const std::vector<std::string>& inputs, const ReportJob& job) {
+int RunBatch(const std::vector<std::string>& inputs, const ReportJob& job,
+             const BatchOptions& batch) {
     const size_t count = inputs.size();
-    std::vector<std::promise<ReportOutcome>> promises(count);
-    std::vector<std::future<ReportOutcome>> outcomes;
-    for (auto& promise : promises)
-        outcomes.push_back(promise.get_future());
-    std::atomic<size_t> next{0};
-    auto worker = [&] {
-        for (size_t i = next++; i < count; i = next++)
-            promises[i].set_value(ReportOne(inputs[i], job));
-    };
-    const size_t threads =
-        std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> pool;
-    for (size_t t = 0; t < threads; ++t)
-        pool.emplace_back(worker);
-
-    const bool progress = count > 3 && ::isatty(STDERR_FILENO);
+    Progress progress(count, batch.quiet);
     int failed = 0;
-    for (size_t i = 0; i < count; ++i) {
-        ReportOutcome outcome = outcomes[i].get();
-        if (progress)
-            std::fprintf(stderr, "[%zu/%zu] %s\n", i + 1, count,
-                         MessageText(inputs[i], 200).c_str());
-        if (outcome.ok) {
-            std::fputs(outcome.written.c_str(), stdout);
-        } else {
-            FileError(inputs[i], outcome.error);
-            ++failed;
+    RunInOrder<ReportOutcome>(
+        count, batch.jobs, [&](size_t i) { return ReportOne(inputs[i], job); },
+        [&](size_t i, ReportOutcome& outcome) {
+            if (outcome.ok) {
+                std::fputs(outcome.written.c_str(), stdout);
+            } else {
+                progress.Error(inputs[i], outcome.error);
+                ++failed;
+            }
+            progress.Step(i + 1, inputs[i]);
+        });
+    progress.Finish();
+    if (job.sync == FileSync::Later && failed < int(count)) {
+        const Result synced = SyncFileSystemOf(job.out.toStdString());
+        if (!synced.ok) {
+            FileError(job.out.toStdString(), "cannot flush the reports to disk: " + synced.error);
+            return ExitFile;
         }
     }
-    for (std::thread& t : pool)
-        t.join();
     if (failed > 0 && count > 1)
         std::fprintf(stderr, "quistra report: %d of %zu files failed\n", failed, count);
     return failed > 0 ? ExitFile : ExitOk;
@@ -151,6 +142,7 @@ int RunReport(Arguments& args) {
     std::optional<std::string> lang = args.Option("--lang");
     const bool layers = args.Flag("--layers");
     const LayerOptionArguments layerArguments = TakeLayerOptions(args);
+    const BatchOptions batch = TakeBatchOptions(args);
     std::vector<std::string> inputs = args.Positional();
     if (!args.Error().empty())
         return UsageError("report", args.Error());
@@ -189,10 +181,12 @@ int RunReport(Arguments& args) {
                               LanguageIdFromLocaleName(QLocale::system().name().toStdString())));
 
     job.outIsDirectory = job.png || inputs.size() > 1 || QFileInfo(job.out).isDir();
+    if (!job.png && inputs.size() > 1)
+        job.sync = FileSync::Later;
     if (job.outIsDirectory && !QDir().mkpath(job.out)) {
         FileError(job.out.toStdString(), "cannot create the directory");
         return ExitFile;
     }
 
-    return RunBatch(inputs, job);
+    return RunBatch(inputs, job, batch);
 }

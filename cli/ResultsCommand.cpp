@@ -1,6 +1,7 @@
 // results: the table of every reading of one or more tests with what the
 // program derives from it, for a spreadsheet.
 
+#include "Batch.h"
 #include "Cli.h"
 #include "EquipmentOptions.h"
 #include "LayerOptions.h"
@@ -53,6 +54,7 @@ int RunResults(Arguments& args) {
     const EquipmentOptions equipmentOptions = TakeEquipmentOptions(args);
     const bool layers = args.Flag("--layers");
     const LayerOptionArguments layerArguments = TakeLayerOptions(args);
+    const BatchOptions batch = TakeBatchOptions(args);
     std::vector<std::string> files = args.Positional();
     if (!args.Error().empty())
         return UsageError("results", args.Error());
@@ -85,27 +87,27 @@ int RunResults(Arguments& args) {
     // Every file is loaded before anything is written: a table that lacks a
     // test looks complete to whoever opens it, so one bad file means no
     // table at all (and an existing OUT stays as it was).
+    // Loading (with the verification) is the work: one worker per core.
     std::vector<LoadedTest> tests;
     bool failed = false;
-    for (const std::string& file : files) {
-        auto engine = std::make_unique<TEngine>();
-        const FileOperationResult loaded = LoadTest(*engine, file);
-        if (!loaded.ok) {
-            FileError(file, loaded.error);
+    LoadBatch(files, batch, [&](size_t i, LoadedFile& loaded) {
+        if (!loaded.result.ok) {
+            loaded.progress->Error(files[i], loaded.result.error);
             failed = true;
-            continue;
+            return;
         }
-        if (loaded.truncated)
-            FileError(file, TruncatedFileWarning);
+        if (loaded.result.truncated)
+            loaded.progress->Error(files[i], TruncatedFileWarning);
         // The rule of the import: a depth that is no number or lies outside
         // 0-200 m is no reading to put in a table.
-        if (const int bad = FirstImpossibleDepth(*engine->Protocol)) {
-            FileError(file, ImpossibleDepthMessage(*engine->Protocol, bad));
+        if (const int bad = FirstImpossibleDepth(*loaded.engine->Protocol)) {
+            loaded.progress->Error(files[i],
+                                   ImpossibleDepthMessage(*loaded.engine->Protocol, bad));
             failed = true;
-            continue;
+            return;
         }
-        tests.push_back({file, std::move(engine)});
-    }
+        tests.push_back({files[i], std::move(loaded.engine)});
+    });
     if (failed) {
         std::fprintf(stderr,
                      "quistra results: no table written: %zu of %zu files could not be "

@@ -2,6 +2,7 @@
 // program. Loads, verifies, dumps and converts tests, renders their reports
 // to PDF or PNG, and receives or sends field sheets, with no display.
 
+#include "Batch.h"
 #include "Cli.h"
 #include "EquipmentOptions.h"
 #include "LayerOptions.h"
@@ -62,7 +63,7 @@ const std::map<std::string, Command>& Commands() {
           "  --layers     add the page \"Parametry warstw\" after the card: statistics,\n"
           "               phi' and E_oed of every layer (EN 1997-2, Annex G)\n"
           "A batch goes on after a bad file and ends with exit code 3.\n" +
-              std::string(LayerOptionsHelp)}},
+              std::string(LayerOptionsHelp) + BatchOptionsHelp}},
         {"dump",
          {RunDump, "print every stored field of a test or profile file as JSON",
           "usage: quistra dump FILE.sdn\n"
@@ -106,7 +107,8 @@ const std::map<std::string, Command>& Commands() {
           "               (default: detected as the window does)\n"
           "  --status S   status of the data (TRAN_STAT, default \"Final\")\n"
           "  --date D     date of the file (TRAN_DATE, default today), 1900-01-01 to\n"
-          "               9999-12-31\n"
+          "               9999-12-31\n" +
+              std::string(BatchOptionsHelp) +
           "The rig's rod mass (DPRG_RMSS) follows the equipment options:\n" +
               std::string(EquipmentOptionsHelp)}},
         {"results",
@@ -138,7 +140,7 @@ const std::map<std::string, Command>& Commands() {
           "  --layers     one row per layer instead: n; mean, min, max, s, v, k of N and\n"
           "               Nkor; I_D and I_S; phi' and E_oed by EN 1997-2 Annex G with\n"
           "               their validity and remarks\n" +
-              std::string(EquipmentOptionsHelp) + LayerOptionsHelp}},
+              std::string(BatchOptionsHelp) + EquipmentOptionsHelp + LayerOptionsHelp}},
         {"site",
          {RunSite, "several tests as a site: table, plan, comparison chart, cross-sections",
           "usage: quistra site TESTS... -o SITE.pdf [--section DP-1,DP-3,DP-2]... [--crs CRS]\n"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Throughput of `quistra report` on a batch: 100 copies of a 30 m DPL test
-# (300 readings, a sand profile with water) written to PDF by one process.
-# Prints reports per second and the peak memory (maximum resident set size).
+# (300 readings, a sand profile with water) written to PDF by one process,
+# first with one worker (-j 1, the yardstick), then with a worker per core.
+# Prints reports per second, the peak memory (maximum resident set size) of
+# each run and the speed-up of the second over the first.
 #
 #   bash bench/cli/report_batch.sh [path/to/quistra] [copies]
 set -euo pipefail
@@ -22,12 +24,23 @@ done > "$work/dpl30.csv"
 mkdir -p "$work/in" "$work/out"
 for i in $(seq 1 "$copies"); do cp "$work/dpl30.sdn" "$work/in/test$i.sdn"; done
 
-start=$(date +%s.%N)
-/usr/bin/time -f '%M' -o "$work/rss" "$tool" report "$work"/in/*.sdn -o "$work/out" >/dev/null
-end=$(date +%s.%N)
-
-pages=$(pdfinfo "$work/out/test1.pdf" | awk '/^Pages:/ {print $2}')
-seconds=$(echo "$end - $start" | bc -l)
+pages=0
+run() { # label, -j option
+    rm -rf "$work/out" && mkdir -p "$work/out"
+    local start end
+    start=$(date +%s.%N)
+    /usr/bin/time -f '%M' -o "$work/rss" "$tool" report "$work"/in/*.sdn -o "$work/out" $2 \
+        >/dev/null 2>&1
+    end=$(date +%s.%N)
+    pages=$(pdfinfo "$work/out/test1.pdf" | awk '/^Pages:/ {print $2}')
+    seconds=$(echo "$end - $start" | bc -l)
+    rate=$(echo "$copies / $seconds" | bc -l)
+    printf '%-16s %.2f s, %.1f reports per second, peak memory %.1f MiB\n' "$1:" "$seconds" \
+        "$rate" "$(echo "$(cat "$work/rss") / 1024" | bc -l)"
+}
+cores=$(nproc)
+run "one worker" "-j 1"
+single=$rate
+run "$cores workers" ""
 printf 'reports: %d (%d pages each)\n' "$copies" "$pages"
-printf 'time: %.2f s, %.1f reports per second\n' "$seconds" "$(echo "$copies / $seconds" | bc -l)"
-printf 'peak memory: %.1f MiB\n' "$(echo "$(cat "$work/rss") / 1024" | bc -l)"
+printf 'speed-up with %d workers: %.2f x\n' "$cores" "$(echo "$rate / $single" | bc -l)"

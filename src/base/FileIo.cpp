@@ -161,7 +161,7 @@ Result WriteNewFile(const std::string& path, std::string_view bytes, bool* taken
     return Result::success();
 }
 
-Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
+Result WriteFileAtomically(const std::string& path, std::string_view bytes, FileSync sync) {
     // Saving through a symbolic link updates the file it names; renaming over
     // the link itself would turn it into a regular file.
     std::string target = path;
@@ -187,13 +187,19 @@ Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
         }
         ::fchmod(fd, existing.st_mode & 07777);
     } else {
-        // mkstemp creates 0600; a new file gets the usual permissions.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
+        // mkstemp creates 0600; a new file gets the usual permissions. The
+        // mask can only be read by setting it, and it belongs to the whole
+        // process: read once, so files written on several threads at once
+        // cannot catch another's momentary 0.
+        static const mode_t mask = [] {
+            const mode_t m = ::umask(0);
+            ::umask(m);
+            return m;
+        }();
         ::fchmod(fd, 0666 & ~mask);
     }
     int err = WriteAll(fd, bytes);
-    if (err == 0 && ::fsync(fd) != 0)
+    if (err == 0 && sync == FileSync::Now && ::fsync(fd) != 0)
         err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
@@ -210,6 +216,15 @@ bool MayFollowSymbolicLink(unsigned linkOwner, unsigned folderOwner, unsigned fo
                            unsigned follower) {
     const bool sharedSticky = (folderMode & S_ISVTX) != 0 && (folderMode & S_IWOTH) != 0;
     return !sharedSticky || linkOwner == follower || linkOwner == folderOwner;
+}
+
+Result SyncFileSystemOf(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Failure(errno);
+    int err = ::syncfs(fd) != 0 ? errno : 0;
+    ::close(fd);
+    return err != 0 ? Failure(err) : Result::success();
 }
 
 bool FileExists(const std::string& path) {

@@ -27,8 +27,17 @@ Result ReadWholeFile(const std::string& path, std::string& bytes);
 // the user or to the folder's owner (the kernel's protected_symlinks rule, kept
 // here whatever the system sets): another user's link there is a trap laid
 // for the user's own files, and is refused.
+//
+// FileSync::Later leaves out the flush (a few milliseconds of waiting for the
+// disk each): for a batch of many files that calls SyncFileSystemOf once
+// when all are written, before it reports success.
+enum class FileSync { Now, Later };
+Result WriteFileAtomically(const std::string& path, std::string_view bytes,
+                           FileSync sync = FileSync::Now);
 
-Result WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Flushes to disk everything written to the file system that holds path (a
+// file or a directory).
+Result SyncFileSystemOf(const std::string& path);
 
 // Writes the bytes as a new file under path, never replacing anything: the
 // file is written and flushed under a temporary name and then linked to path,

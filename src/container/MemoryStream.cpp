@@ -1,5 +1,6 @@
 #include "container/MemoryStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 TVrMemoryStream::TVrMemoryStream() : buffer_(new uint8_t[InitialCapacity]()) {}
@@ -21,16 +22,21 @@ void TVrMemoryStream::Reserve(int32_t capacity) {
 int32_t TVrMemoryStream::Write(const void* bytes, int32_t n) {
     if (n <= 0 || position_ < 0)
         return 0;
-    // Grow by one step, or by the whole write when it is larger than a step.
-    // Compared against the end of the write, not the size, so a write at a
-    // position past the end can never run out of the buffer.
+    // Grow geometrically: by the capacity itself (at least one step), or by
+    // the whole write when that is larger. Compared against the end of the
+    // write, not the size, so a write at a position past the end can never
+    // run out of the buffer. Near the 2 GiB limit of the positions the growth
+    // is capped there, so a stream that still fits is never refused.
     int64_t end = int64_t(position_) + n;
     if (int64_t(size_) + n > capacity_ || end > capacity_) {
-        int64_t grown = int64_t(capacity_) + (n > GrowStep ? n : GrowStep);
+        int64_t step = std::max<int64_t>(capacity_, GrowStep);
+        int64_t grown = int64_t(capacity_) + std::max<int64_t>(step, n);
         if (grown < end)
             grown = end;
-        if (grown > INT32_MAX)
+        if (end > INT32_MAX)
             return 0;
+        if (grown > INT32_MAX)
+            grown = INT32_MAX;
         Reserve(static_cast<int32_t>(grown));
     }
     std::memcpy(buffer_.get() + position_, bytes, static_cast<size_t>(n));

@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <memory>
 
-// A growable byte buffer with a position. Capacity starts at 10240 bytes and
-// grows by 10240 (or by the write's length when that is larger), so the many
-// small field writes of a file cost few reallocations.
+// A growable byte buffer with a position. Capacity starts at 10240 bytes; a
+// write that does not fit grows it by the larger of the capacity and the
+// write's length, so it at least doubles and a save of n bytes copies O(n)
+// bytes in all. (Growing by a fixed step made a save quadratic: a 60 MB test
+// was copied some 6,000 times over.) The bytes held never depend on the
+// growth, only on what was written.
 class TVrMemoryStream {
 public:
     static constexpr int32_t InitialCapacity = 10240;
+    // The least growth; a small buffer still grows by this much at once.
     static constexpr int32_t GrowStep = 10240;
 
     TVrMemoryStream();

@@ -1,5 +1,7 @@
 #include "files/FieldIo.h"
 
+#include "base/FileIo.h"
+
 #include "base/Values.h"
 
 #include <cmath>
@@ -117,6 +119,16 @@ std::string ImageOf(const TAppData& data) {
 
 FileOperationResult FinishWriting(TAppData& data) {
     FileOperationResult result;
+    // Whatever is written must read back: the reader refuses files above
+    // MaxFileBytes, so such a file is not written at all (the previous one
+    // stays).
+    if (data.Writing() && data.Stream.Size() > MaxFileBytes) {
+        data.Mode = TAppData::ModeIdle;
+        result.error = "the file would be larger than " +
+                       std::to_string(MaxFileBytes / (1024 * 1024)) +
+                       " MiB, the most a file of this program may hold; nothing was written";
+        return result;
+    }
     result.ok = data.Finish();
     result.error = data.Error();
     result.lossyText = data.LossyText();

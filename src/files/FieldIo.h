@@ -113,5 +113,7 @@ void LoadImage(TAppData& data, std::string_view image);
 // The bytes a container holds.
 std::string ImageOf(const TAppData& data);
 
-// Ends a writing session: saves the container (atomically) and says how it went.
+// Ends a writing session: saves the container (atomically) and says how it
+// went. A container above MaxFileBytes, which no reader would take back, is
+// refused and nothing is written.
 FileOperationResult FinishWriting(TAppData& data);

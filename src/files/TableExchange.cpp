@@ -132,7 +132,8 @@ std::string TableFileText(std::string_view bytes) {
     return Cp1250ToUtf8(bytes);
 }
 
-TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines) {
+TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines,
+                              int64_t readingLimit) {
     TableImportResult result;
     std::vector<TableRow> rows;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -169,6 +170,11 @@ TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& l
     // would only delete the test's readings: refuse it.
     if (rows.empty())
         return result;
+    if (static_cast<int64_t>(rows.size()) > readingLimit) {
+        result.readingsOverLimit = static_cast<int64_t>(rows.size());
+        result.readingLimit = readingLimit;
+        return result;
+    }
     test.Measures.Clear();
     for (const TableRow& row : rows)
         test.AddReading(row.depth, row.n, NoValue);
@@ -191,12 +197,16 @@ std::string TableImportMessage(const TableImportResult& result) {
             return line + "blow count '" + bad + "' is below 0";
         }
     }
+    if (result.readingsOverLimit > 0)
+        return std::to_string(result.readingsOverLimit) +
+               " readings: a test file holds at most " + std::to_string(result.readingLimit) +
+               " (" + std::to_string(MaxFileBytes / (1024 * 1024)) + " MiB)";
     if (!result.error.empty())
         return "cannot read: " + MessageText(result.error);
     return "no readings";
 }
 
-TableImportResult ImportCsv(TProtocol& test, const std::string& path) {
+TableImportResult ImportCsv(TProtocol& test, const std::string& path, int64_t readingLimit) {
     std::string bytes;
     TableImportResult result;
     const Result read = ReadWholeFile(path, bytes);
@@ -204,16 +214,18 @@ TableImportResult ImportCsv(TProtocol& test, const std::string& path) {
         result.error = read.error;
         return result;
     }
-    result = ImportTable(test, SplitLines(TableFileText(bytes)));
+    result = ImportTable(test, SplitLines(TableFileText(bytes)), readingLimit);
     if (result.ok)
         CorrectAllBlows(test);
     return result;
 }
 
-TableImportResult ImportClipboard(TProtocol& test, const std::string& text) {
+TableImportResult ImportClipboard(TProtocol& test, const std::string& text,
+                                  int64_t readingLimit) {
     if (text.empty())
         return {};
-    TableImportResult result = ImportTable(test, SplitLines(ReplaceChar(text, '\t', ';')));
+    TableImportResult result =
+        ImportTable(test, SplitLines(ReplaceChar(text, '\t', ';')), readingLimit);
     if (result.ok)
         CorrectAllBlows(test);
     return result;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/FileIo.h"
 #include "files/FileOperationResult.h"
+#include "files/TestFile.h"
 #include "model/Protocol.h"
 
 #include <string>
@@ -24,11 +26,20 @@ enum class TableRowProblem {
     NegativeBlows,   // below -1, the mark of a reading without a count
 };
 
+// The most readings a table import takes when the caller names no limit: as
+// many as a test file holding nothing else keeps within MaxFileBytes. A
+// caller with a test at hand passes ReadingsThatFit, which counts the rest.
+inline constexpr int64_t TableReadingLimit = MaxFileBytes / TestFileReadingBytes;
+
 // error holds the system's reason when the file could not be read.
 struct TableImportResult : Result {
     int badLine = 0; // 1-based line (blank lines counted) that was refused; 0 if none
     TableRowProblem problem = TableRowProblem::DepthNotANumber;
     std::string badText; // the refused text of that line (the depth or the count)
+    // When the table holds more readings than the limit: how many it holds
+    // (0 otherwise) and the limit. Nothing was imported.
+    int64_t readingsOverLimit = 0;
+    int64_t readingLimit = 0;
 };
 
 // Replaces the readings by the lines, in their order, as they stand (not
@@ -39,13 +50,16 @@ struct TableImportResult : Result {
 // 0…200 m, or a count is above 1000 or below -1 (a whole number too large for
 // any count included), the readings stay as they were and badLine tells which
 // line it was. A table without a single reading changes nothing either (ok
-// false, badLine 0, no error).
-TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines);
+// false, badLine 0, no error), nor one of more than readingLimit readings,
+// whose test could no longer be saved and read back (readingsOverLimit).
+TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines,
+                              int64_t readingLimit = TableReadingLimit);
 
 // One line for the user about a failed import: "line 7: depth 'abc' is not
 // a number", "line 7: depth '-5,0' is outside 0-200 m", "line 7: blow count
-// '5000' is above 1000", "line 7: blow count '-7' is below 0", or "cannot
-// read: <system reason>". The refused text is quoted fit for a terminal
+// '5000' is above 1000", "line 7: blow count '-7' is below 0", "1300000
+// readings: a test file holds at most 1290555 (64 MiB)", or "cannot read:
+// <system reason>". The refused text is quoted fit for a terminal
 // (control bytes as \xNN) and cut.
 std::string TableImportMessage(const TableImportResult& result);
 
@@ -57,11 +71,13 @@ std::string TableFileText(std::string_view bytes);
 
 // A CSV file (see TableFileText); after success the corrected counts are
 // recomputed.
-TableImportResult ImportCsv(TProtocol& test, const std::string& path);
+TableImportResult ImportCsv(TProtocol& test, const std::string& path,
+                            int64_t readingLimit = TableReadingLimit);
 
 // Text copied from a spreadsheet (tab-separated cells, UTF-8 as the clipboard
 // gives it). Empty text changes nothing and returns false with badLine 0.
-TableImportResult ImportClipboard(TProtocol& test, const std::string& text);
+TableImportResult ImportClipboard(TProtocol& test, const std::string& text,
+                                  int64_t readingLimit = TableReadingLimit);
 
 // The readings sorted by depth (stably; the test keeps its order), one line
 // each: the depth with two decimals and the comma, the separator, N (-1 when

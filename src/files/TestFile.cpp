@@ -4,6 +4,9 @@
 #include "evaluation/Verification.h"
 #include "files/ProfileFile.h"
 
+#include "base/FileIo.h"
+
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -182,6 +185,12 @@ std::string EncodeTest(TEngine& engine) {
     WriteTest(engine, data);
     data.Finish();
     return ImageOf(data);
+}
+
+int64_t ReadingsThatFit(TEngine& engine) {
+    const auto image = static_cast<int64_t>(EncodeTest(engine).size());
+    const int64_t others = image - int64_t(engine.Protocol->Measures.Count()) * TestFileReadingBytes;
+    return std::max<int64_t>(0, (MaxFileBytes - others) / TestFileReadingBytes);
 }
 
 FileOperationResult DecodeTest(TEngine& engine, std::string_view image) {

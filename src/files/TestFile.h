@@ -23,6 +23,14 @@ FileOperationResult SaveTest(TEngine& engine, const std::string& path);
 // and verifies it. A refused file leaves the test unnamed.
 FileOperationResult LoadTest(TEngine& engine, const std::string& path);
 
+// The bytes one reading takes in a test file of the current version: depth,
+// N, torque, and the four vane values.
+inline constexpr int64_t TestFileReadingBytes = 52;
+
+// How many readings the engine's test may hold, with everything else it holds
+// as it is, so that its test file stays within MaxFileBytes and reads back.
+int64_t ReadingsThatFit(TEngine& engine);
+
 // In-memory file images of the engine's current test, with the same rules as
 // SaveTest and LoadTest (which set FileName, Bound and Modified on top).
 std::string EncodeTest(TEngine& engine);

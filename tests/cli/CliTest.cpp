@@ -47,6 +47,12 @@ std::string Field(const std::string& json, const std::string& key, size_t from =
     return json.substr(at, end - at);
 }
 
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 double Number(const std::string& text) {
     return std::stod(text);
 }
@@ -262,6 +268,54 @@ TEST(Cli, ABatchGoesOnAfterABadFile) {
     EXPECT_NE(run.err.find(dir.Path("b.sdn") + ": not an Ardelven Quistra test file"),
               std::string::npos)
         << run.err;
+}
+
+// Several workers change nothing a user or a script sees: the same lines in
+// the order of the inputs, the bad files named in that order, the same
+// tables; and no progress line when standard error is not a terminal.
+TEST(Cli, BatchesOnSeveralWorkersKeepTheOrderAndNameTheFirstBadFile) {
+    TempDir dir;
+    std::vector<std::string> inputs;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
+        inputs.push_back(dir.Path(std::string(name) + ".sdn"));
+        if (std::string(name) == "c" || std::string(name) == "f")
+            WriteFile(inputs.back(), "garbage");
+        else
+            SaveSampleTest(inputs.back());
+    }
+    auto with = [&](std::vector<std::string> head, std::vector<std::string> tail) {
+        head.insert(head.end(), inputs.begin(), inputs.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const ToolRun one = RunTool(with({"report"}, {"-o", dir.Path("one"), "-j", "1"}));
+    const ToolRun three = RunTool(with({"report"}, {"-o", dir.Path("three"), "-j", "3"}));
+    EXPECT_EQ(one.exitCode, 3);
+    EXPECT_EQ(three.exitCode, 3);
+    EXPECT_EQ(three.out, ReplaceAll(one.out, dir.Path("one"), dir.Path("three")));
+    EXPECT_EQ(three.err, one.err);
+    EXPECT_LT(three.err.find(dir.Path("c.sdn") + ": "), three.err.find(dir.Path("f.sdn") + ": "));
+    EXPECT_EQ(three.err.find('\r'), std::string::npos) << three.err;
+    EXPECT_TRUE(fs::exists(dir.Path("three/g.pdf")));
+    EXPECT_FALSE(fs::exists(dir.Path("three/f.pdf")));
+
+    const ToolRun ags = RunTool(with({"export-ags"}, {"-o", dir.Path("site.ags"), "-j", "4"}));
+    EXPECT_EQ(ags.exitCode, 3);
+    EXPECT_NE(ags.err.find(dir.Path("c.sdn") + ": "), std::string::npos) << ags.err;
+    EXPECT_EQ(ags.err.find(dir.Path("f.sdn")), std::string::npos) << ags.err;
+    EXPECT_FALSE(fs::exists(dir.Path("site.ags")));
+
+    inputs.erase(inputs.begin() + 5);
+    inputs.erase(inputs.begin() + 2);
+    const ToolRun table1 = RunTool(with({"results"}, {"-o", "-", "-j", "1", "--quiet"}));
+    const ToolRun table4 = RunTool(with({"results"}, {"-o", "-", "-j", "4"}));
+    ASSERT_EQ(table1.exitCode, 0) << table1.err;
+    EXPECT_EQ(table4.out, table1.out);
+    EXPECT_EQ(table4.err, "");
+
+    for (const char* jobs : {"0", "x", "257"})
+        EXPECT_EQ(RunTool(with({"report"}, {"-o", dir.Path("bad"), "-j", jobs})).exitCode, 2)
+            << jobs;
 }
 
 TEST(Cli, CsvRoundTripAndABadLine) {

@@ -147,6 +147,36 @@ TEST(MemoryStream, CapacityGrowth) {
     EXPECT_EQ(b.Write("z", 0), 0);
 }
 
+// Small writes, as a save makes them: the buffer doubles, so its capacity
+// stays within twice what it holds, and the bytes are exactly those written.
+TEST(MemoryStream, GrowsGeometricallyAndKeepsTheBytes) {
+    TVrMemoryStream stream;
+    std::string expected;
+    int reallocations = 0;
+    int32_t capacity = stream.Capacity();
+    for (int i = 0; i < 40000; ++i) {
+        const std::string field = "reading " + std::to_string(i) + std::string(i % 53, char('a' + i % 26));
+        ASSERT_EQ(stream.Write(field.data(), int32_t(field.size())), int32_t(field.size()));
+        expected += field;
+        if (stream.Capacity() != capacity) {
+            EXPECT_GE(stream.Capacity(), 2 * capacity) << "after " << i << " writes";
+            capacity = stream.Capacity();
+            ++reallocations;
+        }
+    }
+    EXPECT_LE(stream.Capacity(), 2 * stream.Size());
+    EXPECT_LE(reallocations, 10);
+    ASSERT_EQ(stream.Size(), int32_t(expected.size()));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.Data()), expected.size()), expected);
+
+    // A write past the end still zero-fills the gap, whatever the growth.
+    TVrMemoryStream gap;
+    gap.SetPosition(30000);
+    gap.Write("x", 1);
+    ASSERT_EQ(gap.Size(), 30001);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(gap.Data()), 30000), std::string(30000, '\0'));
+}
+
 TEST(AppData, FinishWritesTheFileAndReportsFailure) {
     TempDir dir;
     TAppData data(dir.Path("out.bin"));

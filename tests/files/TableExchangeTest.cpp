@@ -122,6 +122,33 @@ TEST(TableExchange, CsvFilesImportAndUnreadableOnesChangeNothing) {
     EXPECT_EQ(test.Measures.Count(), 2);
 }
 
+// A table larger than a test file can keep is refused whole, before the
+// readings change, with the limit in the message; at the limit it imports.
+TEST(TableExchange, MoreReadingsThanTheLimitChangeNothing) {
+    const std::vector<std::string> lines = {"0,10;4", "0,20;5", "", "0,30;6"};
+    struct Case {
+        int64_t limit;
+        bool ok;
+    } cases[] = {{3, true}, {4, true}, {2, false}, {0, false}};
+    for (const Case& c : cases) {
+        TProtocol test;
+        test.AddReading(2.0, 11, NoValue);
+        const TableImportResult result = ImportTable(test, lines, c.limit);
+        EXPECT_EQ(result.ok, c.ok) << c.limit;
+        EXPECT_EQ(test.Measures.Count(), c.ok ? 3 : 1) << c.limit;
+        if (!c.ok) {
+            EXPECT_EQ(result.readingsOverLimit, 3);
+            EXPECT_EQ(TableImportMessage(result), "3 readings: a test file holds at most " +
+                                                      std::to_string(c.limit) + " (64 MiB)");
+        }
+    }
+    TProtocol pasted;
+    EXPECT_FALSE(ImportClipboard(pasted, "0,10\t4\n0,20\t5\n", 1).ok);
+    EXPECT_EQ(pasted.Measures.Count(), 0);
+    EXPECT_TRUE(ImportClipboard(pasted, "0,10\t4\n0,20\t5\n").ok);
+    EXPECT_EQ(TableReadingLimit, MaxFileBytes / TestFileReadingBytes);
+}
+
 TEST(TableExchange, ExportSortsByDepthWithTheCommaAndCrLfAndKeepsTheTestOrder) {
     TempDir dir;
     TProtocol test;

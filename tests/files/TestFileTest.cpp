@@ -409,6 +409,43 @@ TEST(TestFile, FailedSaveReportsAndLeavesTheFlagsAndThePreviousFile) {
     EXPECT_TRUE(engine.Modified);
 }
 
+// Whatever is saved must load again: a test whose file would pass the read
+// limit is refused before anything is written, and ReadingsThatFit names
+// exactly how many readings keep it within the limit. Long remarks fill the
+// file so the boundary is reached with a handful of readings.
+TEST(TestFile, ATestAboveTheReadLimitIsNotWrittenAndReadingsThatFitIsExact) {
+    TempDir dir;
+    TEngine engine;
+    const int64_t empty = static_cast<int64_t>(EncodeTest(engine).size());
+    engine.Protocol->AddReading(0.1, 3, NoValue);
+    ASSERT_EQ(static_cast<int64_t>(EncodeTest(engine).size()), empty + TestFileReadingBytes);
+    EXPECT_EQ(ReadingsThatFit(engine), (MaxFileBytes - empty) / TestFileReadingBytes);
+
+    engine.Protocol->Remarks = std::string(static_cast<size_t>(MaxFileBytes - empty - 200), 'r');
+    const int64_t fit = ReadingsThatFit(engine);
+    ASSERT_EQ(fit, 200 / TestFileReadingBytes);
+    while (engine.Protocol->Measures.Count() < fit)
+        engine.Protocol->AddReading(0.1 * (engine.Protocol->Measures.Count() + 1), 4, NoValue);
+    const std::string path = dir.Path("big.sdn");
+    ASSERT_TRUE(SaveTest(engine, path).ok);
+    TEngine loaded;
+    ASSERT_TRUE(LoadTest(loaded, path).ok);
+    EXPECT_EQ(loaded.Protocol->Measures.Count(), fit);
+    EXPECT_EQ(ReadingsThatFit(engine), fit);
+
+    engine.Protocol->AddReading(9.9, 5, NoValue);
+    engine.Modified = true;
+    const FileOperationResult refused = SaveTest(engine, path);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("larger than 64 MiB"), std::string::npos) << refused.error;
+    EXPECT_TRUE(engine.Modified);
+    ASSERT_TRUE(LoadTest(loaded, path).ok);
+    EXPECT_EQ(loaded.Protocol->Measures.Count(), fit);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
 TEST(TestFile, TextOutsideWindows1250IsReportedAsLossy) {
     TempDir dir;
     TEngine engine;

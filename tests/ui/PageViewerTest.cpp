@@ -162,6 +162,42 @@ TEST(PagesView, ZoomKeepsTheScrollPositionAndRendersTheActivePage) {
     EXPECT_EQ(image.pixelColor(60, 60), QColor(255, 255, 255));
 }
 
+// Only what the viewport shows is rendered, and it is the same pixels as
+// the same part of the whole page: text, lines and fills, scrolled or not.
+TEST(PagesView, PaintsOnlyTheVisiblePartAndItMatchesTheWholePage) {
+    TVrPages pages;
+    TVrPage* page = pages.NewPage();
+    page->Brush.SetColor(VrRgb(0, 0, 255));
+    page->FillRect(20, 30, 60, 45);
+    page->Font.SetName("Tahoma");
+    page->Font.SetHeight(4.0);
+    for (int row = 0; row < 20; ++row)
+        page->TextOut("Głębokość " + std::to_string(row) + " m", 15, 20 + row * 6.5);
+    page->Line(10, 10, 150, 250);
+    TVrPagesView view;
+    view.show();
+    SetClientSize(view, {300, 240});
+    view.SetVrPages(&pages);
+    view.SetZoom(6.5);
+    for (const QPoint scroll : {QPoint(0, 0), QPoint(57, 133), QPoint(301, 777)}) {
+        view.SetScrollPosition(scroll);
+        const QPixmap shown = view.viewport()->grab();
+        const qint64 viewportPixels = qint64(view.viewport()->width()) * view.viewport()->height();
+        EXPECT_GT(view.LastPaintedPixels(), 0);
+        EXPECT_LE(view.LastPaintedPixels(), viewportPixels) << scroll.x() << "," << scroll.y();
+        // The picture's part under the viewport, taken from the whole page.
+        const QRect visible =
+            QRect(view.PictureRect().topLeft() - view.ScrollPosition(), view.PictureRect().size())
+                .intersected(view.viewport()->rect());
+        const QImage whole = view.PageImage();
+        const QImage expected =
+            whole.copy(visible.translated(view.ScrollPosition() - view.PictureRect().topLeft()));
+        const QImage actual = shown.toImage().convertToFormat(QImage::Format_RGB32).copy(visible);
+        EXPECT_EQ(actual, expected) << scroll.x() << "," << scroll.y();
+        EXPECT_LT(view.LastPaintedPixels(), qint64(whole.width()) * whole.height() / 4);
+    }
+}
+
 TEST(PagesView, LeavesThePageSetUnobservedWhenDestroyed) {
     TVrPages pages;
     {

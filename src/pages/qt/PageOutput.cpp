@@ -44,7 +44,7 @@ QImage RenderPageToImage(TVrPages& pages, int index, double zoomPxPerMm) {
     return image;
 }
 
-PrintResult WritePagesToPdf(TVrPages& pages, const QString& path) {
+PrintResult WritePagesToPdf(TVrPages& pages, const QString& path, FileSync sync) {
     QByteArray bytes;
     PrintResult result;
     {
@@ -57,7 +57,8 @@ PrintResult WritePagesToPdf(TVrPages& pages, const QString& path) {
     }
     if (!result.ok)
         return result;
-    const Result saved = WriteFileAtomically(path.toStdString(), bytes.toStdString());
+    const Result saved = WriteFileAtomically(
+        path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())), sync);
     if (!saved.ok) {
         result.ok = false;
         result.error = saved.error;

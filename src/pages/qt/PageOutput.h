@@ -4,6 +4,7 @@
 // pages on the screen, into a PDF file and onto a printer. All of them draw
 // through the same recorded pages, so the three outputs agree.
 
+#include "base/FileIo.h"
 #include "pages/Pages.h"
 
 #include <QImage>
@@ -32,8 +33,9 @@ QImage RenderPageToImage(TVrPages& pages, int index, double zoomPxPerMm);
 // Writes every page to a PDF file (vector, fonts embedded, the paper of
 // PrintSettings.Size in the page set's orientation, PrintSettings.Title as
 // the document title). The file is written beside the target and renamed
-// over it, so a failure leaves a previous file as it was.
-PrintResult WritePagesToPdf(TVrPages& pages, const QString& path);
+// over it, so a failure leaves a previous file as it was. FileSync::Later
+// leaves the flush to disk to the caller (see WriteFileAtomically).
+PrintResult WritePagesToPdf(TVrPages& pages, const QString& path, FileSync sync = FileSync::Now);
 
 // Prints the listed pages on the printer, page breaks between them: the
 // page set's orientation is written to the printer, the settings read back,

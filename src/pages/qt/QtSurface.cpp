@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRawFont>
+#include <QGlyphRun>
 #include <QTextLayout>
 #include <QtEndian>
 
@@ -326,7 +327,10 @@ const std::vector<QtSurface::LaidOutLine>& QtSurface::LayOut(const std::string& 
     QString s = TextFor(text);
     s.remove(QLatin1Char('\r'));
     s.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(s, QtFont(), painter_.device());
+    layout_ = std::make_unique<QTextLayout>(s, QtFont(), painter_.device());
+    QTextLayout& layout = *layout_;
+    // Kept shaped after endLayout, for the drawing.
+    layout.setCacheEnabled(true);
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -368,27 +372,73 @@ void QtSurface::DrawTextBox(const std::string& text, const PixelRect& box, TextB
     for (size_t i = 0; i < lines.size(); ++i) {
         const double x = box.Left + (box.Width() - lines[i].width) * factor;
         const double baseline = box.Top + double(i) * font_.Height + cellAscent_;
-        painter_.drawText(QPointF(x, baseline), lines[i].text);
+        DrawLaidOutLine(layout_->lineAt(int(i)), QPointF(x, baseline), lines[i].text);
     }
 }
 
+void QtSurface::DrawLaidOutLine(const QTextLine& line, QPointF baseline, const QString& text) {
+    // A line keeps its trailing blanks, which an underline or a strike-out
+    // would run through: such text is drawn as the trimmed text instead.
+    if (!line.isValid() || (font_.Style & (fsUnderline | fsStrikeOut)) != 0) {
+        painter_.drawText(baseline, text);
+        return;
+    }
+    line.draw(&painter_, baseline - QPointF(line.x(), line.y() + line.ascent()));
+}
+
+namespace {
+// Line breaks make a layout of several lines; such a text keeps the plain
+// painter calls, which draw it as one.
+bool OneLine(const std::string& text) {
+    return text.find_first_of("\r\n") == std::string::npos &&
+           text.find("\xE2\x80\xA8") == std::string::npos; // U+2028 line separator
+}
+} // namespace
+
+QTextLine QtSurface::Shape(const std::string& text) {
+    QtFont();
+    if (shaped_ && shapedKey_.generation == fontGeneration_ && shapedKey_.text == text)
+        return shaped_->lineAt(0);
+    shaped_ = std::make_unique<QTextLayout>(TextFor(text), QtFont(), painter_.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    shaped_->setTextOption(option);
+    shaped_->setCacheEnabled(true);
+    shaped_->beginLayout();
+    QTextLine line = shaped_->createLine();
+    if (line.isValid())
+        line.setLineWidth(1e9);
+    shaped_->endLayout();
+    shapedKey_ = {text, false, fontGeneration_};
+    return shaped_->lineAt(0);
+}
+
+// The advance of a line includes its trailing blanks, as the font metrics'
+// advance does.
 PixelPoint QtSurface::TextExtent(const std::string& text) {
-    return {int(std::lround(Metrics().horizontalAdvance(TextFor(text)))), font_.Height};
+    const QTextLine line = OneLine(text) ? Shape(text) : QTextLine();
+    const double advance =
+        line.isValid() ? line.horizontalAdvance() : Metrics().horizontalAdvance(TextFor(text));
+    return {int(std::lround(advance)), font_.Height};
 }
 
 void QtSurface::TextOutAt(int x, int y, const std::string& text) {
     const QString s = TextFor(text);
-    const QRectF cell(0, 0, Metrics().horizontalAdvance(s), font_.Height);
+    const QTextLine line = OneLine(text) ? Shape(text) : QTextLine();
+    const double advance = line.isValid() ? line.horizontalAdvance() : Metrics().horizontalAdvance(s);
+    const QRectF cell(0, 0, advance, font_.Height);
     UseTextTools();
     if (rotation_ == 0) {
         FillTextBackground(cell.translated(x, y));
-        painter_.drawText(QPointF(x, y + cellAscent_), s);
+        DrawLaidOutLine(line, QPointF(x, y + cellAscent_), s);
         return;
     }
     painter_.save();
     painter_.translate(x, y);
     painter_.rotate(-rotation_ / 10.0); // counter-clockwise on the page
     FillTextBackground(cell);
+    // Turned text keeps the text call: its glyphs are placed a shade
+    // differently from the laid-out ones, and it is rare.
     painter_.drawText(QPointF(0, cellAscent_), s);
     painter_.restore();
 }

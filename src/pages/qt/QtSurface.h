@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QPen>
 #include <QPoint>
+#include <QTextLayout>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +75,14 @@ private:
         int generation = -1;
     };
     const std::vector<LaidOutLine>& LayOut(const std::string& text, bool wrap, double widthPx);
+    // A one-line text laid out once for both its width and its drawing (the
+    // last one is kept: a text is measured just before it is drawn).
+    QTextLine Shape(const std::string& text);
+    // Draws a line of a layout with its start on the baseline point. The
+    // layout has shaped the text already: its glyphs are drawn as they are,
+    // where drawing the line's text (or the line itself) would shape it
+    // again (a fifth of the time of a report's PDF went to that).
+    void DrawLaidOutLine(const QTextLine& line, QPointF baseline, const QString& text);
     void RebuildFont();
     const QFontMetricsF& Metrics();
     QString TextFor(const std::string& text) const;
@@ -98,6 +108,9 @@ private:
     double cellAscent_ = 0; // px from the cell's top to the baseline
     int fontGeneration_ = 0;
     std::vector<LaidOutLine> lines_;
+    std::unique_ptr<QTextLayout> layout_; // the one lines_ came from
     LayoutKey layoutKey_;
+    std::unique_ptr<QTextLayout> shaped_; // the one Shape laid out last
+    LayoutKey shapedKey_;
     QPoint position_;
 };

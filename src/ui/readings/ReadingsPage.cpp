@@ -5,6 +5,7 @@
 #include "evaluation/BlowCounts.h"
 #include "files/FileOperationResult.h"
 #include "files/TableExchange.h"
+#include "files/TestFile.h"
 #include "model/Engine.h"
 #include "report/ResultsTable.h"
 #include "ui/readings/CorrectionPanels.h"
@@ -332,6 +333,11 @@ void ReadingsPage::ReportImportFailure(const TableImportResult& result, const QS
                                   : TrQ("Nie można odczytać głębokości w wierszu");
         text = TrQ(TableFormatMessage) + "\n" + where + " " + QString::number(result.badLine) +
                ": " + Quoted(result.badText);
+    } else if (result.readingsOverLimit > 0) {
+        text = TrQ("Za dużo odczytów w tabeli") + ": " + QString::number(result.readingsOverLimit) +
+               "\n" + TrQ("Plik badania pomieści najwyżej") + " " +
+               QString::number(result.readingLimit) + " (" +
+               QString::number(MaxFileBytes / (1024 * 1024)) + " MiB)";
     } else if (!result.error.empty()) {
         text = TrQ("Nie można odczytać pliku") + "\n" + source + "\n" + Q(result.error);
     } else {
@@ -347,7 +353,10 @@ bool ReadingsPage::PasteFromClipboard() {
         StatusText(TrQ("Schowek nie zawiera tekstu"));
         return false;
     }
-    const TableImportResult result = ImportClipboard(*Engine.Protocol, text.toStdString());
+    // More readings than a test file keeps would make a test that cannot be
+    // saved and read back: refused here, before the readings change.
+    const TableImportResult result =
+        ImportClipboard(*Engine.Protocol, text.toStdString(), ReadingsThatFit(Engine));
     if (!result.ok) {
         ReportImportFailure(result, QString());
         return false;
@@ -373,7 +382,8 @@ void ReadingsPage::ImportCsvClick() {
     if (CsvOpenD->exec() != QDialog::Accepted || CsvOpenD->selectedFiles().isEmpty())
         return;
     const QString path = CsvOpenD->selectedFiles().first();
-    const TableImportResult result = ImportCsv(*Engine.Protocol, path.toStdString());
+    const TableImportResult result =
+        ImportCsv(*Engine.Protocol, path.toStdString(), ReadingsThatFit(Engine));
     if (!result.ok) {
         ReportImportFailure(result, QDir::toNativeSeparators(path));
         return;

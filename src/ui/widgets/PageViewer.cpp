@@ -87,8 +87,8 @@ void TVrPagesView::PagesChanged() {
     UpdateViewRange();
     ShowPicture = Pages->ActivePage() != -1;
     BitmapStale = true;
-    if (!ShowPicture)
-        Bitmap = QImage();
+    // A whole-page image asked for before is out of date: its memory goes now.
+    Bitmap = QImage();
     viewport()->update();
 }
 
@@ -172,11 +172,40 @@ void TVrPagesView::paintEvent(QPaintEvent* event) {
     painter.fillRect(QRect(at - QPoint(FrameWidth, FrameWidth),
                            PictureSize + QSize(2 * FrameWidth, 2 * FrameWidth)),
                      Qt::black);
+    PaintedPixels = 0;
     if (!ShowPicture)
         return;
-    const QImage& image = PageImage();
-    if (!image.isNull())
-        painter.drawImage(at, image);
+    const QRect picture(at, PictureSize);
+    for (const QRect& rect : event->region())
+        PaintPart(painter, rect.intersected(picture));
+}
+
+// The page set draws the whole page stretched over ViewRange; the painter is
+// moved so that only the part under rect lands in a rect-sized image, and the
+// raster engine clips the rest away. Offsets are whole device pixels, so the
+// part looks exactly like the same part of the whole page.
+void TVrPagesView::PaintPart(QPainter& painter, const QRect& rect) {
+    if (rect.isEmpty() || Pages == nullptr)
+        return;
+    UpdateViewRange();
+    const double ratio = viewport()->devicePixelRatioF();
+    const QPoint within = rect.topLeft() - PictureOnScreen();
+    const QPoint from(qRound(within.x() * ratio), qRound(within.y() * ratio));
+    const QSize size(qRound(rect.width() * ratio), qRound(rect.height() * ratio));
+    // The buffer is kept from paint to paint: a new one of a few megabytes
+    // each time would cost as much in fresh memory pages as the drawing.
+    if (Part.size() != size || Part.devicePixelRatio() != 1.0)
+        Part = QImage(size, QImage::Format_RGB32);
+    QImage& part = Part;
+    {
+        QPainter partPainter(&part);
+        partPainter.translate(-from);
+        QtSurface surface(partPainter);
+        Pages->RenderPageOnto(Pages->ActivePage(), surface, Pages->ViewRange);
+    }
+    // Drawn at the device pixel ratio, so that its device pixels land 1:1.
+    painter.drawImage(QRectF(rect), part);
+    PaintedPixels += qint64(size.width()) * size.height();
 }
 
 void TVrPagesView::resizeEvent(QResizeEvent* event) {

@@ -16,9 +16,12 @@ class TVrPages;
 // Geometry is in logical (device-independent) pixels, as the zoom is. The
 // picture is rendered at the screen's device pixel ratio, so on a
 // high-density screen its text is as sharp as the screen allows instead of
-// being scaled up. The page is rendered when the picture is next painted (or
-// asked for), so the several change notifications of one rebuild cost one
-// rendering. Only one page image is held at a time.
+// being scaled up. Only the part of the page the viewport shows is rendered,
+// when it is painted: a zoom step, a page change or a scroll costs the
+// pixels on the screen, not the whole page, which at the largest zooms is
+// several times the viewport (the step has to fit in one frame). The several
+// change notifications of one rebuild cost one rendering. The whole page as
+// one image is rendered only when asked for (PageImage).
 class TVrPagesView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -54,6 +57,9 @@ public:
     // The rendered page (device pixels, its device pixel ratio set); renders
     // it first when it is out of date. Null while the picture is hidden.
     const QImage& PageImage();
+    // The device pixels the last paint rendered (the exposed part of the
+    // picture), for tests and benchmarks.
+    qint64 LastPaintedPixels() const { return PaintedPixels; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +76,9 @@ private:
     QSize BitmapSize() const;
     void UpdateViewRange();
     void Render();
+    // Renders the part of the picture under rect (viewport, logical px) onto
+    // the viewport's painter.
+    void PaintPart(QPainter& painter, const QRect& rect);
     // The picture's top-left corner in the viewport, logical pixels.
     QPoint PictureOnScreen() const;
 
@@ -80,6 +89,8 @@ private:
     bool ShowPicture = false;
     QImage Bitmap; // the one page image
     bool BitmapStale = true;
+    qint64 PaintedPixels = 0;
+    QImage Part; // the buffer the visible part is rendered into
     bool Dragging = false;
     QPoint DragStart; // mouse position within the picture at the press
 };
