@@ -229,20 +229,65 @@ TEST_F(ReadingsPageTest, EscapeDropsTheEditAndAnUnchangedValueModifiesNothing) {
     EXPECT_FALSE(Engine.IsModified());
 }
 
-TEST_F(ReadingsPageTest, TheEditorTurnsAPointIntoACommaAndTakesNothingButANumber) {
+TEST_F(ReadingsPageTest, TheEditorTurnsAPointIntoACommaAndRefusesWhatIsNoNumber) {
     Test().AddReading(0.3, 5, NoValue);
     ShowActive();
     ASSERT_NE(Edit(2, ColTorque), nullptr);
     Type("2.5x");
-    EXPECT_EQ(S(Editor()->text()), "2,5");
+    // Nothing typed vanishes: the text stays as typed until Enter.
+    EXPECT_EQ(S(Editor()->text()), "2,5x");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Editor() == nullptr; }));
+    EXPECT_EQ(Test().FindReading(0.3)->Torque, NoValue);
+    EXPECT_TRUE(Page().Model->CellRefused(2, ColTorque));
+    EXPECT_FALSE(Status.isEmpty());
+    ASSERT_NE(Edit(2, ColTorque), nullptr);
+    Type("2.5");
     Press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Editor() == nullptr; }));
     EXPECT_DOUBLE_EQ(Test().FindReading(0.3)->Torque, 2.5);
-    // A letter cannot clear a blow count.
-    ASSERT_NE(Edit(2, ColBlows), nullptr);
-    Editor()->selectAll();
-    Type("O");
-    EXPECT_EQ(S(Editor()->text()), "5");
+    EXPECT_FALSE(Page().Model->CellRefused(2, ColTorque));
+    // The status bar's complaint went with the fault.
+    EXPECT_TRUE(Status.isEmpty());
+}
+
+TEST_F(ReadingsPageTest, ABlowCountCellKeepsItsValueForWhatIsNotAWholeCount) {
+    struct Case {
+        const char* typed;
+        int stored;       // N afterwards; the old 5 when refused, -1 cleared
+        bool refused;     // red, with a tooltip, and the status bar says why
+        bool warned;      // accepted, with a warning in the cell and status bar
+    };
+    const Case cases[] = {
+        {"12", 12, false, false}, {"0", 0, false, false},   {"50", 50, false, false},
+        {"51", 51, false, true},  {"1000", 1000, false, true}, {"1.5", 5, true, false},
+        {"2,7", 5, true, false},  {"-3", 5, true, false},   {"O", 5, true, false},
+        {"1001", 5, true, false}, {"", -1, false, false},
+    };
+    Test().Sheet.VaneKind = VaneTestKind::FVT; // a cleared count keeps the row
+    ShowActive();
+    for (const Case& c : cases) {
+        Test().Measures.Clear();
+        TMeasure* m = Test().AddReading(0.3, 5, NoValue);
+        m->MMax = 4;
+        Page().Refresh();
+        Status.clear();
+        ASSERT_NE(Edit(2, ColBlows), nullptr) << c.typed;
+        Editor()->selectAll();
+        if (*c.typed)
+            Type(c.typed);
+        else
+            Editor()->clear();
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Editor() == nullptr; })) << c.typed;
+        ASSERT_NE(Test().FindReading(0.3), nullptr) << c.typed;
+        EXPECT_EQ(Test().FindReading(0.3)->N, c.stored) << c.typed;
+        EXPECT_EQ(Page().Model->CellRefused(2, ColBlows), c.refused) << c.typed;
+        const QModelIndex cell = Index(2, ColBlows);
+        EXPECT_EQ(cell.data(Qt::ToolTipRole).toString().isEmpty(), !c.refused && !c.warned)
+            << c.typed;
+        EXPECT_EQ(Status.isEmpty(), !c.refused && !c.warned) << c.typed;
+    }
 }
 
 TEST_F(ReadingsPageTest, TypingDigitsIntoTheShownPageEntersReadingsRowByRow) {

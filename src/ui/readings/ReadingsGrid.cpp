@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -70,14 +69,6 @@ QPixmap PaintIcon(int index) {
     return pixmap;
 }
 
-QValidator* ValidatorFor(int column, QObject* parent) {
-    // Empty clears the cell; otherwise the whole text must be a number, so
-    // that a mistyped letter cannot turn a reading into "no value".
-    static const QRegularExpression blows(R"(\s*\d{0,9}\s*)");
-    static const QRegularExpression decimal(R"(\s*(-?(\d{1,9}([.,]\d{0,9})?|[.,]\d{1,9}))?\s*)");
-    return new QRegularExpressionValidator(column == ColBlows ? blows : decimal, parent);
-}
-
 } // namespace
 
 QPixmap MsrIcon(int index) {
@@ -114,7 +105,9 @@ QWidget* ReadingsDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     editor->setFrame(false);
     editor->setAlignment(Qt::AlignCenter);
     editor->setFont(index.data(Qt::FontRole).value<QFont>());
-    editor->setValidator(ValidatorFor(index.column(), editor));
+    // Nothing typed is refused while typing: the model refuses on Enter
+    // what the column cannot hold, marks the cell and says why, so that no
+    // keystroke vanishes unseen ("1.5" becoming 15).
     return editor;
 }
 
@@ -127,9 +120,8 @@ void ReadingsDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 void ReadingsDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
     auto* edit = qobject_cast<QLineEdit*>(editor);
-    // A half-typed number ("-") is dropped and the cell keeps its value; an
-    // unchanged text changes nothing and leaves the test unmodified.
-    if (!edit || !edit->hasAcceptableInput() || edit->text() == index.data(Qt::EditRole).toString())
+    // An unchanged text changes nothing and leaves the test unmodified.
+    if (!edit || edit->text() == index.data(Qt::EditRole).toString())
         return;
     model->setData(index, edit->text(), Qt::EditRole);
 }

@@ -12,9 +12,8 @@
 QPixmap MsrIcon(int index);
 
 // Draws the cells of the readings grid (fill by depth, focus and selection
-// frames, the column's font) and edits them with a DecimalCommaEdit that
-// takes only what the column can hold: digits for the blow count, a decimal
-// number for the torques, speed and time. Empty text clears the cell.
+// frames, the column's font) and edits them with a DecimalCommaEdit; the
+// model refuses what the column cannot hold. Empty text clears the cell.
 class ReadingsDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -62,6 +62,13 @@ ReadingsPage::ReadingsPage(TEngine& engine, std::function<void(const QString&)> 
     Tab1 = new ReadingsGrid(this);
     Tab1->setModel(Model);
     connect(Tab1, &ReadingsGrid::PasteRequested, this, [this] { PasteFromClipboard(); });
+    connect(Model, &ReadingsModel::CellEdited, this, [this](const QString& problem) {
+        // A refusal or warning stays in the status bar until the next edit
+        // of the grid goes in without one.
+        if (!problem.isEmpty() || GridProblemShown)
+            StatusText(problem);
+        GridProblemShown = !problem.isEmpty();
+    });
     connect(Tab1, &ReadingsGrid::CellsCopied, this, [this](int count) {
         StatusText(TrQ("Skopiowano do schowka komórek") + ": " + QString::number(count));
     });
@@ -75,7 +82,11 @@ ReadingsPage::ReadingsPage(TEngine& engine, std::function<void(const QString&)> 
     Refresh();
 }
 
-ReadingsPage::~ReadingsPage() = default;
+ReadingsPage::~ReadingsPage() {
+    // A cell editor still open commits as the grid goes; what it says then
+    // has no status bar left to go to.
+    disconnect(Model, nullptr, this, nullptr);
+}
 
 void ReadingsPage::BuildExchangeRow(QBoxLayout* layout) {
     auto* row = new QHBoxLayout;

@@ -105,4 +105,5 @@ private:
     QGridLayout* Switches = nullptr; // CorrectN, CorrectN2 and the panel buttons
     QBoxLayout* Panels = nullptr;    // CPanel and CPanel2
     bool SideBySide = false;
+    bool GridProblemShown = false; // the status bar shows a cell's refusal
 };
