@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 
@@ -54,12 +55,25 @@ ReadingsPage::ReadingsPage(TEngine& engine, std::function<void(const QString&)> 
     : QWidget(parent), Engine(engine), StatusText(std::move(statusText)) {
     setObjectName("ReadingsPage");
     Message = new TVrDialog(this);
-    auto* layout = new QVBoxLayout(this);
+    // The page scrolls rather than widen the window: on a 1024 x 768 screen
+    // a vane test's grid with both correction panels open does not fit, and
+    // a window that grows past the screen loses its edge and its buttons.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    Scroll = new QScrollArea(this);
+    Scroll->setObjectName("ReadingsScroll");
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Scroll->setWidgetResizable(true);
+    outer->addWidget(Scroll);
+    auto* content = new QWidget(Scroll);
+    content->setObjectName("ReadingsContent");
+    Scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(6, 6, 6, 6);
     BuildExchangeRow(layout);
 
     Model = new ReadingsModel(Engine, this);
-    Tab1 = new ReadingsGrid(this);
+    Tab1 = new ReadingsGrid(content);
     Tab1->setModel(Model);
     connect(Tab1, &ReadingsGrid::PasteRequested, this, [this] { PasteFromClipboard(); });
     connect(Model, &ReadingsModel::CellEdited, this, [this](const QString& problem) {
@@ -89,14 +103,15 @@ ReadingsPage::~ReadingsPage() {
 }
 
 void ReadingsPage::BuildExchangeRow(QBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
+    // The title above the four buttons: in one row they need more than a
+    // 1024-pixel screen leaves beside the section buttons.
     auto* title = new QLabel(this);
     title->setObjectName("ReadingsTitle");
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    row->addWidget(title);
-    row->addSpacing(16);
+    layout->addWidget(title);
+    auto* row = new QHBoxLayout;
     struct ExchangeButton {
         const char* name;
         QStyle::StandardPixmap icon;
@@ -157,7 +172,7 @@ void ReadingsPage::BuildCorrectionArea(QBoxLayout* layout) {
     area->addLayout(Panels);
     area->addStretch();
     layout->addLayout(area);
-    Arrange(false);
+    Arrange(false, true);
 }
 
 void ReadingsPage::BuildResistanceControls() {
@@ -177,8 +192,9 @@ void ReadingsPage::BuildResistanceControls() {
     connect(ExportResultsButton, &QPushButton::clicked, this, &ReadingsPage::ExportResultsClick);
 }
 
-void ReadingsPage::Arrange(bool beside) {
+void ReadingsPage::Arrange(bool beside, bool panelsInRow) {
     SideBySide = beside;
+    PanelsInRow = panelsInRow;
     // Beside the grid: the switches, then the open panels, in one column.
     // Below it: each switch beside the button of the other panel, the open
     // panels side by side.
@@ -194,11 +210,13 @@ void ReadingsPage::Arrange(bool beside) {
     Switches->addWidget(CorrectN2, 1, 0);
     Switches->addWidget(sBitBtn4, beside ? 2 : 0, beside ? 0 : 1, Qt::AlignLeft);
     Switches->addWidget(SetCustomCorrectParams, beside ? 3 : 1, beside ? 0 : 1, Qt::AlignLeft);
-    Switches->addWidget(ShowResistance, beside ? 4 : 0, beside ? 0 : 2);
-    Switches->addWidget(EquipmentButton, beside ? 5 : 1, beside ? 0 : 2, Qt::AlignLeft);
-    Switches->addWidget(ExportResultsButton, beside ? 6 : 1, beside ? 0 : 3, Qt::AlignLeft);
+    // Below the grid in two columns, not four: four of these texts side by
+    // side are wider than a 1024-pixel screen.
+    Switches->addWidget(ShowResistance, beside ? 4 : 2, 0);
+    Switches->addWidget(EquipmentButton, beside ? 5 : 3, 0, Qt::AlignLeft);
+    Switches->addWidget(ExportResultsButton, beside ? 6 : 2, beside ? 0 : 1, Qt::AlignLeft);
     Body->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    Panels->setDirection(beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    Panels->setDirection(panelsInRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     // Below, the grid takes the height; beside, the room the grid's columns
     // leave goes to the trailing space.
     Body->setStretch(2, beside ? 1 : 0);
@@ -214,11 +232,17 @@ void ReadingsPage::ArrangeForWidth() {
           static_cast<QWidget*>(ShowResistance), static_cast<QWidget*>(EquipmentButton),
           static_cast<QWidget*>(ExportResultsButton)})
         side = std::max(side, w->sizeHint().width());
-    const QMargins margins = layout()->contentsMargins();
-    const int room = width() - margins.left() - margins.right();
+    const QMargins margins = Scroll->widget()->layout()->contentsMargins();
+    const int room = Scroll->viewport()->width() - margins.left() - margins.right();
     const bool beside = Tab1->ContentWidth() + Body->spacing() + side <= room;
-    if (beside != SideBySide || (beside && Tab1->minimumWidth() != Tab1->ContentWidth()))
-        Arrange(beside);
+    // Below the grid the two panels go side by side where they fit, else
+    // one under the other (the page scrolls) rather than past the screen.
+    const bool panelsInRow = !beside && CPanel->sizeHint().width() + Panels->spacing() +
+                                                CPanel2->sizeHint().width() <=
+                                            room;
+    if (beside != SideBySide || panelsInRow != PanelsInRow ||
+        (beside && Tab1->minimumWidth() != Tab1->ContentWidth()))
+        Arrange(beside, panelsInRow);
 }
 
 void ReadingsPage::resizeEvent(QResizeEvent* event) {
