@@ -451,8 +451,11 @@ TEST_F(ReadingsPageTest, UserPanelAcceptsNumbersOnlyAndMakesThemTheDefaults) {
     EXPECT_TRUE(panel.W[1]->property("notANumber").toBool());
     EXPECT_DOUBLE_EQ(Test().Sheet.UserCorr.K10_20, 3.0);
     EXPECT_FALSE(Engine.IsModified());
+    EXPECT_EQ(Status, QString::fromUtf8("Popraw wartości zaznaczone na czerwono"));
 
+    // The complaint goes as soon as the field holds a number again.
     panel.W[1]->setText("2,5");
+    EXPECT_TRUE(Status.isEmpty());
     panel.WP2->setChecked(true);
     panel.WPV->setText("1,3");
     panel.WPT->setText("własne");

@@ -156,9 +156,16 @@ void ReadingsPage::BuildCorrectionArea(QBoxLayout* layout) {
     connect(sBitBtn4, &QPushButton::clicked, CPanel2, &CorrectionPanel::Toggle);
     for (CorrectionPanel* panel :
          {static_cast<CorrectionPanel*>(CPanel), static_cast<CorrectionPanel*>(CPanel2)}) {
-        connect(panel, &CorrectionPanel::Accepted, this, &ReadingsPage::CorrectionsChanged);
-        connect(panel, &CorrectionPanel::Refused, this,
-                [this] { StatusText(TrQ("Popraw wartości zaznaczone na czerwono")); });
+        connect(panel, &CorrectionPanel::Accepted, this, [this] {
+            ClearPanelComplaint();
+            CorrectionsChanged();
+        });
+        connect(panel, &CorrectionPanel::Refused, this, [this] {
+            StatusText(TrQ("Popraw wartości zaznaczone na czerwono"));
+            PanelProblemShown = true;
+        });
+        // The complaint goes with the fault, not with the next message.
+        connect(panel, &CorrectionPanel::FaultsCleared, this, &ReadingsPage::ClearPanelComplaint);
     }
 
     auto* area = new QVBoxLayout;
@@ -321,6 +328,13 @@ void ReadingsPage::FocusGrid() {
     if (!Tab1->currentIndex().isValid())
         Tab1->setCurrentIndex(Model->index(0, ColBlows));
     Tab1->setFocus(Qt::OtherFocusReason);
+}
+
+void ReadingsPage::ClearPanelComplaint() {
+    if (!PanelProblemShown)
+        return;
+    PanelProblemShown = false;
+    StatusText(QString());
 }
 
 void ReadingsPage::CorrectionBoxClicked(QCheckBox* box) {

@@ -94,6 +94,8 @@ private:
     void CorrectionBoxClicked(QCheckBox* box);
     // Recomputes NKor after a change of the correction settings.
     void CorrectionsChanged();
+    // Takes a correction panel's complaint off the status bar.
+    void ClearPanelComplaint();
     // After a successful import: modified, redrawn, counted in the status bar.
     void Imported(const QString& source);
     void ReportImportFailure(const TableImportResult& result, const QString& source);
@@ -108,5 +110,6 @@ private:
     QBoxLayout* Panels = nullptr;    // CPanel and CPanel2
     bool SideBySide = false;
     bool PanelsInRow = true; // CPanel and CPanel2 side by side
-    bool GridProblemShown = false; // the status bar shows a cell's refusal
+    bool GridProblemShown = false;  // the status bar shows a cell's refusal
+    bool PanelProblemShown = false; // ... or a correction panel's
 };
