@@ -113,6 +113,29 @@ TEST_F(ReadingsPageTest, RowsStandForTheirDepthAndEmptyRowsShowNothingElse) {
     EXPECT_EQ(Page().Model->rowCount(), 300);
 }
 
+TEST_F(ReadingsPageTest, EveryColumnTitleIsWholeFromTheStartInBothLanguages) {
+    for (const char* language : {"PL", "EN"}) {
+        for (VaneTestKind vane : {VaneTestKind::None, VaneTestKind::FVT}) {
+            SetLanguage(language);
+            Test().Sheet.VaneKind = vane;
+            PageP.reset();
+            Page().resize(1000, 700);
+            Page().show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page()));
+            ReadingsModel& model = *Page().Model;
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QString title = model.headerData(column, Qt::Horizontal).toString();
+                const QFontMetrics metrics(ReadingsModel::HeaderFont(model.ColumnKind(column)));
+                EXPECT_LE(metrics.horizontalAdvance(title) + 4, Page().Tab1->columnWidth(column))
+                    << language << " " << S(title);
+            }
+            // N10 and Nkor read apart.
+            EXPECT_NE(model.headerData(ColBlows, Qt::Horizontal),
+                      model.headerData(ColCorrected, Qt::Horizontal));
+        }
+    }
+}
+
 TEST_F(ReadingsPageTest, CellsShowTheReadingAsTheTableOfColumnsSays) {
     Test().Sheet.VaneKind = VaneTestKind::FVT;
     TMeasure* m = Test().AddReading(1.2, 7, 15.5);
@@ -185,12 +208,13 @@ TEST_F(ReadingsPageTest, TheCorrectionsGoBesideANarrowGridAndBelowAWideOne) {
     Page().Refresh();
     QApplication::processEvents();
     EXPECT_GT(Page().CorrectN->y(), grid.geometry().bottom()); // 13 columns
-    // The columns give up room they do not need to stay in view.
-    int total = 0, full = 0;
-    for (int column = 0; column < VaneColumnCount; ++column) {
+    // The columns give up room they do not need to stay in view (what they
+    // ask for: their own width, or a whole title that is wider).
+    int total = 0;
+    for (int column = 0; column < VaneColumnCount; ++column)
         total += grid.columnWidth(column);
-        full += ReadingsModel::ColumnWidth(column);
-    }
+    const int full =
+        grid.ContentWidth() - 2 * grid.frameWidth() - grid.verticalScrollBar()->sizeHint().width();
     EXPECT_LT(total, full);
     EXPECT_GE(grid.columnWidth(ColTorque), grid.columnWidth(ColBlows));
 }

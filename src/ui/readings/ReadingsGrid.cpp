@@ -71,6 +71,20 @@ QPixmap PaintIcon(int index) {
 
 } // namespace
 
+namespace {
+
+constexpr int Padding = 8; // px around a column's title or text
+
+// The width a column asks for: the one of its kind, or its whole title.
+int FullWidth(const ReadingsModel& readings, int column) {
+    const int kind = readings.ColumnKind(column);
+    const int title =
+        QFontMetrics(ReadingsModel::HeaderFont(kind)).horizontalAdvance(readings.ColumnTitle(column));
+    return std::max(ReadingsModel::ColumnWidth(kind), title + Padding);
+}
+
+} // namespace
+
 QPixmap MsrIcon(int index) {
     static const std::array<QPixmap, 3> icons = {PaintIcon(0), PaintIcon(1), PaintIcon(2)};
     return icons[std::clamp(index, 0, 2)];
@@ -185,6 +199,8 @@ void ReadingsGrid::setModel(QAbstractItemModel* newModel) {
     connect(newModel, &QAbstractItemModel::columnsInserted, this, widths);
     connect(newModel, &QAbstractItemModel::columnsRemoved, this, widths);
     connect(newModel, &QAbstractItemModel::modelReset, this, widths);
+    // The titles change with the language and the probe ("[N20]").
+    connect(newModel, &QAbstractItemModel::headerDataChanged, this, widths);
     ApplyColumnWidths();
 }
 
@@ -192,7 +208,7 @@ int ReadingsGrid::ContentWidth() const {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     if (auto* readings = qobject_cast<ReadingsModel*>(model()))
         for (int column = 0; column < readings->columnCount(); ++column)
-            width += ReadingsModel::ColumnWidth(readings->ColumnKind(column));
+            width += FullWidth(*readings, column);
     return width;
 }
 
@@ -202,7 +218,6 @@ void ReadingsGrid::ApplyColumnWidths() {
         return;
     const int columns = readings->columnCount();
     // What each column needs at least: its title and its widest usual text.
-    constexpr int Padding = 8; // px
     const auto count = static_cast<size_t>(columns);
     std::vector<int> widths(count), least(count);
     int total = 0, slack = 0;
@@ -212,7 +227,11 @@ void ReadingsGrid::ApplyColumnWidths() {
                               .horizontalAdvance(readings->ColumnTitle(column));
         const int text = QFontMetrics(ReadingsModel::CellFont(kind))
                              .horizontalAdvance(readings->WidestCellText(column));
-        widths[size_t(column)] = ReadingsModel::ColumnWidth(kind);
+        // A column is at least as wide as its whole title, in whatever font
+        // the header has now (Tahoma may not be there until a report has
+        // registered it): "Ilość uderzeń [N10]" and "[Nkor]" must both be
+        // read to be told apart.
+        widths[size_t(column)] = FullWidth(*readings, column);
         least[size_t(column)] = std::min(widths[size_t(column)], std::max(title, text) + Padding);
         total += widths[size_t(column)];
         slack += widths[size_t(column)] - least[size_t(column)];
