@@ -378,6 +378,53 @@ TEST_F(ReadingsPageTest, APasteOfTwoRowsReplacesTheReadingsWithCorrectedCounts) 
     EXPECT_EQ(S(Status), "Wczytano odczytów: 2");
 }
 
+TEST_F(ReadingsPageTest, DeleteClearsABlockAndTabLeavesTheGridAtItsEnd) {
+    Test().Sheet.VaneKind = VaneTestKind::FVT;
+    for (double depth : {0.1, 0.2, 0.3}) {
+        TMeasure* m = Test().AddReading(depth, 4, 2.5);
+        m->MMax = 6;
+    }
+    ShowActive();
+    ReadingsGrid& grid = *Page().Tab1;
+    // A block: rows 1-2 (0,1 m and 0,2 m), the blow count and the torque.
+    grid.setCurrentIndex(Index(0, ColBlows));
+    grid.selectionModel()->select(QItemSelection(Index(0, ColBlows), Index(1, ColTorque)),
+                                  QItemSelectionModel::ClearAndSelect);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(Test().FindReading(0.1)->N, -1);
+    EXPECT_EQ(Test().FindReading(0.2)->Torque, NoValue);
+    EXPECT_DOUBLE_EQ(Test().FindReading(0.2)->MMax, 6.0); // outside the block
+    EXPECT_EQ(Test().FindReading(0.3)->N, 4);
+    grid.setCurrentIndex(Index(2, ColBlows));
+    QTest::keyClick(&grid, Qt::Key_Backspace);
+    EXPECT_EQ(Test().FindReading(0.3)->N, -1);
+    EXPECT_TRUE(Engine.IsModified());
+
+    // Tab inside the grid walks the cells; at the last cell it leaves.
+    grid.setCurrentIndex(Index(0, ColBlows));
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_TRUE(grid.hasFocus());
+    EXPECT_EQ(grid.currentIndex(), Index(0, ColTorque));
+    QTest::keyClick(&grid, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_FALSE(grid.hasFocus());
+    grid.setFocus();
+    grid.setCurrentIndex(Index(Page().Model->rowCount() - 1, Page().Model->columnCount() - 1));
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_FALSE(grid.hasFocus());
+}
+
+TEST_F(ReadingsPageTest, APasteShowsTheFirstRowItBrought) {
+    ShowActive();
+    ReadingsGrid& grid = *Page().Tab1;
+    grid.scrollToBottom();
+    QApplication::clipboard()->setText("12,0\t5\r\n12,1\t7\r\n");
+    ASSERT_TRUE(Page().PasteFromClipboard());
+    QApplication::processEvents();
+    EXPECT_EQ(grid.currentIndex(), Index(119, ColBlows));
+    EXPECT_TRUE(grid.viewport()->rect().intersects(grid.visualRect(Index(119, ColBlows))));
+}
+
 TEST_F(ReadingsPageTest, AFailingPasteLeavesTheReadingsAndNamesTheLine) {
     Test().AddReading(2.0, 11, NoValue);
     Page().Refresh();

@@ -282,6 +282,19 @@ QString ReadingsGrid::SelectionText() const {
     return text;
 }
 
+int ReadingsGrid::ClearSelection() {
+    if (!model() || !selectionModel())
+        return 0;
+    int cleared = 0;
+    // Only the cells that hold something typed: the depth and the computed
+    // columns stay, and an empty cell changes nothing.
+    for (const QModelIndex& cell : selectionModel()->selectedIndexes())
+        if ((cell.flags() & Qt::ItemIsEditable) && !cell.data(Qt::EditRole).toString().isEmpty() &&
+            model()->setData(cell, QString(), Qt::EditRole))
+            ++cleared;
+    return cleared;
+}
+
 int ReadingsGrid::CopySelection() {
     const QString text = SelectionText();
     if (text.isEmpty())
@@ -302,6 +315,27 @@ void ReadingsGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         CopySelection();
         return;
+    }
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        ClearSelection();
+        return;
+    }
+    // Tab walks the cells; Ctrl+Tab, or Tab at the last cell, goes on to the
+    // page's buttons instead of staying in the grid for ever.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        const bool forward = event->key() == Qt::Key_Tab;
+        const QModelIndex current = currentIndex();
+        const bool atEnd = model() && current.isValid() &&
+                           (forward ? current.row() == model()->rowCount() - 1 &&
+                                          current.column() == model()->columnCount() - 1
+                                    : current.row() == 0 && current.column() == 0);
+        if ((event->modifiers() & Qt::ControlModifier) || atEnd) {
+            event->accept();
+            QWidget::focusNextPrevChild(forward);
+            return;
+        }
     }
     QTableView::keyPressEvent(event);
 }

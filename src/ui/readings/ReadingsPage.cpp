@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -358,7 +359,23 @@ void ReadingsPage::CorrectionsChanged() {
 
 void ReadingsPage::Imported(const QString& source) {
     Engine.MarkModified();
+    Model->ClearRefusals();
     Refresh();
+    // The grid shows the first imported row, wherever it was scrolled to.
+    const TProtocol& test = *Engine.Protocol;
+    double shallowest = -1;
+    for (int i = 0; i < test.Measures.Count(); ++i) {
+        const double depth = test.Measures.Get(i)->Depth;
+        if (shallowest < 0 || depth < shallowest)
+            shallowest = depth;
+    }
+    if (shallowest >= 0) {
+        const int row = std::clamp(int(std::lround(shallowest / ReadingStep(test))) - 1, 0,
+                                   Model->rowCount() - 1);
+        const QModelIndex cell = Model->index(row, ColBlows);
+        Tab1->setCurrentIndex(cell);
+        Tab1->scrollTo(cell, QAbstractItemView::PositionAtTop);
+    }
     QString text =
         TrQ("Wczytano odczytów") + ": " + QString::number(Engine.Protocol->Measures.Count());
     if (!source.isEmpty())
