@@ -433,7 +433,7 @@ TEST_F(ReadingsPageTest, AFailingPasteLeavesTheReadingsAndNamesTheLine) {
         const char* said;
     };
     const Case cases[] = {
-        {"0,1\t5\r\n0.2\t7\r\n", "w wierszu 2: \"0.2\""},
+        {"0,1\t5\r\n0.2.5\t7\r\n", "w wierszu 2: \"0.2.5\""},
         {"\r\n\r\n", "Brak odczytów do wczytania"},
     };
     for (const Case& c : cases) {
