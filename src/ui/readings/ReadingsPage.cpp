@@ -241,7 +241,9 @@ void ReadingsPage::ArrangeForWidth() {
           static_cast<QWidget*>(ExportResultsButton)})
         side = std::max(side, w->sizeHint().width());
     const QMargins margins = Scroll->widget()->layout()->contentsMargins();
-    const int room = Scroll->viewport()->width() - margins.left() - margins.right();
+    // The page's own width: the scroll area's viewport follows it only once
+    // the layout has run, after this resize.
+    const int room = width() - margins.left() - margins.right();
     const bool beside = Tab1->ContentWidth() + Body->spacing() + side <= room;
     // Below the grid the two panels go side by side where they fit, else
     // one under the other (the page scrolls) rather than past the screen.
