@@ -1,6 +1,7 @@
 #include "evaluation/ReadingCell.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "evaluation/BlowCounts.h"
 #include "evaluation/Verification.h"
 #include "model/Depth.h"
@@ -33,9 +34,40 @@ int ReadingRowCount(const TProtocol& test) {
     return std::max(ReadingRows, rows);
 }
 
-void SetReadingCell(TProtocol& test, int row, int column, std::string_view text) {
+int UnusualBlowCount(const TProtocol& test) {
+    const int tenthsOfMetre = std::max(1, static_cast<int>(std::lround(ReadingStep(test) / 0.1)));
+    return UnusualBlowsPer10cm * tenthsOfMetre;
+}
+
+BlowCountCheck CheckBlowCount(const TProtocol& test, std::string_view text, int* value) {
+    if (Trim(text).empty())
+        return BlowCountCheck::Empty;
+    // Digits only: ParseInteger would take a sign, and "+5" or "-0" is no
+    // way to write a count.
+    const std::string digits = Trim(text);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return BlowCountCheck::NotWhole;
+    // More digits than an int holds are above any limit.
+    const std::optional<int> count = digits.size() > 9 ? std::nullopt : ParseInteger(digits);
+    if (!count || *count > MaxBlowsPerIncrement)
+        return BlowCountCheck::AboveLimit;
+    if (value)
+        *value = *count;
+    return *count > UnusualBlowCount(test) ? BlowCountCheck::Unusual : BlowCountCheck::Accepted;
+}
+
+bool SetReadingCell(TProtocol& test, int row, int column, std::string_view text) {
     if (row < 1 || row > ReadingRowCount(test))
-        return;
+        return false;
+    // Refused text changes nothing, not even an empty reading created for it.
+    int blows = -1;
+    if (column == ColumnBlows) {
+        const BlowCountCheck check = CheckBlowCount(test, text, &blows);
+        if (check == BlowCountCheck::NotWhole || check == BlowCountCheck::AboveLimit)
+            return false;
+    } else if (!Trim(text).empty() && !ParseNumber(text)) {
+        return false;
+    }
     const double depth = row * ReadingStep(test);
     TMeasure* reading = test.FindReading(depth);
     if (!reading)
@@ -44,7 +76,7 @@ void SetReadingCell(TProtocol& test, int row, int column, std::string_view text)
     auto number = [text] { return ParseNumber(text).value_or(NoValue); };
     switch (column) {
     case ColumnBlows:
-        reading->N = ParseInteger(text).value_or(-1);
+        reading->N = blows;
         CorrectBlows(test, *reading);
         break;
     case ColumnTorque:
@@ -73,4 +105,5 @@ void SetReadingCell(TProtocol& test, int row, int column, std::string_view text)
     // have no blow count, and must not vanish as they are entered.
     if (!HoldsMeasuredValue(*reading))
         test.RemoveReading(reading);
+    return true;
 }

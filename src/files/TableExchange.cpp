@@ -33,9 +33,13 @@ std::string_view TrimPadding(std::string_view text) {
 }
 
 // Depths are written with the decimal comma; a point is refused so that a
-// table from an English spreadsheet is reported rather than misread.
-std::optional<double> ParseDepth(const std::string& text) {
-    if (text.find('.') != std::string::npos)
+// table from an English spreadsheet is reported rather than misread, except
+// where the caller knows the cells apart (pointDepths: tab-split cells).
+std::optional<double> ParseDepth(const std::string& text, bool pointDepths) {
+    const size_t points = static_cast<size_t>(std::count(text.begin(), text.end(), '.'));
+    // One point and no comma is a decimal point: a depth of 0…200 m has no
+    // thousands to group. Anything else with a point is refused.
+    if (points > 0 && (!pointDepths || points > 1 || text.find(',') != std::string::npos))
         return std::nullopt;
     return ParseNumber(text);
 }
@@ -133,7 +137,7 @@ std::string TableFileText(std::string_view bytes) {
 }
 
 TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines,
-                              int64_t readingLimit) {
+                              int64_t readingLimit, bool pointDepths) {
     TableImportResult result;
     std::vector<TableRow> rows;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -142,7 +146,7 @@ TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& l
             continue;
         std::string depthText = GetToken(line, ';', 0);
         std::string countText = GetToken(line, ';', 1);
-        std::optional<double> depth = ParseDepth(depthText);
+        std::optional<double> depth = ParseDepth(depthText, pointDepths);
         const std::optional<int> parsed = ParseInteger(countText);
         const int n = parsed.value_or(0);
         auto refuse = [&](TableRowProblem problem, std::string text) {
@@ -225,7 +229,8 @@ TableImportResult ImportClipboard(TProtocol& test, const std::string& text,
     if (text.empty())
         return {};
     TableImportResult result =
-        ImportTable(test, SplitLines(ReplaceChar(text, '\t', ';')), readingLimit);
+        ImportTable(test, SplitLines(ReplaceChar(text, '\t', ';')), readingLimit,
+                    /*pointDepths=*/true);
     if (result.ok)
         CorrectAllBlows(test);
     return result;

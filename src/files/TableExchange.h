@@ -52,8 +52,11 @@ struct TableImportResult : Result {
 // line it was. A table without a single reading changes nothing either (ok
 // false, badLine 0, no error), nor one of more than readingLimit readings,
 // whose test could no longer be saved and read back (readingsOverLimit).
+// Depths take the decimal comma; with pointDepths a depth written with one
+// decimal point and no comma ("0.1") is taken too, where the point cannot be
+// anything else.
 TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines,
-                              int64_t readingLimit = TableReadingLimit);
+                              int64_t readingLimit = TableReadingLimit, bool pointDepths = false);
 
 // One line for the user about a failed import: "line 7: depth 'abc' is not
 // a number", "line 7: depth '-5,0' is outside 0-200 m", "line 7: blow count
@@ -76,6 +79,8 @@ TableImportResult ImportCsv(TProtocol& test, const std::string& path,
 
 // Text copied from a spreadsheet (tab-separated cells, UTF-8 as the clipboard
 // gives it). Empty text changes nothing and returns false with badLine 0.
+// With the cells split by tabs a depth's decimal point is unambiguous (an
+// English spreadsheet copies "0.1"), so it is taken as well as the comma.
 TableImportResult ImportClipboard(TProtocol& test, const std::string& text,
                                   int64_t readingLimit = TableReadingLimit);
 

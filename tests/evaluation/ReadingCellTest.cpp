@@ -26,14 +26,17 @@ TEST(SetReadingCell, ClearingTheCountOfAReadingWithATorqueKeepsIt) {
     auto t = TestDocument::Uncorrected();
     SetReadingCell(*t, 3, ColumnBlows, "7");
     SetReadingCell(*t, 3, ColumnTorque, "12,5");
-    SetReadingCell(*t, 3, ColumnBlows, "x");
+    // Junk is refused and the count stays; only an empty text clears it.
+    EXPECT_FALSE(SetReadingCell(*t, 3, ColumnBlows, "x"));
+    EXPECT_EQ(t->Measures.Get(0)->N, 7);
+    EXPECT_TRUE(SetReadingCell(*t, 3, ColumnBlows, ""));
     ASSERT_EQ(t->Measures.Count(), 1);
     EXPECT_EQ(t->Measures.Get(0)->N, -1);
     EXPECT_EQ(t->Measures.Get(0)->NKor, -1);
     EXPECT_DOUBLE_EQ(t->Measures.Get(0)->Torque, 12.5);
 }
 
-TEST(SetReadingCell, DecimalFieldsTakeCommaOrPointAndJunkAsNoValue) {
+TEST(SetReadingCell, DecimalFieldsTakeCommaOrPointAndRefuseJunk) {
     auto t = TestDocument::Uncorrected();
     SetReadingCell(*t, 10, ColumnBlows, "4");
     const TMeasure& reading = *t->Measures.Get(0);
@@ -43,7 +46,9 @@ TEST(SetReadingCell, DecimalFieldsTakeCommaOrPointAndJunkAsNoValue) {
     EXPECT_DOUBLE_EQ(reading.Speed, 6.25);
     SetReadingCell(*t, 10, ColumnTimeToShear, " 2,5 ");
     EXPECT_DOUBLE_EQ(reading.TimeToShear, 2.5);
-    SetReadingCell(*t, 10, ColumnSpeed, "abc");
+    EXPECT_FALSE(SetReadingCell(*t, 10, ColumnSpeed, "abc"));
+    EXPECT_DOUBLE_EQ(reading.Speed, 6.25);
+    EXPECT_TRUE(SetReadingCell(*t, 10, ColumnSpeed, ""));
     EXPECT_EQ(reading.Speed, NoValue);
     SetReadingCell(*t, 10, 3, "99"); // a column with no field
     SetReadingCell(*t, 10, 9, "99");
@@ -149,4 +154,56 @@ TEST(SetReadingCell, RowsOutsideTheGridAreIgnored) {
     SetReadingCell(*t, ReadingRows, ColumnBlows, "5");
     ASSERT_EQ(t->Measures.Count(), 1);
     EXPECT_NEAR(t->Measures.Get(0)->Depth, 30.0, 1e-9);
+}
+
+TEST(SetReadingCell, ABlowCountIsAWholeCountOfAtLeastZeroUpToTheImportLimit) {
+    struct Case {
+        const char* typed;
+        BlowCountCheck check;
+        int stored; // the count afterwards; the old 7 when refused, -1 when cleared
+    };
+    const Case cases[] = {
+        {"12", BlowCountCheck::Accepted, 12},
+        {" 0 ", BlowCountCheck::Accepted, 0},
+        {"50", BlowCountCheck::Accepted, 50},
+        {"51", BlowCountCheck::Unusual, 51},
+        {"1000", BlowCountCheck::Unusual, 1000},
+        {"", BlowCountCheck::Empty, -1},
+        {"1.5", BlowCountCheck::NotWhole, 7},
+        {"2,7", BlowCountCheck::NotWhole, 7},
+        {"-3", BlowCountCheck::NotWhole, 7},
+        {"+4", BlowCountCheck::NotWhole, 7},
+        {"1e2", BlowCountCheck::NotWhole, 7},
+        {"abc", BlowCountCheck::NotWhole, 7},
+        {"1001", BlowCountCheck::AboveLimit, 7},
+        {"99999999999999", BlowCountCheck::AboveLimit, 7},
+    };
+    for (const Case& c : cases) {
+        auto t = TestDocument::Uncorrected();
+        t.VaneKind(VaneTestKind::FVT); // a cleared count keeps the row for its torque
+        SetReadingCell(*t, 4, ColumnBlows, "7");
+        SetReadingCell(*t, 4, ColumnMMax, "3");
+        EXPECT_EQ(CheckBlowCount(*t, c.typed), c.check) << c.typed;
+        const bool refused =
+            c.check == BlowCountCheck::NotWhole || c.check == BlowCountCheck::AboveLimit;
+        EXPECT_EQ(SetReadingCell(*t, 4, ColumnBlows, c.typed), !refused) << c.typed;
+        ASSERT_EQ(t->Measures.Count(), 1) << c.typed;
+        EXPECT_EQ(t->Measures.Get(0)->N, c.stored) << c.typed;
+    }
+}
+
+TEST(SetReadingCell, ARefusedCountCreatesNoReading) {
+    auto t = TestDocument::Uncorrected();
+    EXPECT_FALSE(SetReadingCell(*t, 4, ColumnBlows, "1.5"));
+    EXPECT_FALSE(SetReadingCell(*t, 4, ColumnTorque, "1,5x"));
+    EXPECT_EQ(t->Measures.Count(), 0);
+}
+
+TEST(UnusualBlowCount, FiftyPerTenCentimetresScaledToTheStep) {
+    auto t = TestDocument::Uncorrected();
+    EXPECT_EQ(UnusualBlowCount(*t), 50);
+    EXPECT_EQ(CheckBlowCount(*t, "60"), BlowCountCheck::Unusual);
+    t.Probe(ProbeKind::DPSHB); // N20
+    EXPECT_EQ(UnusualBlowCount(*t), 100);
+    EXPECT_EQ(CheckBlowCount(*t, "60"), BlowCountCheck::Accepted);
 }

@@ -64,7 +64,10 @@ TEST(TableExchange, ADepthThatDoesNotParseChangesNothingAndNamesTheLine) {
     struct {
         const char* text;
         int badLine;
-    } cases[] = {{"0.1\t5\r\n0.2\t7", 1}, {"0,1;5\r\n\r\n0,3;1\r\nabc;4\r\n0,5;1", 4}, {";5", 1}};
+    } cases[] = {{"0,1\t5\r\n0.2.5\t7", 2},
+                 {"0,1\t5\r\n0.1,5\t7", 2},
+                 {"0,1;5\r\n\r\n0,3;1\r\nabc;4\r\n0,5;1", 4},
+                 {";5", 1}};
     for (const auto& c : cases) {
         TProtocol test;
         test.AddReading(2.0, 11, NoValue);
@@ -73,6 +76,19 @@ TEST(TableExchange, ADepthThatDoesNotParseChangesNothingAndNamesTheLine) {
         EXPECT_EQ(result.badLine, c.badLine) << c.text;
         ExpectRows(test, {{2.0, 11, -99}});
     }
+}
+
+TEST(TableExchange, APastedDepthTakesADecimalPointWhereItCannotBeAnythingElse) {
+    TProtocol test;
+    ASSERT_TRUE(ImportClipboard(test, "0.1\t5\r\n12.25\t7\r\n").ok);
+    ExpectRows(test, {{0.1, 5, 30}, {12.25, 7, -99}});
+    // A CSV file keeps to the comma: its cells may be split by commas.
+    TProtocol csv;
+    csv.AddReading(2.0, 11, NoValue);
+    const TableImportResult result = ImportTable(csv, {"0.1;5"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.badLine, 1);
+    ExpectRows(csv, {{2.0, 11, -99}});
 }
 
 TEST(TableExchange, EmptyClipboardChangesNothing) {

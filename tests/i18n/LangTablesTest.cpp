@@ -137,7 +137,8 @@ TEST(LangTables, TellingEnglishRows) {
         {">MTITLE3-2", "WITH CONICAL-VANE TIP"},
         {">CharakterystykaGruntu2", "parameters"},
         {">WspKor1", "Corr."},
-        {">Wsk. U", "Coeff. CU"},
+        {">Wsk. U", "Coeff. U"}, // the same symbols as the Polish table
+        {">Wsk. CU", "Coeff. CU"},
         {">(jednorodn.)", "(curvature)"},
         {">2U", "~"},
         {"Ardelven Quistra", "Ardelven Quistra"},

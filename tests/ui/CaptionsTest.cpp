@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,6 +53,21 @@ TEST_F(CaptionsTest, EachControlKindGetsTheTranslationAndTrailer) {
     EXPECT_EQ(label->text(), "Contact, suggestions, support:");
     EXPECT_EQ(action->text(), Q(Translate("Otwórz")));
     EXPECT_NE(box->text(), "Nowy");
+}
+
+TEST_F(CaptionsTest, QtsOwnTextsAndCalendarsFollowTheInterfaceLanguage) {
+    QCalendarWidget calendar;
+    auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    SetLanguage("EN");
+    EXPECT_EQ(lookIn(), "Look in:");
+    EXPECT_EQ(calendar.locale().language(), QLocale::English);
+    ASSERT_TRUE(SetLanguage("PL"));
+    // Debian's qt6-translations-l10n, found through QLibraryInfo.
+    ASSERT_TRUE(UseQtTranslations());
+    EXPECT_EQ(lookIn(), QString::fromUtf8("Szukaj w:"));
+    EXPECT_EQ(calendar.locale().language(), QLocale::Polish);
+    SetLanguage("EN");
+    EXPECT_EQ(lookIn(), "Look in:");
 }
 
 TEST_F(CaptionsTest, ThreeLineCaptionKeepsTheBreakOfAnEmptyKey) {

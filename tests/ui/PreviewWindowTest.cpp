@@ -294,6 +294,33 @@ TEST_F(FormOblFTest, PrintsEveryPageOrTheCurrentOneAtPhysicalScale) {
     EXPECT_TRUE(RunTool("pdftotext", {current, "-"}).contains("2 / 3"));
 }
 
+TEST_F(FormOblFTest, APageRangeFromThePrinterSettingsDoesNotLeakIntoPrint) {
+    ThreePageTest();
+    auto form = Open();
+    const QString all = PathOf("range.pdf");
+    PrintToFile(*form, all);
+    // What "Ustawienia drukarki" leaves behind when pages 2-4 and two
+    // copies were chosen there.
+    QPrinter& printer = form->Printer();
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 4);
+    printer.setCopyCount(2);
+    form->ImageButton1->click();
+    // The job goes out with no range of its own: every page, the copies kept.
+    EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+    EXPECT_TRUE(printer.pageRanges().isEmpty());
+    EXPECT_EQ(printer.fromPage(), 0);
+    EXPECT_EQ(printer.copyCount(), 2);
+    printer.setPrintRange(QPrinter::CurrentPage);
+    form->Pages->setCurrentRow(2);
+    form->sBitBtn1->click();
+    EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    EXPECT_EQ(ReadPdfInfo(all).Pages, 1); // the last job: the current page alone
+    EXPECT_TRUE(RunTool("pdftotext", {all, "-"}).contains("3 / 3"));
+}
+
 TEST_F(FormOblFTest, PrinterPaperChosenByTheUserIsKept) {
     BuildFvtSample(*Engine.Protocol);
     Verify(*Engine.Protocol);

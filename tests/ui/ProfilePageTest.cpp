@@ -15,6 +15,8 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/MessageDialog.h"
 
+#include "ui/widgets/NumberField.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -328,6 +330,39 @@ TEST_F(ProfilePageTest, DeletingTheOnlyLayerLeavesTheEmptyRow) {
     Engine.Modified = false;
     QTest::keyClick(Page->Tab2, Qt::Key_Delete);
     EXPECT_FALSE(Engine.IsModified());
+}
+
+TEST_F(ProfilePageTest, NumberFieldsTurnAPointIntoACommaAndMarkWhatIsNoNumber) {
+    // The profile page's boxes, typed into as the user does.
+    for (QComboBox* box : {Page->EndProfile, Page->Water1, Page->Water2}) {
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), "3.8");
+        EXPECT_EQ(box->currentText(), "3,8") << box->objectName().toStdString();
+        EXPECT_FALSE(NumberFieldMarked(box->lineEdit()));
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), "abc");
+        // Kept as typed, red, with a tooltip that says why.
+        EXPECT_EQ(box->currentText(), "abc");
+        EXPECT_TRUE(NumberFieldMarked(box->lineEdit()));
+        EXPECT_FALSE(box->lineEdit()->toolTip().isEmpty());
+        box->lineEdit()->clear();
+        EXPECT_FALSE(NumberFieldMarked(box->lineEdit()));
+    }
+    MakeProfile({0.0, 1.0}, 3.0);
+    InEditor([](TSoilEditF* f) {
+        for (QLineEdit* edit : {f->Start, f->Size, f->WspU, f->WspCU, f->WspKor}) {
+            edit->clear();
+            QTest::keyClicks(edit, "3.8");
+            EXPECT_EQ(edit->text(), "3,8") << edit->objectName().toStdString();
+            QTest::keyClicks(edit, "x");
+            EXPECT_TRUE(NumberFieldMarked(edit)) << edit->objectName().toStdString();
+            EXPECT_EQ(edit->text(), "3,8x");
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            EXPECT_FALSE(NumberFieldMarked(edit)) << edit->objectName().toStdString();
+        }
+        f->CancelButton->click();
+    });
+    Page->EditRow(1);
 }
 
 TEST_F(ProfilePageTest, WaterBoxesStoreTheLevelsAndUsunEmptiesBoth) {

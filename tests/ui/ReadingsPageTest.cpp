@@ -113,6 +113,29 @@ TEST_F(ReadingsPageTest, RowsStandForTheirDepthAndEmptyRowsShowNothingElse) {
     EXPECT_EQ(Page().Model->rowCount(), 300);
 }
 
+TEST_F(ReadingsPageTest, EveryColumnTitleIsWholeFromTheStartInBothLanguages) {
+    for (const char* language : {"PL", "EN"}) {
+        for (VaneTestKind vane : {VaneTestKind::None, VaneTestKind::FVT}) {
+            SetLanguage(language);
+            Test().Sheet.VaneKind = vane;
+            PageP.reset();
+            Page().resize(1000, 700);
+            Page().show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page()));
+            ReadingsModel& model = *Page().Model;
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QString title = model.headerData(column, Qt::Horizontal).toString();
+                const QFontMetrics metrics(ReadingsModel::HeaderFont(model.ColumnKind(column)));
+                EXPECT_LE(metrics.horizontalAdvance(title) + 4, Page().Tab1->columnWidth(column))
+                    << language << " " << S(title);
+            }
+            // N10 and Nkor read apart.
+            EXPECT_NE(model.headerData(ColBlows, Qt::Horizontal),
+                      model.headerData(ColCorrected, Qt::Horizontal));
+        }
+    }
+}
+
 TEST_F(ReadingsPageTest, CellsShowTheReadingAsTheTableOfColumnsSays) {
     Test().Sheet.VaneKind = VaneTestKind::FVT;
     TMeasure* m = Test().AddReading(1.2, 7, 15.5);
@@ -185,12 +208,13 @@ TEST_F(ReadingsPageTest, TheCorrectionsGoBesideANarrowGridAndBelowAWideOne) {
     Page().Refresh();
     QApplication::processEvents();
     EXPECT_GT(Page().CorrectN->y(), grid.geometry().bottom()); // 13 columns
-    // The columns give up room they do not need to stay in view.
-    int total = 0, full = 0;
-    for (int column = 0; column < VaneColumnCount; ++column) {
+    // The columns give up room they do not need to stay in view (what they
+    // ask for: their own width, or a whole title that is wider).
+    int total = 0;
+    for (int column = 0; column < VaneColumnCount; ++column)
         total += grid.columnWidth(column);
-        full += ReadingsModel::ColumnWidth(column);
-    }
+    const int full =
+        grid.ContentWidth() - 2 * grid.frameWidth() - grid.verticalScrollBar()->sizeHint().width();
     EXPECT_LT(total, full);
     EXPECT_GE(grid.columnWidth(ColTorque), grid.columnWidth(ColBlows));
 }
@@ -229,20 +253,65 @@ TEST_F(ReadingsPageTest, EscapeDropsTheEditAndAnUnchangedValueModifiesNothing) {
     EXPECT_FALSE(Engine.IsModified());
 }
 
-TEST_F(ReadingsPageTest, TheEditorTurnsAPointIntoACommaAndTakesNothingButANumber) {
+TEST_F(ReadingsPageTest, TheEditorTurnsAPointIntoACommaAndRefusesWhatIsNoNumber) {
     Test().AddReading(0.3, 5, NoValue);
     ShowActive();
     ASSERT_NE(Edit(2, ColTorque), nullptr);
     Type("2.5x");
-    EXPECT_EQ(S(Editor()->text()), "2,5");
+    // Nothing typed vanishes: the text stays as typed until Enter.
+    EXPECT_EQ(S(Editor()->text()), "2,5x");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Editor() == nullptr; }));
+    EXPECT_EQ(Test().FindReading(0.3)->Torque, NoValue);
+    EXPECT_TRUE(Page().Model->CellRefused(2, ColTorque));
+    EXPECT_FALSE(Status.isEmpty());
+    ASSERT_NE(Edit(2, ColTorque), nullptr);
+    Type("2.5");
     Press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Editor() == nullptr; }));
     EXPECT_DOUBLE_EQ(Test().FindReading(0.3)->Torque, 2.5);
-    // A letter cannot clear a blow count.
-    ASSERT_NE(Edit(2, ColBlows), nullptr);
-    Editor()->selectAll();
-    Type("O");
-    EXPECT_EQ(S(Editor()->text()), "5");
+    EXPECT_FALSE(Page().Model->CellRefused(2, ColTorque));
+    // The status bar's complaint went with the fault.
+    EXPECT_TRUE(Status.isEmpty());
+}
+
+TEST_F(ReadingsPageTest, ABlowCountCellKeepsItsValueForWhatIsNotAWholeCount) {
+    struct Case {
+        const char* typed;
+        int stored;       // N afterwards; the old 5 when refused, -1 cleared
+        bool refused;     // red, with a tooltip, and the status bar says why
+        bool warned;      // accepted, with a warning in the cell and status bar
+    };
+    const Case cases[] = {
+        {"12", 12, false, false}, {"0", 0, false, false},   {"50", 50, false, false},
+        {"51", 51, false, true},  {"1000", 1000, false, true}, {"1.5", 5, true, false},
+        {"2,7", 5, true, false},  {"-3", 5, true, false},   {"O", 5, true, false},
+        {"1001", 5, true, false}, {"", -1, false, false},
+    };
+    Test().Sheet.VaneKind = VaneTestKind::FVT; // a cleared count keeps the row
+    ShowActive();
+    for (const Case& c : cases) {
+        Test().Measures.Clear();
+        TMeasure* m = Test().AddReading(0.3, 5, NoValue);
+        m->MMax = 4;
+        Page().Refresh();
+        Status.clear();
+        ASSERT_NE(Edit(2, ColBlows), nullptr) << c.typed;
+        Editor()->selectAll();
+        if (*c.typed)
+            Type(c.typed);
+        else
+            Editor()->clear();
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Editor() == nullptr; })) << c.typed;
+        ASSERT_NE(Test().FindReading(0.3), nullptr) << c.typed;
+        EXPECT_EQ(Test().FindReading(0.3)->N, c.stored) << c.typed;
+        EXPECT_EQ(Page().Model->CellRefused(2, ColBlows), c.refused) << c.typed;
+        const QModelIndex cell = Index(2, ColBlows);
+        EXPECT_EQ(cell.data(Qt::ToolTipRole).toString().isEmpty(), !c.refused && !c.warned)
+            << c.typed;
+        EXPECT_EQ(Status.isEmpty(), !c.refused && !c.warned) << c.typed;
+    }
 }
 
 TEST_F(ReadingsPageTest, TypingDigitsIntoTheShownPageEntersReadingsRowByRow) {
@@ -309,6 +378,53 @@ TEST_F(ReadingsPageTest, APasteOfTwoRowsReplacesTheReadingsWithCorrectedCounts) 
     EXPECT_EQ(S(Status), "Wczytano odczytów: 2");
 }
 
+TEST_F(ReadingsPageTest, DeleteClearsABlockAndTabLeavesTheGridAtItsEnd) {
+    Test().Sheet.VaneKind = VaneTestKind::FVT;
+    for (double depth : {0.1, 0.2, 0.3}) {
+        TMeasure* m = Test().AddReading(depth, 4, 2.5);
+        m->MMax = 6;
+    }
+    ShowActive();
+    ReadingsGrid& grid = *Page().Tab1;
+    // A block: rows 1-2 (0,1 m and 0,2 m), the blow count and the torque.
+    grid.setCurrentIndex(Index(0, ColBlows));
+    grid.selectionModel()->select(QItemSelection(Index(0, ColBlows), Index(1, ColTorque)),
+                                  QItemSelectionModel::ClearAndSelect);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(Test().FindReading(0.1)->N, -1);
+    EXPECT_EQ(Test().FindReading(0.2)->Torque, NoValue);
+    EXPECT_DOUBLE_EQ(Test().FindReading(0.2)->MMax, 6.0); // outside the block
+    EXPECT_EQ(Test().FindReading(0.3)->N, 4);
+    grid.setCurrentIndex(Index(2, ColBlows));
+    QTest::keyClick(&grid, Qt::Key_Backspace);
+    EXPECT_EQ(Test().FindReading(0.3)->N, -1);
+    EXPECT_TRUE(Engine.IsModified());
+
+    // Tab inside the grid walks the cells; at the last cell it leaves.
+    grid.setCurrentIndex(Index(0, ColBlows));
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_TRUE(grid.hasFocus());
+    EXPECT_EQ(grid.currentIndex(), Index(0, ColTorque));
+    QTest::keyClick(&grid, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_FALSE(grid.hasFocus());
+    grid.setFocus();
+    grid.setCurrentIndex(Index(Page().Model->rowCount() - 1, Page().Model->columnCount() - 1));
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_FALSE(grid.hasFocus());
+}
+
+TEST_F(ReadingsPageTest, APasteShowsTheFirstRowItBrought) {
+    ShowActive();
+    ReadingsGrid& grid = *Page().Tab1;
+    grid.scrollToBottom();
+    QApplication::clipboard()->setText("12,0\t5\r\n12,1\t7\r\n");
+    ASSERT_TRUE(Page().PasteFromClipboard());
+    QApplication::processEvents();
+    EXPECT_EQ(grid.currentIndex(), Index(119, ColBlows));
+    EXPECT_TRUE(grid.viewport()->rect().intersects(grid.visualRect(Index(119, ColBlows))));
+}
+
 TEST_F(ReadingsPageTest, AFailingPasteLeavesTheReadingsAndNamesTheLine) {
     Test().AddReading(2.0, 11, NoValue);
     Page().Refresh();
@@ -317,7 +433,7 @@ TEST_F(ReadingsPageTest, AFailingPasteLeavesTheReadingsAndNamesTheLine) {
         const char* said;
     };
     const Case cases[] = {
-        {"0,1\t5\r\n0.2\t7\r\n", "w wierszu 2: \"0.2\""},
+        {"0,1\t5\r\n0.2.5\t7\r\n", "w wierszu 2: \"0.2.5\""},
         {"\r\n\r\n", "Brak odczytów do wczytania"},
     };
     for (const Case& c : cases) {
@@ -406,8 +522,11 @@ TEST_F(ReadingsPageTest, UserPanelAcceptsNumbersOnlyAndMakesThemTheDefaults) {
     EXPECT_TRUE(panel.W[1]->property("notANumber").toBool());
     EXPECT_DOUBLE_EQ(Test().Sheet.UserCorr.K10_20, 3.0);
     EXPECT_FALSE(Engine.IsModified());
+    EXPECT_EQ(Status, QString::fromUtf8("Popraw wartości zaznaczone na czerwono"));
 
+    // The complaint goes as soon as the field holds a number again.
     panel.W[1]->setText("2,5");
+    EXPECT_TRUE(Status.isEmpty());
     panel.WP2->setChecked(true);
     panel.WPV->setText("1,3");
     panel.WPT->setText("własne");

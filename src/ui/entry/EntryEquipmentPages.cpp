@@ -8,6 +8,7 @@
 #include "ui/entry/EntryPages.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/ScrollingPage.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -117,7 +118,10 @@ void EntryPageSet::BuildProbePage(QWidget* page) {
     column->addStretch();
 }
 
-void EntryPageSet::BuildVanePage(QWidget* page, bool slvt) {
+void EntryPageSet::BuildVanePage(QWidget* outerPage, bool slvt) {
+    // The vane pages' groups side by side are wider than a 1024-pixel
+    // screen in Polish: the page scrolls rather than widen the window.
+    QWidget* page = ScrollingContent(outerPage);
     auto* grid = new QGridLayout(page);
     if (slvt) {
         grid->addWidget(WrenchGroup(page, true), 0, 0);

@@ -203,6 +203,9 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name) {
     picker->setMinimumDate(DayOf(0));
     picker->setSpecialValueText(" ");
     picker->calendarWidget()->installEventFilter(new CalendarOnToday(picker));
+    // Month and day names in the interface language (the default locale is
+    // Polish for the decimal comma); a switch renames them (ApplyAll).
+    picker->calendarWidget()->setLocale(InterfaceLocale());
     return picker;
 }
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPrintDialog>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -418,6 +419,13 @@ bool TFormOblF::PrintPageList(const std::vector<int>& indices) {
                     TrQ("Wybierz drukarkę w ustawieniach drukarki albo zapisz wydruk jako PDF."));
         return false;
     }
+    // What is printed is what the button says (every page, or the current
+    // one): a page range or "current page" picked in the printer settings
+    // would otherwise go to the print system with the job, which then prints
+    // a range of its own choosing or fails a one-page job outright.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges(QPageRanges());
+    printer.setFromTo(0, 0);
     Page->PrintSettings.Title = ReportJobTitle(*Engine.Protocol, ReportLanguage());
     // The paper, copies and colour the user chose in the printer settings are
     // read first, so that writing the test's orientation keeps them.
@@ -425,7 +433,13 @@ bool TFormOblF::PrintPageList(const std::vector<int>& indices) {
         QtPrinter binding(printer);
         Page->PrintSettings.ReadFromPrinter(binding);
     }
-    const PrintResult result = PrintPages(*Page, printer, indices);
+    PrintResult result = PrintPages(*Page, printer, indices);
+    // A job the print engine could not hand over (the queue refused it)
+    // leaves the printer in its error state: a failure, not "sent".
+    if (result.ok && printer.printerState() == QPrinter::Error) {
+        result.ok = false;
+        result.error = TrQ("Drukarka odrzuciła zadanie.").toStdString();
+    }
     if (!result.ok) {
         ShowProblem(TrQ("Nie udało się wydrukować."), QString::fromStdString(result.error));
         return false;

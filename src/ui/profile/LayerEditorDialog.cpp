@@ -4,6 +4,7 @@
 #include "model/GeoProfile.h"
 #include "ui/profile/SoilCatalogueMenu.h"
 #include "ui/profile/SoilSymbolPreview.h"
+#include "ui/widgets/NumberField.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -121,6 +122,8 @@ template <typename T> T* Named(const char* name, QWidget* parent) {
 QLineEdit* NumberBox(const char* name, QWidget* parent) {
     auto* edit = Named<QLineEdit>(name, parent);
     edit->setMaximumWidth(90);
+    // "3.8" becomes "3,8"; "abc" stays, marked red, rather than vanish.
+    MakeNumberField(edit);
     return edit;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/profile/ProfileGrid.h"
 #include "ui/profile/ProfileModel.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/NumberField.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QComboBox>
@@ -59,6 +60,9 @@ QComboBox* NumberCombo(const char* name, QWidget* parent) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setFixedWidth(BoxWidth);
+    // The end depth and water levels: "." becomes ",", text that is not a
+    // number is marked red and kept, as in every number field.
+    MakeNumberField(combo);
     return combo;
 }
 

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int NumberEditWidth = 64; // px, room for "1,25" and more
@@ -82,7 +84,11 @@ QLineEdit* CorrectionPanel::NumberEdit(const char* objectName) {
     edit->setObjectName(objectName);
     edit->setFixedWidth(NumberEditWidth);
     edit->setAlignment(Qt::AlignRight);
-    connect(edit, &QLineEdit::textChanged, this, [this, edit] { MarkNumber(edit); });
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+        MarkNumber(edit);
+        if (!AnyMarked())
+            emit FaultsCleared();
+    });
     Numbers << edit;
     return edit;
 }
@@ -93,6 +99,11 @@ void CorrectionPanel::MarkNumber(QLineEdit* edit) {
     edit->setProperty("notANumber", bad);
     edit->setStyleSheet(bad ? "QLineEdit { border: 2px solid #d02020; }" : QString());
     edit->setToolTip(bad ? TrQ("To nie jest liczba") : QString());
+}
+
+bool CorrectionPanel::AnyMarked() const {
+    return std::any_of(Numbers.begin(), Numbers.end(),
+                       [](const QLineEdit* e) { return e->property("notANumber").toBool(); });
 }
 
 void CorrectionPanel::MarkNumbers() {
@@ -128,7 +139,10 @@ void CorrectionPanel::AddButtons(QBoxLayout* layout, const char* accept, const c
     row->addStretch();
     layout->addLayout(row);
     connect(AcceptButton, &QPushButton::clicked, this, &CorrectionPanel::AcceptClick);
-    connect(CancelButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(CancelButton, &QPushButton::clicked, this, [this] {
+        hide();
+        emit FaultsCleared();
+    });
     connect(RestoreButton, &QPushButton::clicked, this, [this] { FillFromDefaults(); });
 }
 

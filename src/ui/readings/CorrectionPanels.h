@@ -43,6 +43,9 @@ signals:
     void Accepted();
     // Accept was refused; the fields not holding a number are marked.
     void Refused();
+    // Every field that was marked now holds a number (or the panel closed):
+    // a complaint about the marked fields no longer applies.
+    void FaultsCleared();
 
 protected:
     // Adds the three buttons in a row at the bottom of layout.
@@ -70,6 +73,7 @@ protected:
 private:
     void AcceptClick();
     void MarkNumber(QLineEdit* edit);
+    bool AnyMarked() const;
 
     QList<QLineEdit*> Numbers;
 };

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -70,12 +69,18 @@ QPixmap PaintIcon(int index) {
     return pixmap;
 }
 
-QValidator* ValidatorFor(int column, QObject* parent) {
-    // Empty clears the cell; otherwise the whole text must be a number, so
-    // that a mistyped letter cannot turn a reading into "no value".
-    static const QRegularExpression blows(R"(\s*\d{0,9}\s*)");
-    static const QRegularExpression decimal(R"(\s*(-?(\d{1,9}([.,]\d{0,9})?|[.,]\d{1,9}))?\s*)");
-    return new QRegularExpressionValidator(column == ColBlows ? blows : decimal, parent);
+} // namespace
+
+namespace {
+
+constexpr int Padding = 8; // px around a column's title or text
+
+// The width a column asks for: the one of its kind, or its whole title.
+int FullWidth(const ReadingsModel& readings, int column) {
+    const int kind = readings.ColumnKind(column);
+    const int title =
+        QFontMetrics(ReadingsModel::HeaderFont(kind)).horizontalAdvance(readings.ColumnTitle(column));
+    return std::max(ReadingsModel::ColumnWidth(kind), title + Padding);
 }
 
 } // namespace
@@ -114,7 +119,9 @@ QWidget* ReadingsDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     editor->setFrame(false);
     editor->setAlignment(Qt::AlignCenter);
     editor->setFont(index.data(Qt::FontRole).value<QFont>());
-    editor->setValidator(ValidatorFor(index.column(), editor));
+    // Nothing typed is refused while typing: the model refuses on Enter
+    // what the column cannot hold, marks the cell and says why, so that no
+    // keystroke vanishes unseen ("1.5" becoming 15).
     return editor;
 }
 
@@ -127,9 +134,8 @@ void ReadingsDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 void ReadingsDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
     auto* edit = qobject_cast<QLineEdit*>(editor);
-    // A half-typed number ("-") is dropped and the cell keeps its value; an
-    // unchanged text changes nothing and leaves the test unmodified.
-    if (!edit || !edit->hasAcceptableInput() || edit->text() == index.data(Qt::EditRole).toString())
+    // An unchanged text changes nothing and leaves the test unmodified.
+    if (!edit || edit->text() == index.data(Qt::EditRole).toString())
         return;
     model->setData(index, edit->text(), Qt::EditRole);
 }
@@ -193,6 +199,8 @@ void ReadingsGrid::setModel(QAbstractItemModel* newModel) {
     connect(newModel, &QAbstractItemModel::columnsInserted, this, widths);
     connect(newModel, &QAbstractItemModel::columnsRemoved, this, widths);
     connect(newModel, &QAbstractItemModel::modelReset, this, widths);
+    // The titles change with the language and the probe ("[N20]").
+    connect(newModel, &QAbstractItemModel::headerDataChanged, this, widths);
     ApplyColumnWidths();
 }
 
@@ -200,7 +208,7 @@ int ReadingsGrid::ContentWidth() const {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     if (auto* readings = qobject_cast<ReadingsModel*>(model()))
         for (int column = 0; column < readings->columnCount(); ++column)
-            width += ReadingsModel::ColumnWidth(readings->ColumnKind(column));
+            width += FullWidth(*readings, column);
     return width;
 }
 
@@ -210,7 +218,6 @@ void ReadingsGrid::ApplyColumnWidths() {
         return;
     const int columns = readings->columnCount();
     // What each column needs at least: its title and its widest usual text.
-    constexpr int Padding = 8; // px
     const auto count = static_cast<size_t>(columns);
     std::vector<int> widths(count), least(count);
     int total = 0, slack = 0;
@@ -220,7 +227,11 @@ void ReadingsGrid::ApplyColumnWidths() {
                               .horizontalAdvance(readings->ColumnTitle(column));
         const int text = QFontMetrics(ReadingsModel::CellFont(kind))
                              .horizontalAdvance(readings->WidestCellText(column));
-        widths[size_t(column)] = ReadingsModel::ColumnWidth(kind);
+        // A column is at least as wide as its whole title, in whatever font
+        // the header has now (Tahoma may not be there until a report has
+        // registered it): "Ilość uderzeń [N10]" and "[Nkor]" must both be
+        // read to be told apart.
+        widths[size_t(column)] = FullWidth(*readings, column);
         least[size_t(column)] = std::min(widths[size_t(column)], std::max(title, text) + Padding);
         total += widths[size_t(column)];
         slack += widths[size_t(column)] - least[size_t(column)];
@@ -271,6 +282,19 @@ QString ReadingsGrid::SelectionText() const {
     return text;
 }
 
+int ReadingsGrid::ClearSelection() {
+    if (!model() || !selectionModel())
+        return 0;
+    int cleared = 0;
+    // Only the cells that hold something typed: the depth and the computed
+    // columns stay, and an empty cell changes nothing.
+    for (const QModelIndex& cell : selectionModel()->selectedIndexes())
+        if ((cell.flags() & Qt::ItemIsEditable) && !cell.data(Qt::EditRole).toString().isEmpty() &&
+            model()->setData(cell, QString(), Qt::EditRole))
+            ++cleared;
+    return cleared;
+}
+
 int ReadingsGrid::CopySelection() {
     const QString text = SelectionText();
     if (text.isEmpty())
@@ -291,6 +315,27 @@ void ReadingsGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         CopySelection();
         return;
+    }
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        ClearSelection();
+        return;
+    }
+    // Tab walks the cells; Ctrl+Tab, or Tab at the last cell, goes on to the
+    // page's buttons instead of staying in the grid for ever.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        const bool forward = event->key() == Qt::Key_Tab;
+        const QModelIndex current = currentIndex();
+        const bool atEnd = model() && current.isValid() &&
+                           (forward ? current.row() == model()->rowCount() - 1 &&
+                                          current.column() == model()->columnCount() - 1
+                                    : current.row() == 0 && current.column() == 0);
+        if ((event->modifiers() & Qt::ControlModifier) || atEnd) {
+            event->accept();
+            QWidget::focusNextPrevChild(forward);
+            return;
+        }
     }
     QTableView::keyPressEvent(event);
 }

@@ -12,9 +12,8 @@
 QPixmap MsrIcon(int index);
 
 // Draws the cells of the readings grid (fill by depth, focus and selection
-// frames, the column's font) and edits them with a DecimalCommaEdit that
-// takes only what the column can hold: digits for the blow count, a decimal
-// number for the torques, speed and time. Empty text clears the cell.
+// frames, the column's font) and edits them with a DecimalCommaEdit; the
+// model refuses what the column cannot hold. Empty text clears the cell.
 class ReadingsDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -45,7 +44,8 @@ protected:
 // The readings grid `Tab1` as a spreadsheet: typing into a cell starts
 // editing it, Enter stores the value and moves one row down, Escape drops the
 // edit, Ctrl+V pastes a table (the page decides what that means), Ctrl+C
-// copies the selected cells as tab-separated lines.
+// copies the selected cells as tab-separated lines, Delete and Backspace
+// empty them; Ctrl+Tab, or Tab at the last cell, leaves the grid.
 class ReadingsGrid : public QTableView {
     Q_OBJECT
 public:
@@ -61,6 +61,9 @@ public:
     QString SelectionText() const;
     // Copies SelectionText to the clipboard; the number of cells copied.
     int CopySelection();
+    // Delete and Backspace: empties the selected cells that hold a typed
+    // value; the number of cells cleared.
+    int ClearSelection();
 
     // The width the columns ask for, with the frame and the scroll bar.
     int ContentWidth() const;

@@ -4,6 +4,7 @@
 #include "evaluation/BlowCounts.h"
 #include "evaluation/DynamicResistance.h"
 #include "evaluation/ReadingCell.h"
+#include "model/Depth.h"
 #include "model/Engine.h"
 #include "ui/widgets/Captions.h"
 
@@ -47,6 +48,9 @@ constexpr ColumnSpec ColumnTable[ColumnKinds] = {
 // clang-format on
 
 constexpr const char* GridFont = "Tahoma";
+// A cell that refused what was typed, and a blow count that is unusual.
+const QColor RefusedColour(255, 190, 190);
+const QColor UnusualColour(255, 215, 140);
 constexpr int GridPointSize = 8; // the header and the depth column
 
 bool ValidColumn(int kind) {
@@ -275,7 +279,15 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return CellText(index.row(), column, false);
     case Qt::BackgroundRole:
+        if (CellRefused(index.row(), column))
+            return QBrush(RefusedColour);
+        if (kind == ColBlows && !CellProblem(index.row(), column).isEmpty())
+            return QBrush(UnusualColour);
         return QBrush(kind == ColDepth ? FixedColour() : CellColour(GridRow(index.row()), kind));
+    case Qt::ToolTipRole: {
+        const QString problem = CellProblem(index.row(), column);
+        return problem.isEmpty() ? QVariant() : QVariant(problem);
+    }
     case Qt::FontRole:
         return CellFont(kind);
     case Qt::TextAlignmentRole:
@@ -285,15 +297,71 @@ QVariant ReadingsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+const ReadingsModel::Refusal* ReadingsModel::FindRefusal(int modelRow, int kind) const {
+    for (const Refusal& r : Refusals)
+        if (r.row == modelRow && r.kind == kind)
+            return &r;
+    return nullptr;
+}
+
+void ReadingsModel::ForgetRefusal(int modelRow, int kind) {
+    std::erase_if(Refusals,
+                  [&](const Refusal& r) { return r.row == modelRow && r.kind == kind; });
+}
+
+void ReadingsModel::ClearRefusals() {
+    Refusals.clear();
+}
+
+bool ReadingsModel::CellRefused(int modelRow, int column) const {
+    const Refusal* r = FindRefusal(modelRow, ColumnKind(column));
+    // A refusal is about the value the cell kept: once that changed (another
+    // edit, an import, another test) it no longer applies.
+    return r && r->kept == CellText(modelRow, column, false);
+}
+
+QString ReadingsModel::CellProblem(int modelRow, int column) const {
+    const int kind = ColumnKind(column);
+    if (CellRefused(modelRow, column))
+        return FindRefusal(modelRow, kind)->reason;
+    if (kind == ColBlows) {
+        const TMeasure* reading = Test().FindReading(GridRow(modelRow) * ReadingStep(Test()));
+        if (reading && reading->N > UnusualBlowCount(Test()))
+            return TrQ("Nietypowo duża liczba uderzeń - sprawdź odczyt") + " (" +
+                   TrQ("ponad") + " " + QString::number(UnusualBlowCount(Test())) + ")";
+    }
+    return {};
+}
+
 bool ReadingsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const int kind = ColumnKind(index.column());
     if (!index.isValid() || role != Qt::EditRole || !IsWritable(kind))
         return false;
+    const int row = index.row();
+    const std::string text = value.toString().toStdString();
+    if (!SetReadingCell(Test(), GridRow(row), kind, text)) {
+        // Nothing stored: the cell keeps its value and says why.
+        ForgetRefusal(row, kind);
+        QString reason;
+        if (kind == ColBlows && CheckBlowCount(Test(), text) == BlowCountCheck::AboveLimit)
+            reason = TrQ("Liczba uderzeń większa niż 1000");
+        else if (kind == ColBlows)
+            reason = TrQ("Liczba uderzeń musi być liczbą całkowitą, co najmniej 0");
+        else
+            reason = TrQ("To nie jest liczba");
+        reason += " (\"" + value.toString().trimmed() + "\"). " +
+                  TrQ("Komórka zachowała poprzednią wartość.");
+        Refusals.push_back({row, kind, reason, CellText(row, index.column(), false)});
+        emit dataChanged(index, index);
+        emit CellEdited(reason);
+        return false;
+    }
+    ForgetRefusal(row, kind);
     Engine.MarkModified();
-    SetReadingCell(Test(), GridRow(index.row()), kind, value.toString().toStdString());
     // A blow count changes its own NKor, a vane torque every vane result:
     // draw everything again.
     Refresh();
+    emit CellEdited(CellProblem(row, index.column()));
     return true;
 }
 

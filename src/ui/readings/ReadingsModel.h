@@ -87,6 +87,14 @@ public:
     // the column can shrink on a small screen.
     QString WidestCellText(int column) const;
 
+    // The explanation of a cell that refused what was typed into it, or
+    // warns about what it holds (an unusual blow count); empty otherwise.
+    // A refusal lasts while the cell still holds the value it kept.
+    QString CellProblem(int modelRow, int column) const;
+    bool CellRefused(int modelRow, int column) const;
+    // Forgets every refusal (another test, an import).
+    void ClearRefusals();
+
     // By ReadingsColumn (ColumnKind of a model column).
     static bool IsWritable(int kind);
     static bool IsComputed(int kind);
@@ -98,7 +106,22 @@ public:
     // Fill of the fixed cells: the header row and the depth column.
     static QColor FixedColour();
 
+signals:
+    // After an edit: the refusal or warning to show in the status bar, or
+    // an empty text when the value went in without remark.
+    void CellEdited(const QString& problem);
+
 private:
+    // A refused edit: the cell, why, and the text the cell kept.
+    struct Refusal {
+        int row;
+        int kind;
+        QString reason;
+        QString kept;
+    };
+    const Refusal* FindRefusal(int modelRow, int kind) const;
+    void ForgetRefusal(int modelRow, int kind);
+
     TProtocol& Test() const;
 
     // The texts that follow the language, looked up once per refresh
@@ -115,4 +138,5 @@ private:
     std::vector<int> Kinds; // ReadingsColumn of each model column
     QString SpeedUnit;      // after the speed, "obr/min"
     QStringList Titles;     // of the columns shown
+    std::vector<Refusal> Refusals;
 };

@@ -24,10 +24,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,14 +56,34 @@ ReadingsPage::ReadingsPage(TEngine& engine, std::function<void(const QString&)> 
                            QWidget* parent)
     : QWidget(parent), Engine(engine), StatusText(std::move(statusText)) {
     setObjectName("ReadingsPage");
-    auto* layout = new QVBoxLayout(this);
+    // The page scrolls rather than widen the window: on a 1024 x 768 screen
+    // a vane test's grid with both correction panels open does not fit, and
+    // a window that grows past the screen loses its edge and its buttons.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    Scroll = new QScrollArea(this);
+    Scroll->setObjectName("ReadingsScroll");
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Scroll->setWidgetResizable(true);
+    outer->addWidget(Scroll);
+    auto* content = new QWidget(Scroll);
+    content->setObjectName("ReadingsContent");
+    Scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(6, 6, 6, 6);
     BuildExchangeRow(layout);
 
     Model = new ReadingsModel(Engine, this);
-    Tab1 = new ReadingsGrid(this);
+    Tab1 = new ReadingsGrid(content);
     Tab1->setModel(Model);
     connect(Tab1, &ReadingsGrid::PasteRequested, this, [this] { PasteFromClipboard(); });
+    connect(Model, &ReadingsModel::CellEdited, this, [this](const QString& problem) {
+        // A refusal or warning stays in the status bar until the next edit
+        // of the grid goes in without one.
+        if (!problem.isEmpty() || GridProblemShown)
+            StatusText(problem);
+        GridProblemShown = !problem.isEmpty();
+    });
     connect(Tab1, &ReadingsGrid::CellsCopied, this, [this](int count) {
         StatusText(TrQ("Skopiowano do schowka komórek") + ": " + QString::number(count));
     });
@@ -75,17 +97,22 @@ ReadingsPage::ReadingsPage(TEngine& engine, std::function<void(const QString&)> 
     Refresh();
 }
 
-ReadingsPage::~ReadingsPage() = default;
+ReadingsPage::~ReadingsPage() {
+    // A cell editor still open commits as the grid goes; what it says then
+    // has no status bar left to go to.
+    disconnect(Model, nullptr, this, nullptr);
+}
 
 void ReadingsPage::BuildExchangeRow(QBoxLayout* layout) {
-    auto* row = new QHBoxLayout;
+    // The title above the four buttons: in one row they need more than a
+    // 1024-pixel screen leaves beside the section buttons.
     auto* title = new QLabel(this);
     title->setObjectName("ReadingsTitle");
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    row->addWidget(title);
-    row->addSpacing(16);
+    layout->addWidget(title);
+    auto* row = new QHBoxLayout;
     struct ExchangeButton {
         const char* name;
         QStyle::StandardPixmap icon;
@@ -130,9 +157,16 @@ void ReadingsPage::BuildCorrectionArea(QBoxLayout* layout) {
     connect(sBitBtn4, &QPushButton::clicked, CPanel2, &CorrectionPanel::Toggle);
     for (CorrectionPanel* panel :
          {static_cast<CorrectionPanel*>(CPanel), static_cast<CorrectionPanel*>(CPanel2)}) {
-        connect(panel, &CorrectionPanel::Accepted, this, &ReadingsPage::CorrectionsChanged);
-        connect(panel, &CorrectionPanel::Refused, this,
-                [this] { StatusText(TrQ("Popraw wartości zaznaczone na czerwono")); });
+        connect(panel, &CorrectionPanel::Accepted, this, [this] {
+            ClearPanelComplaint();
+            CorrectionsChanged();
+        });
+        connect(panel, &CorrectionPanel::Refused, this, [this] {
+            StatusText(TrQ("Popraw wartości zaznaczone na czerwono"));
+            PanelProblemShown = true;
+        });
+        // The complaint goes with the fault, not with the next message.
+        connect(panel, &CorrectionPanel::FaultsCleared, this, &ReadingsPage::ClearPanelComplaint);
     }
 
     auto* area = new QVBoxLayout;
@@ -146,7 +180,7 @@ void ReadingsPage::BuildCorrectionArea(QBoxLayout* layout) {
     area->addLayout(Panels);
     area->addStretch();
     layout->addLayout(area);
-    Arrange(false);
+    Arrange(false, true);
 }
 
 void ReadingsPage::BuildResistanceControls() {
@@ -166,8 +200,9 @@ void ReadingsPage::BuildResistanceControls() {
     connect(ExportResultsButton, &QPushButton::clicked, this, &ReadingsPage::ExportResultsClick);
 }
 
-void ReadingsPage::Arrange(bool beside) {
+void ReadingsPage::Arrange(bool beside, bool panelsInRow) {
     SideBySide = beside;
+    PanelsInRow = panelsInRow;
     // Beside the grid: the switches, then the open panels, in one column.
     // Below it: each switch beside the button of the other panel, the open
     // panels side by side.
@@ -183,11 +218,13 @@ void ReadingsPage::Arrange(bool beside) {
     Switches->addWidget(CorrectN2, 1, 0);
     Switches->addWidget(sBitBtn4, beside ? 2 : 0, beside ? 0 : 1, Qt::AlignLeft);
     Switches->addWidget(SetCustomCorrectParams, beside ? 3 : 1, beside ? 0 : 1, Qt::AlignLeft);
-    Switches->addWidget(ShowResistance, beside ? 4 : 0, beside ? 0 : 2);
-    Switches->addWidget(EquipmentButton, beside ? 5 : 1, beside ? 0 : 2, Qt::AlignLeft);
-    Switches->addWidget(ExportResultsButton, beside ? 6 : 1, beside ? 0 : 3, Qt::AlignLeft);
+    // Below the grid in two columns, not four: four of these texts side by
+    // side are wider than a 1024-pixel screen.
+    Switches->addWidget(ShowResistance, beside ? 4 : 2, 0);
+    Switches->addWidget(EquipmentButton, beside ? 5 : 3, 0, Qt::AlignLeft);
+    Switches->addWidget(ExportResultsButton, beside ? 6 : 2, beside ? 0 : 1, Qt::AlignLeft);
     Body->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    Panels->setDirection(beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    Panels->setDirection(panelsInRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     // Below, the grid takes the height; beside, the room the grid's columns
     // leave goes to the trailing space.
     Body->setStretch(2, beside ? 1 : 0);
@@ -203,11 +240,19 @@ void ReadingsPage::ArrangeForWidth() {
           static_cast<QWidget*>(ShowResistance), static_cast<QWidget*>(EquipmentButton),
           static_cast<QWidget*>(ExportResultsButton)})
         side = std::max(side, w->sizeHint().width());
-    const QMargins margins = layout()->contentsMargins();
+    const QMargins margins = Scroll->widget()->layout()->contentsMargins();
+    // The page's own width: the scroll area's viewport follows it only once
+    // the layout has run, after this resize.
     const int room = width() - margins.left() - margins.right();
     const bool beside = Tab1->ContentWidth() + Body->spacing() + side <= room;
-    if (beside != SideBySide || (beside && Tab1->minimumWidth() != Tab1->ContentWidth()))
-        Arrange(beside);
+    // Below the grid the two panels go side by side where they fit, else
+    // one under the other (the page scrolls) rather than past the screen.
+    const bool panelsInRow = !beside && CPanel->sizeHint().width() + Panels->spacing() +
+                                                CPanel2->sizeHint().width() <=
+                                            room;
+    if (beside != SideBySide || panelsInRow != PanelsInRow ||
+        (beside && Tab1->minimumWidth() != Tab1->ContentWidth()))
+        Arrange(beside, panelsInRow);
 }
 
 void ReadingsPage::resizeEvent(QResizeEvent* event) {
@@ -288,6 +333,13 @@ void ReadingsPage::FocusGrid() {
     Tab1->setFocus(Qt::OtherFocusReason);
 }
 
+void ReadingsPage::ClearPanelComplaint() {
+    if (!PanelProblemShown)
+        return;
+    PanelProblemShown = false;
+    StatusText(QString());
+}
+
 void ReadingsPage::CorrectionBoxClicked(QCheckBox* box) {
     // At most one of the pair is on: IBPG (1), the user's coefficients (2),
     // or neither (0).
@@ -309,7 +361,23 @@ void ReadingsPage::CorrectionsChanged() {
 
 void ReadingsPage::Imported(const QString& source) {
     Engine.MarkModified();
+    Model->ClearRefusals();
     Refresh();
+    // The grid shows the first imported row, wherever it was scrolled to.
+    const TProtocol& test = *Engine.Protocol;
+    double shallowest = -1;
+    for (int i = 0; i < test.Measures.Count(); ++i) {
+        const double depth = test.Measures.Get(i)->Depth;
+        if (shallowest < 0 || depth < shallowest)
+            shallowest = depth;
+    }
+    if (shallowest >= 0) {
+        const int row = std::clamp(int(std::lround(shallowest / ReadingStep(test))) - 1, 0,
+                                   Model->rowCount() - 1);
+        const QModelIndex cell = Model->index(row, ColBlows);
+        Tab1->setCurrentIndex(cell);
+        Tab1->scrollTo(cell, QAbstractItemView::PositionAtTop);
+    }
     QString text =
         TrQ("Wczytano odczytów") + ": " + QString::number(Engine.Protocol->Measures.Count());
     if (!source.isEmpty())

@@ -11,6 +11,7 @@ class QFileDialog;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class ReadingsGrid;
 class ReadingsModel;
 class TEngine;
@@ -86,12 +87,14 @@ private:
     // The switches and panels go beside the grid when the page is wide
     // enough for both (a 4-column test, a wide screen), else below it.
     void ArrangeForWidth();
-    void Arrange(bool beside);
+    void Arrange(bool beside, bool panelsInRow);
     void BuildDialogs();
     // CorrectN and CorrectN2 behave as a pair of which at most one is on.
     void CorrectionBoxClicked(QCheckBox* box);
     // Recomputes NKor after a change of the correction settings.
     void CorrectionsChanged();
+    // Takes a correction panel's complaint off the status bar.
+    void ClearPanelComplaint();
     // After a successful import: modified, redrawn, counted in the status bar.
     void Imported(const QString& source);
     void ReportImportFailure(const TableImportResult& result, const QString& source);
@@ -99,8 +102,12 @@ private:
 
     TEngine& Engine;
     std::function<void(const QString&)> StatusText;
+    QScrollArea* Scroll = nullptr;   // the page's content, when it is larger than the page
     QBoxLayout* Body = nullptr;      // the grid, then the correction area
     QGridLayout* Switches = nullptr; // CorrectN, CorrectN2 and the panel buttons
     QBoxLayout* Panels = nullptr;    // CPanel and CPanel2
     bool SideBySide = false;
+    bool PanelsInRow = true; // CPanel and CPanel2 side by side
+    bool GridProblemShown = false;  // the status bar shows a cell's refusal
+    bool PanelProblemShown = false; // ... or a correction panel's
 };

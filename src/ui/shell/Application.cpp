@@ -43,6 +43,8 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
         DetectLanguage(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(),
                        LanguageIdFromLocaleName(QLocale::system().name().toStdString()));
         SetLanguageChangedHandler(ApplyAll);
+        // Qt's own dialogs in the detected language from the first one.
+        UseQtTranslations();
         // The report's Tahoma is registered by the drawing back-end when a
         // report first draws text, not here: the window does not use it.
         // 2.-3. The splash, shown and painted, at 10.

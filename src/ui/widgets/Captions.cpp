@@ -1,11 +1,15 @@
 #include "ui/widgets/Captions.h"
 
 #include "base/Text.h"
+#include "i18n/Localization.h"
 #include "i18n/Translate.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -87,9 +91,38 @@ void SetItems(QObject* control, std::string_view list) {
     combo->setCurrentIndex(current);
 }
 
+QLocale InterfaceLocale() {
+    return CurrentLanguage() == "EN" ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                     : QLocale(QLocale::Polish, QLocale::Poland);
+}
+
+bool UseQtTranslations() {
+    if (!qApp)
+        return false;
+    // One translator for the program's life, emptied and refilled on each
+    // switch; installing it again tells every widget the language changed.
+    static QTranslator* translator = nullptr;
+    if (!translator)
+        translator = new QTranslator(qApp);
+    QCoreApplication::removeTranslator(translator);
+    bool served = true;
+    if (CurrentLanguage() == "PL") {
+        served = translator->load(QLocale(QLocale::Polish), "qtbase", "_",
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (served)
+            QCoreApplication::installTranslator(translator);
+    }
+    const QLocale names = InterfaceLocale();
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(w))
+            calendar->setLocale(names);
+    return served;
+}
+
 void ApplyAll() {
     if (!qApp)
         return;
+    UseQtTranslations();
     const QWidgetList windows = QApplication::topLevelWidgets();
     // The main window (the one without a parent window) first, as it is
     // created first; its dialogs follow.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <string_view>
@@ -38,4 +39,16 @@ public:
 
 // Re-captions every window that exists now (windows not yet created are
 // skipped): the main window first, then every other translatable window.
+// Qt's own texts (file, print and page-setup dialogs, context menus of text
+// fields) and the calendars follow too (UseQtTranslations).
 void ApplyAll();
+
+// Loads Qt's own translations for the interface language (Debian's
+// qt6-translations-l10n, from QLibraryInfo's translations folder) and gives
+// every calendar the language's month and day names. English needs no
+// file: it is the language of Qt's sources. True when the language is
+// served (a missing file leaves Qt's texts English and returns false).
+bool UseQtTranslations();
+// The locale whose names (months, days) a calendar shows in the interface
+// language. Numbers keep the decimal comma whatever the language.
+QLocale InterfaceLocale();
