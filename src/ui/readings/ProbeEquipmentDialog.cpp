@@ -244,14 +244,10 @@ void ProbeEquipmentDialog::AcceptClick() {
         // The same figure changed elsewhere: nothing is written. The window
         // takes the store as it is now, so that OK again (the user's
         // figures still typed) replaces those figures knowingly.
-        TVrDialog message;
-        message.Title = TrQ("Wystąpił problem");
-        message.Message = msWarning;
-        message.Buttons = ButtonSet{btOK};
-        message.Text =
+        Ask::Warning(
+            this, TrQ("Wystąpił problem"),
             TrQ("Ustawień sprzętu nie zapisano, bo w międzyczasie zmieniono je w innym oknie.") +
-            "\n" + QDir::toNativeSeparators(Q(path)) + "\n" + Q(saved.error);
-        message.Execute();
+                "\n" + QDir::toNativeSeparators(Q(path)) + "\n" + Q(saved.error));
         LoadEquipmentStore(path, Engine.Equipment);
         return;
     }
