@@ -30,7 +30,14 @@ fi
 werror=OFF
 if [ "${CI:-}" = "true" ]; then werror=ON; fi
 
-cmake -S "$here" -B "$build_dir" -G Ninja \
+# A compiler cache, where one is installed, makes rebuilds of other checkouts
+# cheap; the build does not need it.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
+cmake -S "$here" -B "$build_dir" -G Ninja "${launcher[@]}" \
     -DCMAKE_BUILD_TYPE="${QUISTRA_BUILD_TYPE:-RelWithDebInfo}" \
     -DQUISTRA_WERROR="$werror" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"
