@@ -9,7 +9,7 @@ build_dir="${QUISTRA_BUILD_DIR:-$here/build}"
 
 packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev
           libbenchmark-dev clang-14 libclang-rt-14-dev poppler-utils xvfb xauth
-          fonts-dejavu-core fonts-wine libproj-dev proj-data
+          fonts-dejavu-core fonts-wine libproj-dev proj-data qt6-translations-l10n
           dpkg-dev file desktop-file-utils lintian)
 
 missing=()
