@@ -1,5 +1,7 @@
 #include "report/LayerResultsTable.h"
 
+#include "report/ResultsTable.h"
+
 #include "base/Numbers.h"
 #include "evaluation/Verification.h"
 #include "report/LayerParameterTexts.h"
@@ -68,10 +70,10 @@ void LayerResultsTable::AddTest(TProtocol& test, std::string_view label) {
         const TGeoProfileItem& layer = *test.Profile.Layer(i);
         const LayerParameters& p = parameters[i];
         std::vector<std::string> fields = {
-            std::string(label),
+            SpreadsheetText(label),
             Decimal(layer.Start, DepthDecimals),
             Decimal(layer.Start + layer.Size, DepthDecimals),
-            SoilSymbolPlainText(layer.Name),
+            SpreadsheetText(SoilSymbolPlainText(layer.Name)),
             std::to_string(p.Stats.Count),
         };
         for (const SampleStatistics* s : {&p.Stats.Blows, &p.Stats.Corrected}) {

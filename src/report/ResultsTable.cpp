@@ -41,6 +41,12 @@ std::vector<std::string> HeaderFields(const TextLanguage& language) {
     };
 }
 
+std::string Count(int value) {
+    return value >= 0 ? std::to_string(value) : std::string();
+}
+
+} // namespace
+
 // A text cell that a spreadsheet would run as a formula when the table is
 // opened ("=HYPERLINK(...)", "@SUM(...)", "+cmd", a tab or CR in front that
 // some import anyway) starts with an apostrophe, so it is shown as the text it
@@ -70,12 +76,6 @@ std::string SpreadsheetText(std::string_view text) {
     const bool plainNumber = digits && (cell.back() >= '0' && cell.back() <= '9');
     return plainNumber ? cell : "'" + cell;
 }
-
-std::string Count(int value) {
-    return value >= 0 ? std::to_string(value) : std::string();
-}
-
-} // namespace
 
 ResultsTable::ResultsTable(const ResultsTableFormat& format, const TextLanguage& language,
                            const ProbeEquipmentSet& equipment)

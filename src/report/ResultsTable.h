@@ -33,6 +33,12 @@ struct ResultsTableFormat {
     bool ByteOrderMark = true;
 };
 
+// A text cell as a spreadsheet will show it and never run it: text that
+// begins like a formula (=, +, -, @, tab, CR) and is not a plain number gets
+// a leading apostrophe; NUL bytes are dropped. Numbers are left as they are.
+std::string SpreadsheetText(std::string_view text);
+
+
 class ResultsTable {
 public:
     ResultsTable(const ResultsTableFormat& format, const TextLanguage& language,

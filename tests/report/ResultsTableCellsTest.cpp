@@ -1,5 +1,6 @@
 // Text cells of the results table that a spreadsheet would run as formulas.
 
+#include "report/LayerResultsTable.h"
 #include "report/ResultsTable.h"
 
 #include "TestDocument.h"
@@ -50,4 +51,17 @@ TEST(ResultsTableCells, TextThatASpreadsheetWouldRunIsNeutralisedNumbersAreNot) 
         EXPECT_EQ(row[1], "0,10");  // numbers as they are
         EXPECT_EQ(row[7], "'=1+1"); // the layer symbol is text too
     }
+}
+
+// The table of layers takes the same label and layer symbol: the same rule.
+TEST(ResultsTableCells, TheTableOfLayersNeutralisesItsTextCellsToo) {
+    TestDocument doc;
+    doc.ProfileEnd(2.0).Layer({.start = 0, .name = "@1+1"}).Reading(0.1, 5);
+    LayerResultsTable table({}, TextLanguage::Polish(), LayerParameterOptions());
+    table.AddTest(*doc, "=cmd");
+    const std::vector<std::string> row = FirstRow(table.Text());
+    ASSERT_GE(row.size(), 4u);
+    EXPECT_EQ(row[0], "'=cmd");
+    EXPECT_EQ(row[1], "0,00"); // numbers as they are
+    EXPECT_EQ(row[3], "'@1+1");
 }
