@@ -38,7 +38,6 @@ struct ResultsTableFormat {
 // a leading apostrophe; NUL bytes are dropped. Numbers are left as they are.
 std::string SpreadsheetText(std::string_view text);
 
-
 class ResultsTable {
 public:
     ResultsTable(const ResultsTableFormat& format, const TextLanguage& language,
