@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // An owning list of elements kept by pointer, so an element's address stays
@@ -13,8 +15,27 @@ public:
     static constexpr int GrowBy = 10;
 
     TVrList() { items_.reserve(GrowBy); }
-    TVrList(const TVrList&) = delete;
-    TVrList& operator=(const TVrList&) = delete;
+
+    // A copy owns copies of the elements (and keeps the capacity). Only for
+    // plain element types: copying a polymorphic element through its base
+    // would slice it, so lists of those stay non-copyable.
+    TVrList(const TVrList& other)
+        requires(std::is_copy_constructible_v<T> && !std::is_polymorphic_v<T>)
+        : capacity_(other.capacity_) {
+        items_.reserve(static_cast<size_t>(std::max(capacity_, GrowBy)));
+        for (const std::unique_ptr<T>& item : other.items_)
+            items_.push_back(std::make_unique<T>(*item));
+    }
+    TVrList& operator=(const TVrList& other)
+        requires(std::is_copy_constructible_v<T> && !std::is_polymorphic_v<T>)
+    {
+        if (this != &other) {
+            TVrList copy(other); // all or nothing: a failed copy leaves this list as it was
+            std::swap(items_, copy.items_);
+            std::swap(capacity_, copy.capacity_);
+        }
+        return *this;
+    }
 
     // Appends and takes ownership; returns the element.
     T* Add(std::unique_ptr<T> item) {

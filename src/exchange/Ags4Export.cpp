@@ -490,7 +490,7 @@ std::string FirstEmptyRequired(const std::map<std::string, Ags4Group>& groups) {
 
 } // namespace
 
-Ags4Source StandardAgs4Source(TProtocol& test, std::string name) {
+Ags4Source StandardAgs4Source(const TProtocol& test, std::string name) {
     return Ags4Source{&test, std::move(name), StandardEquipment(test.ProbeType)};
 }
 
@@ -513,8 +513,11 @@ Ags4Export ExportAgs4(std::span<const Ags4Source> tests, const Ags4Options& opti
 
     TestWriter writer(groups, options.Language, FirstOf(tests, &TProtocol::TestSite), out);
     for (size_t i = 0; i < tests.size(); ++i) {
-        Verify(*tests[i].Test);
-        writer.Write(tests[i], Label(tests, i, options.Language));
+        TProtocol evaluated = *tests[i].Test;
+        Verify(evaluated);
+        Ags4Source source = tests[i];
+        source.Test = &evaluated;
+        writer.Write(source, Label(tests, i, options.Language));
     }
     bool lossy = false;
     WriteProject(groups.at("PROJ"), tests, projectId, options.Language, &lossy);

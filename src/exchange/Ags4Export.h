@@ -40,9 +40,10 @@ inline constexpr size_t MaxAgs4IdChars = 100;
 
 // One test to export.
 struct Ags4Source {
-    // Verified by the export, as before a report, so the vane shear results
-    // are those of the test's current data.
-    TProtocol* Test = nullptr;
+    // Read only: the export verifies a copy of it, as before a report, so
+    // the results written are those of the test's current data while the
+    // test itself stays as it was lent.
+    const TProtocol* Test = nullptr;
     // What the messages call the test (its file name); may be empty.
     std::string Name;
     // The rig's figures for DPRG; none for a test whose probe type is not
@@ -73,4 +74,4 @@ struct Ags4Export : Result {
 Ags4Export ExportAgs4(std::span<const Ags4Source> tests, const Ags4Options& options);
 
 // The source of one test with the standard equipment of its probe type.
-Ags4Source StandardAgs4Source(TProtocol& test, std::string name);
+Ags4Source StandardAgs4Source(const TProtocol& test, std::string name);

@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "base/Values.h"
 
+#include <unordered_map>
+
 void TGeoProfileItem::SetNameFromLines(const std::vector<std::string>& lines) {
     // A "#" goes before a line only once there is text: leading empty memo
     // lines vanish, an empty line in the middle leaves "##".
@@ -24,6 +26,40 @@ std::string TGeoProfileItem::NameAsText() const {
             text += c;
     }
     return text;
+}
+
+namespace {
+
+// The layers of `copy` were copied from those of `original` in the same
+// order, so their Next links still point into `original`: point each at the
+// copy of the layer it named. A link to a layer outside the profile (none
+// that Normalize made) becomes none rather than a pointer into another test.
+void RelinkCopiedLayers(TGeoProfile& copy, const TGeoProfile& original) {
+    std::unordered_map<const TGeoProfileItem*, TGeoProfileItem*> copyOf;
+    for (int i = 0; i < original.Count(); ++i)
+        copyOf.emplace(original.Layer(i), copy.Layer(i));
+    for (TGeoProfileItem& layer : copy.Items) {
+        const auto it = layer.Next ? copyOf.find(layer.Next) : copyOf.end();
+        layer.Next = it == copyOf.end() ? nullptr : it->second;
+    }
+}
+
+} // namespace
+
+TGeoProfile::TGeoProfile(const TGeoProfile& other)
+    : Items(other.Items), Water1(other.Water1), Water2(other.Water2), End(other.End) {
+    RelinkCopiedLayers(*this, other);
+}
+
+TGeoProfile& TGeoProfile::operator=(const TGeoProfile& other) {
+    if (this == &other)
+        return *this;
+    Items = other.Items;
+    RelinkCopiedLayers(*this, other);
+    Water1 = other.Water1;
+    Water2 = other.Water2;
+    End = other.End;
+    return *this;
 }
 
 TGeoProfileItem* TGeoProfile::AddLayer(std::unique_ptr<TGeoProfileItem> layer) {

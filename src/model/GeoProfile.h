@@ -58,6 +58,9 @@ public:
 class TGeoProfile {
 public:
     TGeoProfile() = default;
+    // A copy owns copies of the layers; their Next links point at the copies.
+    TGeoProfile(const TGeoProfile& other);
+    TGeoProfile& operator=(const TGeoProfile& other);
 
     TVrList<TGeoProfileItem> Items;
     double Water1 = NoValue; // m, first water level (used by the corrections and ISO rules)

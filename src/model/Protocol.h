@@ -51,8 +51,11 @@ using ConstVaneEquipment = VaneEquipmentOf<true>;
 class TProtocol {
 public:
     TProtocol();
-    TProtocol(const TProtocol&) = delete;
-    TProtocol& operator=(const TProtocol&) = delete;
+    // A copy is a test of its own: its readings and layers are copies (the
+    // layers linked among themselves), nothing is shared with the original.
+    // What evaluates a test it was only lent (an export, a table) works on one.
+    TProtocol(const TProtocol&) = default;
+    TProtocol& operator=(const TProtocol&) = default;
 
     TVrList<TMeasure> Measures;
     TGeoProfile Profile;

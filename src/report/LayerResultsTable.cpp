@@ -61,7 +61,10 @@ std::string LayerResultsTable::Decimal(double value, int decimals) const {
                                       : FormatFixedPoint(value, 0, decimals);
 }
 
-void LayerResultsTable::AddTest(TProtocol& test, std::string_view label) {
+void LayerResultsTable::AddTest(const TProtocol& lent, std::string_view label) {
+    // The rows hold what the verification derives now, from a copy: the
+    // caller's test stays as it was.
+    TProtocol test = lent;
     Verify(test);
     const std::vector<LayerParameters> parameters = EvaluateLayerParameters(test, options_);
     const std::string yes = language_.Translate("tak");

@@ -22,8 +22,9 @@ public:
     LayerResultsTable(const ResultsTableFormat& format, const TextLanguage& language,
                       const LayerParameterOptions& options);
 
-    // Verifies the test and appends a row for each of its layers.
-    void AddTest(TProtocol& test, std::string_view label);
+    // Appends a row for each of the test's layers, with what a verification
+    // derives from its data now (run on a copy: the test is not changed).
+    void AddTest(const TProtocol& test, std::string_view label);
 
     int RowCount() const { return rows_; }
     std::string Text() const;

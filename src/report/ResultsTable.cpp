@@ -111,7 +111,10 @@ std::string ResultsTable::Decimal(double value, int decimals) const {
                                       : FormatFixedPoint(value, 0, decimals);
 }
 
-void ResultsTable::AddTest(TProtocol& test, std::string_view label) {
+void ResultsTable::AddTest(const TProtocol& lent, std::string_view label) {
+    // The rows hold what the verification derives now, from a copy: the
+    // caller's test stays as it was.
+    TProtocol test = lent;
     Verify(test);
     std::vector<const TMeasure*> readings;
     for (const TMeasure& m : test.Measures)

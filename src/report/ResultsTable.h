@@ -43,10 +43,10 @@ public:
     ResultsTable(const ResultsTableFormat& format, const TextLanguage& language,
                  const ProbeEquipmentSet& equipment);
 
-    // Verifies the test, so that the rows hold what it derives now, and
-    // appends a row for each of its readings in depth order. label is the
-    // first column of its rows.
-    void AddTest(TProtocol& test, std::string_view label);
+    // Appends a row for each of the test's readings in depth order, with
+    // what a verification derives from its data now (run on a copy: the test
+    // itself is not changed). label is the first column of its rows.
+    void AddTest(const TProtocol& test, std::string_view label);
 
     int RowCount() const { return rows_; }
     // The header line and the rows, each ended by CR LF, after the

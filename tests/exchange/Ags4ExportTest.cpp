@@ -1,6 +1,9 @@
 #include "Ags4TestSupport.h"
+#include "EvaluatedFields.h"
 
+#include "base/Version.h"
 #include "evaluation/ReadingCell.h"
+#include "evaluation/Verification.h"
 #include "exchange/Ags4Table.h"
 #include "exchange/SoilDescription.h"
 
@@ -48,6 +51,36 @@ TEST(Ags4Export, TheFourSamplesMakeOneValidFile) {
     EXPECT_EQ(abbr.size(), codes.size());
 }
 
+// The export evaluates copies: the tests lent to it come back as they were,
+// stored fields and derived values alike, and the file holds what a
+// verification derives from their data now.
+TEST(Ags4Export, LeavesTheTestsItIsLentAsTheyWere) {
+    const auto engines = AllSamples();
+    // As a window holds a test between an edit and the next verification: a
+    // count changed and the derived values still those of the old one.
+    TProtocol& fvt = *engines[2]->Protocol;
+    ASSERT_NE(fvt.FindReading(2.5), nullptr);
+    fvt.FindReading(2.5)->N = 30;
+    fvt.Errors = "stale";
+    std::vector<std::string> bytes, evaluated;
+    for (const auto& engine : engines) {
+        bytes.push_back(EncodeTest(*engine));
+        evaluated.push_back(EvaluatedFieldsText(*engine->Protocol));
+    }
+
+    const Ags4Export out = ExportEngines(engines);
+    ASSERT_TRUE(out.ok) << out.error;
+    for (size_t i = 0; i < engines.size(); ++i) {
+        EXPECT_EQ(EncodeTest(*engines[i]), bytes[i]) << SampleNames[i];
+        EXPECT_EQ(EvaluatedFieldsText(*engines[i]->Protocol), evaluated[i]) << SampleNames[i];
+    }
+
+    for (const auto& engine : engines)
+        Verify(*engine->Protocol);
+    EXPECT_NE(EvaluatedFieldsText(fvt), evaluated[2]) << "the fixture was not stale";
+    EXPECT_EQ(ExportEngines(engines).Text, out.Text);
+}
+
 // The file of one sample, reviewed and kept. Written anew with
 // QUISTRA_UPDATE_GOLDEN=1 (then review its diff before committing).
 TEST(Ags4Export, OneSampleMatchesTheReviewedFile) {
@@ -93,7 +126,7 @@ TEST(Ags4Export, ATestWithoutReadingsIsStillAValidFile) {
     EXPECT_EQ(Value(out.Text, "LOCA", 0, "LOCA_FDEP"), "");
     // What the test does not say stays empty; the required fields say so.
     EXPECT_EQ(Value(out.Text, "TRAN", 0, "TRAN_RECV"), "b/d");
-    EXPECT_EQ(Value(out.Text, "TRAN", 0, "TRAN_PROD"), "Ardelven Quistra 2.42");
+    EXPECT_EQ(Value(out.Text, "TRAN", 0, "TRAN_PROD"), std::string("Ardelven Quistra ") + ProgramVersion);
     EXPECT_EQ(Value(out.Text, "TRAN", 0, "TRAN_DATE"), "2024-06-14");
 }
 

@@ -101,6 +101,56 @@ TEST(GeoProfile, NormalizeSortsAndSizesLayers) {
     }
 }
 
+// A copy of a test shares nothing with it: readings and layers are copies,
+// and the layers' Next links run through the copy's own layers.
+TEST(Protocol, ACopyIsATestOfItsOwn) {
+    TProtocol original;
+    original.TestNumber = "SD-1";
+    original.Sheet.SetNorm(EvaluationNorm::ISO);
+    original.Profile.End = 4.0;
+    original.Profile.Water1 = 1.2;
+    for (double start : {2.0, 0.0, 1.0})
+        original.Profile.AddLayer(std::make_unique<TGeoProfileItem>(start, "P", 0));
+    original.AddReading(0.1, 5, NoValue);
+    original.AddReading(0.2, 7, 12.5);
+
+    const TProtocol copy(original);
+    EXPECT_EQ(copy.TestNumber, "SD-1");
+    EXPECT_EQ(copy.Sheet.Norm, EvaluationNorm::ISO);
+    EXPECT_FALSE(copy.Sheet.SupportsFVT);
+    EXPECT_EQ(copy.Profile.End, 4.0);
+    EXPECT_EQ(copy.Profile.Water1, 1.2);
+    ASSERT_EQ(copy.Profile.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(copy.Profile.Layer(i), original.Profile.Layer(i));
+        EXPECT_EQ(copy.Profile.Layer(i)->Start, original.Profile.Layer(i)->Start);
+        EXPECT_EQ(copy.Profile.Layer(i)->Size, original.Profile.Layer(i)->Size);
+        EXPECT_EQ(copy.Profile.Layer(i)->Next, copy.Profile.Layer(i + 1)) << i;
+    }
+    ASSERT_EQ(copy.Measures.Count(), 2);
+    EXPECT_NE(copy.FindReading(0.2), original.FindReading(0.2));
+    EXPECT_EQ(copy.FindReading(0.2)->Torque, 12.5);
+
+    TProtocol changed(original);
+    changed.FindReading(0.1)->N = 40;
+    changed.Profile.Layer(0)->Name = "G";
+    changed.Profile.Clear();
+    EXPECT_EQ(original.FindReading(0.1)->N, 5);
+    EXPECT_EQ(original.Profile.Layer(0)->Name, "P");
+    EXPECT_EQ(original.Profile.Layer(0)->Next, original.Profile.Layer(1));
+
+    // Assignment replaces the whole test, links included.
+    TProtocol other;
+    other.AddReading(5.0, 1, NoValue);
+    other.Profile.AddLayer(std::make_unique<TGeoProfileItem>(0.0, "Gleba", 0));
+    other = original;
+    EXPECT_EQ(other.Measures.Count(), 2);
+    EXPECT_EQ(other.FindReading(5.0), nullptr);
+    ASSERT_EQ(other.Profile.Count(), 3);
+    EXPECT_EQ(other.Profile.Layer(0)->Next, other.Profile.Layer(1));
+    EXPECT_EQ(other.Profile.Layer(2)->Next, nullptr);
+}
+
 TEST(GeoProfileItem, NameLines) {
     TGeoProfileItem item(0, "", 0);
     item.SetNameFromLines({"P[d]", "Pg"});

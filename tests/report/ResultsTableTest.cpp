@@ -1,8 +1,11 @@
 #include "report/ResultsTable.h"
+#include "report/LayerResultsTable.h"
 
+#include "EvaluatedFields.h"
 #include "SampleDocuments.h"
 
 #include "base/Text.h"
+#include "evaluation/Verification.h"
 #include "files/TestFile.h"
 #include "model/Engine.h"
 
@@ -63,6 +66,39 @@ TEST(ResultsTable, TwoSampleTestsInOneTable) {
     EXPECT_EQ(lines[121], "SD/FVT-1;0,10;7;42;0,767;0,992;zagęszczony;Pd;3,433;1,779;;;;");
     EXPECT_EQ(lines[145], "SD/FVT-1;2,50;9;9;;;;Gpz;4,415;1,666;0,0106;"
                           "0,0264;2,50;0,81");
+}
+
+// Both tables evaluate a copy of the test they are given: the test comes back
+// as it was, stored fields and derived values alike, and the rows hold what a
+// verification derives from its data now.
+TEST(ResultsTable, BothTablesLeaveTheTestTheyAreLentAsItWas) {
+    auto dpl = Sample("DPL-piasek-woda");
+    TProtocol& test = *dpl->Protocol;
+    // A count changed after the last verification, which derived the rest.
+    ASSERT_NE(test.FindReading(0.4), nullptr);
+    test.FindReading(0.4)->N = 20;
+    test.Errors = "stale";
+    const std::string bytes = EncodeTest(*dpl);
+    const std::string evaluated = EvaluatedFieldsText(test);
+
+    ResultsTable readings({}, TextLanguage::Polish(), ProbeEquipmentSet());
+    readings.AddTest(test, "SD-1");
+    LayerResultsTable layers({}, TextLanguage::Polish(), LayerParameterOptions());
+    layers.AddTest(test, "SD-1");
+    EXPECT_EQ(EncodeTest(*dpl), bytes);
+    EXPECT_EQ(EvaluatedFieldsText(test), evaluated);
+
+    Verify(test);
+    ASSERT_NE(EvaluatedFieldsText(test), evaluated) << "the fixture was not stale";
+    ResultsTable verifiedReadings({}, TextLanguage::Polish(), ProbeEquipmentSet());
+    verifiedReadings.AddTest(test, "SD-1");
+    LayerResultsTable verifiedLayers({}, TextLanguage::Polish(), LayerParameterOptions());
+    verifiedLayers.AddTest(test, "SD-1");
+    EXPECT_EQ(readings.Text(), verifiedReadings.Text());
+    EXPECT_EQ(layers.Text(), verifiedLayers.Text());
+    // IBPG at 0.4 m: 1.5 x 20 = 30 blows, not the 9 of the stale count.
+    EXPECT_TRUE(StartsWith(Lines(readings.Text().substr(3))[4], "SD-1;0,40;20;30;"))
+        << Lines(readings.Text().substr(3))[4];
 }
 
 TEST(ResultsTable, TheOtherConventionAndQuoting) {

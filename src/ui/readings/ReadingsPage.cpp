@@ -3,6 +3,7 @@
 #include "base/FileIo.h"
 #include "base/Text.h"
 #include "evaluation/BlowCounts.h"
+#include "evaluation/Verification.h"
 #include "files/FileOperationResult.h"
 #include "files/TableExchange.h"
 #include "files/TestFile.h"
@@ -498,7 +499,8 @@ bool ReadingsPage::ExportResults(const QString& path) {
         Engine.FileName.empty() ? std::string()
                                 : QFileInfo(Q(Engine.FileName)).completeBaseName().toStdString();
     table.AddTest(test, ResultsTableLabel(test, fileName));
-    // The table verified the test: the grid shows what it wrote.
+    // The table evaluated a copy; verified here too, the grid shows what it wrote.
+    Verify(test);
     Refresh();
     const Result written = WriteFileAtomically(path.toStdString(), table.Text());
     if (!written.ok) {

@@ -4,6 +4,7 @@
 
 #include "base/FileIo.h"
 #include "base/Text.h"
+#include "evaluation/Verification.h"
 #include "exchange/Ags4Export.h"
 #include "i18n/Translate.h"
 #include "model/Engine.h"
@@ -43,8 +44,11 @@ void TMainF::ExportAgsClick() {
     // With the rig's figures the user keeps for the dynamic point resistance.
     const Ags4Source source{EngineP->Protocol.get(), name,
                             EngineP->Equipment.For(EngineP->Protocol->ProbeType)};
+    // The export evaluates a copy; the window verifies its own test too, so
+    // the errors it shows are those of what is written.
+    Verify(*EngineP->Protocol);
+    ShowErrors();
     const Ags4Export out = ExportAgs4({&source, 1}, options);
-    ShowErrors(); // the export verified the test
     if (!out.ok) {
         Ask::Error(this, TrQ("Wystąpił problem"), Q(out.error));
         return;
