@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "files/TestFile.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -52,6 +51,12 @@ void Progress::Finish() {
     shown_ = false;
 }
 
+bool LoadedFile::Say(const std::string& file) const {
+    return SayLoadOutcome(file, result, [this](const std::string& f, const std::string& message) {
+        progress->Error(f, message);
+    });
+}
+
 void LoadBatch(const std::vector<std::string>& files, const BatchOptions& options,
                const std::function<void(size_t, LoadedFile&)>& take) {
     Progress progress(files.size(), options.quiet);
@@ -59,8 +64,7 @@ void LoadBatch(const std::vector<std::string>& files, const BatchOptions& option
         files.size(), options.jobs,
         [&](size_t i) {
             LoadedFile loaded;
-            loaded.engine = std::make_unique<TEngine>();
-            loaded.result = LoadTest(*loaded.engine, files[i]);
+            static_cast<LoadedTest&>(loaded) = LoadTestFile(files[i]);
             return loaded;
         },
         [&](size_t i, LoadedFile& loaded) {

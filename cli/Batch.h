@@ -5,6 +5,7 @@
 // a progress line on the terminal.
 
 #include "Cli.h"
+#include "TestLoading.h"
 
 #include "files/FileOperationResult.h"
 #include "model/Engine.h"
@@ -104,10 +105,11 @@ void RunInOrder(size_t count, size_t jobs, const std::function<Outcome(size_t)>&
 }
 
 // One test file loaded (and verified) by LoadBatch.
-struct LoadedFile {
-    FileOperationResult result;
-    std::unique_ptr<TEngine> engine;
+struct LoadedFile : LoadedTest {
     Progress* progress = nullptr; // the batch's progress line, for messages
+    // Says the file's error or warning above the progress line, as every
+    // command says them; true when it holds a test.
+    bool Say(const std::string& file) const;
 };
 
 // Loads the files on the batch's workers and hands each to take(i, loaded) in

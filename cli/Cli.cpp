@@ -1,6 +1,9 @@
 #include "Cli.h"
 
 #include "base/Text.h"
+#include "i18n/Localization.h"
+
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,4 +72,13 @@ void PrepareHeadlessQt() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform || !*platform)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+TextLanguage OutputLanguage(const std::optional<std::string>& lang) {
+    if (lang)
+        return TextLanguage::FromCode(*lang);
+    // The window's own detection, with the tool's name in place of the
+    // executable's (it carries no language marker).
+    return TextLanguage::FromCode(ChooseLanguage(
+        "quistra", LanguageIdFromLocaleName(QLocale::system().name().toStdString())));
 }

@@ -8,11 +8,8 @@
 #include "base/FileIo.h"
 #include "base/Numbers.h"
 #include "exchange/Ags4Export.h"
-#include "files/TestFile.h"
-#include "i18n/Localization.h"
 #include "model/Engine.h"
 
-#include <QLocale>
 
 #include <cstdio>
 #include <memory>
@@ -63,11 +60,7 @@ int RunExportAgs(Arguments& args) {
     }
     if (status)
         options.Status = *status;
-    // Without --lang the language the window would start in here.
-    options.Language = TextLanguage::FromCode(
-        lang ? *lang
-             : ChooseLanguage("quistra",
-                              LanguageIdFromLocaleName(QLocale::system().name().toStdString())));
+    options.Language = OutputLanguage(lang);
 
     ProbeEquipmentSet equipment;
     if (int code = ResolveEquipment("export-ags", equipmentOptions, equipment); code != ExitOk)
@@ -81,13 +74,10 @@ int RunExportAgs(Arguments& args) {
     LoadBatch(files, batch, [&](size_t i, LoadedFile& loaded) {
         if (failed)
             return; // only the first bad file is named, as nothing is written anyway
-        if (!loaded.result.ok) {
-            loaded.progress->Error(files[i], loaded.result.error);
+        if (!loaded.Say(files[i])) {
             failed = true;
             return;
         }
-        if (loaded.result.truncated)
-            loaded.progress->Error(files[i], TruncatedFileWarning);
         engines.push_back(std::move(loaded.engine));
         TProtocol& test = *engines.back()->Protocol;
         sources.push_back(Ags4Source{&test, files[i], equipment.For(test.ProbeType)});

@@ -4,6 +4,7 @@
 #include "Cli.h"
 #include "Json.h"
 #include "TestJson.h"
+#include "TestLoading.h"
 
 #include "base/Cp1250.h"
 #include "base/Numbers.h"
@@ -26,25 +27,16 @@ int RunDump(Arguments& args) {
     if (profile) {
         TGeoProfile loaded;
         FileOperationResult result = LoadProfileFile(loaded, files[0]);
-        if (!result.ok) {
-            FileError(files[0], result.error);
+        if (!SayLoadOutcome(files[0], result))
             return ExitFile;
-        }
-        if (result.truncated)
-            FileError(files[0], TruncatedFileWarning);
         json.BeginObject().Value("version", result.version);
         WriteProfileDump(json, loaded, "Profile");
         json.EndObject();
     } else {
-        TEngine engine;
-        FileOperationResult result = LoadTest(engine, files[0]);
-        if (!result.ok) {
-            FileError(files[0], result.error);
+        LoadedTest loaded = LoadTestFile(files[0]);
+        if (!SayLoadOutcome(files[0], loaded.result))
             return ExitFile;
-        }
-        if (result.truncated)
-            FileError(files[0], TruncatedFileWarning);
-        WriteTestDump(json, engine, result.version);
+        WriteTestDump(json, *loaded.engine, loaded.result.version);
     }
     std::fputs(json.Text().c_str(), stdout);
     return ExitOk;
@@ -99,12 +91,10 @@ int RunExportCsv(Arguments& args) {
     if (files.size() != 1 || !out)
         return UsageError("export-csv", "expects FILE.sdn -o OUT.csv");
 
-    TEngine engine;
-    FileOperationResult loaded = LoadTest(engine, files[0]);
-    if (!loaded.ok) {
-        FileError(files[0], loaded.error);
+    const std::unique_ptr<TEngine> loaded = LoadTestSaying(files[0]);
+    if (!loaded)
         return ExitFile;
-    }
+    TEngine& engine = *loaded;
     if (*out == "-") {
         if (const int bad = FirstImpossibleDepth(*engine.Protocol)) {
             FileError(files[0], ImpossibleDepthMessage(*engine.Protocol, bad));

@@ -3,6 +3,7 @@
 // plays the field application so users can check their network set-up.
 
 #include "Cli.h"
+#include "TestLoading.h"
 
 #include "base/DateTime.h"
 #include "base/FileIo.h"
@@ -205,14 +206,11 @@ int RunSend(Arguments& args) {
         port = *p;
     }
 
-    TEngine engine;
-    FileOperationResult loaded = LoadTest(engine, files[0]);
-    if (!loaded.ok) {
-        FileError(files[0], loaded.error);
+    const std::unique_ptr<TEngine> engine = LoadTestSaying(files[0]);
+    if (!engine)
         return ExitFile;
-    }
     bool lossy = false;
-    std::string sheet = EncodeSheet(*engine.Protocol, &lossy);
+    std::string sheet = EncodeSheet(*engine->Protocol, &lossy);
     if (lossy)
         FileError(files[0], "warning: characters that Windows-1250 cannot hold are sent as '?'");
 

@@ -1,11 +1,10 @@
 #include "Batch.h"
 #include "Cli.h"
 #include "LayerOptions.h"
+#include "TestLoading.h"
 
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "files/TestFile.h"
-#include "i18n/Localization.h"
 #include "i18n/TextLanguage.h"
 #include "model/Engine.h"
 #include "pages/Pages.h"
@@ -17,7 +16,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLocale>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -73,11 +71,13 @@ bool WritePdf(TVrPages& pages, const ReportJob& job, const std::string& input, Q
     return true;
 }
 
-// What became of one input: the files written, or why it failed.
+// What became of one input: the load (said as every command says it), then
+// the files written, or why they could not be.
 struct ReportOutcome {
+    FileOperationResult loaded;
     bool ok = false;
     std::string written; // one path per line
-    std::string error;
+    std::string error;   // of the report, once the test was loaded
 };
 
 // One test: load, verify, compose, write. Touches no shared state but the
@@ -85,12 +85,11 @@ struct ReportOutcome {
 // process's), so several run at once.
 ReportOutcome ReportOne(const std::string& input, const ReportJob& job) {
     ReportOutcome outcome;
-    TEngine engine;
-    FileOperationResult loaded = LoadTest(engine, input);
-    if (!loaded.ok) {
-        outcome.error = loaded.error;
+    LoadedTest test = LoadTestFile(input);
+    outcome.loaded = test.result;
+    if (!test.engine)
         return outcome;
-    }
+    TEngine& engine = *test.engine;
     engine.LayerParameters = job.layers;
     TVrPages pages;
     ShowReport(engine, pages, job.language);
@@ -112,10 +111,16 @@ int RunBatch(const std::vector<std::string>& inputs, const ReportJob& job,
     RunInOrder<ReportOutcome>(
         count, batch.jobs, [&](size_t i) { return ReportOne(inputs[i], job); },
         [&](size_t i, ReportOutcome& outcome) {
-            if (outcome.ok) {
+            const bool loaded = SayLoadOutcome(
+                inputs[i], outcome.loaded,
+                [&](const std::string& file, const std::string& message) {
+                    progress.Error(file, message);
+                });
+            if (loaded && outcome.ok) {
                 std::fputs(outcome.written.c_str(), stdout);
             } else {
-                progress.Error(inputs[i], outcome.error);
+                if (loaded)
+                    progress.Error(inputs[i], outcome.error);
                 ++failed;
             }
             progress.Step(i + 1, inputs[i]);
@@ -174,11 +179,7 @@ int RunReport(Arguments& args) {
     QtArguments qtArguments;
     QGuiApplication app(qtArguments.argc, qtArguments.argv);
     RegisterReportFonts();
-    // Without --lang the language the window would start in here.
-    job.language = TextLanguage::FromCode(
-        lang ? *lang
-             : ChooseLanguage("quistra",
-                              LanguageIdFromLocaleName(QLocale::system().name().toStdString())));
+    job.language = OutputLanguage(lang);
 
     job.outIsDirectory = job.png || inputs.size() > 1 || QFileInfo(job.out).isDir();
     if (!job.png && inputs.size() > 1)

@@ -9,7 +9,6 @@
 #include "base/FileIo.h"
 #include "base/Text.h"
 #include "files/TableExchange.h"
-#include "files/TestFile.h"
 #include "model/Engine.h"
 #include "report/LayerResultsTable.h"
 #include "report/ResultsTable.h"
@@ -37,7 +36,8 @@ std::optional<char> Separator(const std::string& text) {
     return text[0];
 }
 
-struct LoadedTest {
+// A test of the table and the file it came from.
+struct TableTest {
     std::string file;
     std::unique_ptr<TEngine> engine;
 };
@@ -74,8 +74,8 @@ int RunResults(Arguments& args) {
     if (lang && *lang != "PL" && *lang != "EN")
         return UsageError("results", "--lang expects PL or EN, not '" + *lang + "'");
     // English numbers take the decimal point, Polish ones the comma.
-    const bool english = lang && *lang == "EN";
-    format.DecimalMark = point || (english && !comma) ? '.' : ',';
+    const TextLanguage language = OutputLanguage(lang);
+    format.DecimalMark = point || (language.IsEnglish() && !comma) ? '.' : ',';
     format.ByteOrderMark = !noBom;
     ProbeEquipmentSet equipment;
     if (int code = ResolveEquipment("results", equipmentOptions, equipment); code != ExitOk)
@@ -88,16 +88,13 @@ int RunResults(Arguments& args) {
     // test looks complete to whoever opens it, so one bad file means no
     // table at all (and an existing OUT stays as it was).
     // Loading (with the verification) is the work: one worker per core.
-    std::vector<LoadedTest> tests;
+    std::vector<TableTest> tests;
     bool failed = false;
     LoadBatch(files, batch, [&](size_t i, LoadedFile& loaded) {
-        if (!loaded.result.ok) {
-            loaded.progress->Error(files[i], loaded.result.error);
+        if (!loaded.Say(files[i])) {
             failed = true;
             return;
         }
-        if (loaded.result.truncated)
-            loaded.progress->Error(files[i], TruncatedFileWarning);
         // The rule of the import: a depth that is no number or lies outside
         // 0-200 m is no reading to put in a table.
         if (const int bad = FirstImpossibleDepth(*loaded.engine->Protocol)) {
@@ -117,10 +114,9 @@ int RunResults(Arguments& args) {
     }
 
     // --layers: one row per layer instead of one per reading.
-    const TextLanguage language = TextLanguage::FromCode(lang ? *lang : "PL");
     ResultsTable table(format, language, equipment);
     LayerResultsTable layerTable(format, language, layerOptions);
-    for (LoadedTest& t : tests) {
+    for (TableTest& t : tests) {
         TProtocol& test = *t.engine->Protocol;
         const std::string label =
             ResultsTableLabel(test, std::filesystem::path(t.file).stem().string());

@@ -5,7 +5,6 @@
 #include "Json.h"
 
 #include "base/Numbers.h"
-#include "i18n/Localization.h"
 #include "pages/Pages.h"
 #include "pages/qt/PageOutput.h"
 #include "pages/qt/QtFonts.h"
@@ -17,7 +16,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -201,9 +199,7 @@ int RunSite(Arguments& args) {
     QtArguments qtArguments;
     QGuiApplication app(qtArguments.argc, qtArguments.argv);
     RegisterReportFonts();
-    const TextLanguage language = TextLanguage::FromCode(
-        lang ? *lang
-             : ChooseLanguage("quistra", LanguageIdFromLocaleName(QLocale::system().name().toStdString())));
+    const TextLanguage language = OutputLanguage(lang);
 
     const Site site = LoadSite(files, options);
     bool unreadable = false;

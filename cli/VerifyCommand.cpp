@@ -3,12 +3,12 @@
 #include "Json.h"
 #include "LayerOptions.h"
 #include "TestJson.h"
+#include "TestLoading.h"
 
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "evaluation/DynamicResistance.h"
 #include "evaluation/Verification.h"
-#include "files/TestFile.h"
 #include "i18n/Translate.h"
 #include "model/Engine.h"
 
@@ -65,20 +65,15 @@ int RunVerify(Arguments& args) {
     if (int code = ResolveLayerOptions("verify", layerArguments, layerOptions); code != ExitOk)
         return code;
 
-    TEngine engine;
-    FileOperationResult loaded = LoadTest(engine, files[0]);
-    if (!loaded.ok) {
-        FileError(files[0], loaded.error);
+    const std::unique_ptr<TEngine> engine = LoadTestSaying(files[0]);
+    if (!engine)
         return ExitFile;
-    }
-    if (loaded.truncated)
-        FileError(files[0], TruncatedFileWarning);
-    TProtocol& test = *engine.Protocol;
+    TProtocol& test = *engine->Protocol;
     if (strict || simplified)
         test.Sheet.Strict = strict;
     if (normValue)
         test.Sheet.SetNorm(static_cast<EvaluationNorm>(*normValue));
-    bool complete = Verify(*engine.Protocol);
+    bool complete = Verify(test);
 
     if (json) {
         JsonWriter writer;

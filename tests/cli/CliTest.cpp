@@ -6,6 +6,7 @@
 #include "ToolRunner.h"
 
 #include "base/Values.h"
+#include "base/Version.h"
 #include "files/TestFile.h"
 #include "model/Engine.h"
 
@@ -57,12 +58,39 @@ double Number(const std::string& text) {
     return std::stod(text);
 }
 
+// The commands that read one test file, each with what else it needs to run.
+struct LoadingCommand {
+    const char* name;
+    std::vector<std::string> before; // between the command and the file
+    std::vector<std::string> after;
+
+    std::vector<std::string> Args(const std::string& file) const {
+        std::vector<std::string> args = {name};
+        args.insert(args.end(), before.begin(), before.end());
+        args.push_back(file);
+        args.insert(args.end(), after.begin(), after.end());
+        return args;
+    }
+};
+
+std::vector<LoadingCommand> LoadingCommands(const TempDir& dir) {
+    return {
+        {"verify", {}, {}},
+        {"dump", {}, {}},
+        {"report", {}, {"-o", dir.Path("report.pdf"), "--lang", "PL"}},
+        {"export-csv", {}, {"-o", "-"}},
+        {"export-ags", {}, {"-o", "-", "--date", "2024-06-14"}},
+        {"results", {}, {"-o", "-"}},
+        {"send", {}, {"--host", "127.0.0.1", "--port", "1"}},
+    };
+}
+
 } // namespace
 
 TEST(Cli, VersionHelpAndUsageErrors) {
     ToolRun version = RunTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "Ardelven Quistra 2.42\n");
+    EXPECT_EQ(version.out, std::string("Ardelven Quistra ") + ProgramVersion + "\n");
 
     for (const char* command :
          {"verify", "report", "dump", "import-csv", "export-csv", "receive", "send"}) {
@@ -228,29 +256,76 @@ TEST(Cli, BadFilesGiveOneLineAndExitCode3) {
     };
     ASSERT_EQ(::mkfifo(dir.Path("fifo.sdn").c_str(), 0600), 0);
     for (const Case& c : cases) {
-        for (const char* command : {"verify", "dump"}) {
-            ToolRun run = RunTool({command, c.file});
-            EXPECT_EQ(run.exitCode, 3) << command << " " << c.file;
-            EXPECT_EQ(run.err.rfind(c.file + ": ", 0), 0u) << run.err;
-            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        for (const LoadingCommand& command : LoadingCommands(dir)) {
+            ToolRun run = RunTool(command.Args(c.file));
+            EXPECT_EQ(run.exitCode, 3) << command.name << " " << c.file;
+            EXPECT_EQ(run.err.rfind(c.file + ": ", 0), 0u) << command.name << ": " << run.err;
+            const std::string first = run.err.substr(0, run.err.find('\n'));
+            EXPECT_NE(first.find(c.message), std::string::npos) << command.name << ": " << run.err;
+            // results says in a line of its own that it wrote no table.
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'),
+                      command.name == std::string("results") ? 2 : 1)
+                << command.name << ": " << run.err;
+            EXPECT_EQ(run.out, "") << command.name;
         }
     }
 }
 
+// Every command that reads a test says the same of a cut file, before what
+// it says of its own: the rest of its run is that of the intact file. (send
+// finds no receiver on port 1 either way.)
 TEST(Cli, ACutFileLoadsWithAWarningOnStandardError) {
     TempDir dir;
     SaveSampleTest(dir.Path("whole.sdn"));
     const std::string whole = ReadFile(dir.Path("whole.sdn"));
     WriteFile(dir.Path("cut.sdn"), whole.substr(0, whole.size() - 1));
-    for (const char* command : {"verify", "dump"}) {
-        ToolRun cut = RunTool({command, dir.Path("cut.sdn")});
-        ToolRun intact = RunTool({command, dir.Path("whole.sdn")});
-        EXPECT_EQ(cut.exitCode, intact.exitCode) << command << cut.err;
+    for (const LoadingCommand& command : LoadingCommands(dir)) {
+        ToolRun cut = RunTool(command.Args(dir.Path("cut.sdn")));
+        ToolRun intact = RunTool(command.Args(dir.Path("whole.sdn")));
+        EXPECT_EQ(cut.exitCode, intact.exitCode) << command.name << cut.err;
         EXPECT_EQ(cut.err, dir.Path("cut.sdn") + ": warning: the file ends before its last field "
-                                                 "and may be damaged; loaded as far as it goes\n")
-            << command;
-        EXPECT_EQ(intact.err, "") << command;
+                                                 "and may be damaged; loaded as far as it goes\n" +
+                               intact.err)
+            << command.name;
+        if (command.name != std::string("send")) {
+            EXPECT_EQ(intact.err, "") << command.name;
+        }
+    }
+}
+
+// The language of what the tool writes follows the system's, as the window's
+// does, for every command that writes words; --lang overrides it.
+TEST(Cli, TheSystemLanguageIsTheDefaultOfEveryCommand) {
+    TempDir dir;
+    SaveSampleTest(dir.Path("s.sdn"));
+    struct Case {
+        std::vector<std::string> args;
+        std::string polish, english; // in the output
+    };
+    const Case cases[] = {
+        {{"results", dir.Path("s.sdn"), "-o", "-", "--no-bom"},
+         "Nr badania;Głębokość [m];",
+         "Test no.;Depth [m];"},
+        // The decimal mark follows the language: 1,00 m in Polish, 1.00 in English.
+        {{"results", dir.Path("s.sdn"), "-o", "-", "--no-bom"}, "S-1;1,00;10;", "S-1;1.00;10;"},
+        {{"export-ags", dir.Path("s.sdn"), "-o", "-", "--date", "2024-06-14"},
+         "P[d] - piasek drobny (PN)",
+         "P[d] - fine sand (PN)"},
+    };
+    for (const Case& c : cases) {
+        for (const char* locale : {"pl_PL.UTF-8", "en_US.UTF-8", "C"}) {
+            const ToolRun run = RunToolInLocale(locale, c.args);
+            ASSERT_EQ(run.exitCode, 0) << locale << ": " << run.err;
+            const bool english = locale != std::string("pl_PL.UTF-8");
+            EXPECT_NE(run.out.find(english ? c.english : c.polish), std::string::npos)
+                << locale << ": " << run.out.substr(0, 300);
+            EXPECT_EQ(run.out.find(english ? c.polish : c.english), std::string::npos) << locale;
+            std::vector<std::string> told = c.args;
+            told.insert(told.end(), {"--lang", english ? "PL" : "EN"});
+            const ToolRun other = RunToolInLocale(locale, told);
+            EXPECT_NE(other.out.find(english ? c.polish : c.english), std::string::npos)
+                << locale << " --lang: " << other.out.substr(0, 300);
+        }
     }
 }
 

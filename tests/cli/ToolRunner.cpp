@@ -34,9 +34,10 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-ToolRun RunTool(const std::vector<std::string>& args) {
+namespace {
+
+ToolRun RunCommand(std::string command, const std::vector<std::string>& args) {
     TempDir scratch;
-    std::string command = ShellQuote(QUISTRA_CLI);
     for (const std::string& a : args)
         command += " " + ShellQuote(a);
     command += " >" + ShellQuote(scratch.Path("out")) + " 2>" + ShellQuote(scratch.Path("err")) +
@@ -47,6 +48,18 @@ ToolRun RunTool(const std::vector<std::string>& args) {
     run.out = ReadFile(scratch.Path("out"));
     run.err = ReadFile(scratch.Path("err"));
     return run;
+}
+
+} // namespace
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+    return RunToolInLocale("pl_PL.UTF-8", args);
+}
+
+ToolRun RunToolInLocale(const std::string& locale, const std::vector<std::string>& args) {
+    return RunCommand("env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC LANG=" + ShellQuote(locale) +
+                          " " + ShellQuote(QUISTRA_CLI),
+                      args);
 }
 
 BackgroundTool::BackgroundTool(const std::vector<std::string>& args) {

@@ -13,7 +13,13 @@ struct ToolRun {
     std::string err;
 };
 
+// It runs as a Polish user runs it, whatever the machine's locale: the
+// tool's texts follow the system language.
 ToolRun RunTool(const std::vector<std::string>& args);
+// The same with the system language of a user whose locale is `locale`
+// ("pl_PL.UTF-8", "en_US.UTF-8"): LANG set, the LC_ variables that would
+// override it unset.
+ToolRun RunToolInLocale(const std::string& locale, const std::vector<std::string>& args);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
