@@ -1,8 +1,11 @@
 #include "base/FileIo.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,18 +122,39 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Creates a file of its own beside `path` ("path.tmpXXXXXX"), exclusively,
+// with `mode`; the name goes to temp. The system applies the process's umask
+// as it creates the file, which is the only way to honour the mask without
+// reading it: reading it means setting it, and that sets it for every thread
+// of the process, whose files created in that moment would get mode 0666.
+// The descriptor, or -1 with errno set.
+int CreateTemporaryBeside(const std::string& path, mode_t mode, std::string& temp) {
+    static constexpr char Letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::atomic<unsigned> sequence{0};
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        uint64_t bits = (uint64_t(random()) << 32) ^ random() ^ sequence++;
+        temp = path + ".tmp";
+        for (int i = 0; i < 6; ++i, bits /= 62)
+            temp += Letters[bits % 62];
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
 
 Result WriteNewFile(const std::string& path, std::string_view bytes, bool* taken) {
     if (taken)
         *taken = false;
-    std::string temp = path + ".tmpXXXXXX";
-    int fd = ::mkstemp(temp.data());
+    std::string temp;
+    const int fd = CreateTemporaryBeside(path, 0666, temp);
     if (fd < 0)
         return Failure(errno);
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
     int err = WriteAll(fd, bytes);
     if (err == 0 && ::fsync(fd) != 0)
         err = errno;
@@ -175,8 +199,10 @@ Result WriteFileAtomically(const std::string& path, std::string_view bytes, File
     // the directory's permissions count), so that mark is checked here.
     if (replacing && (existing.st_mode & S_IWUSR) == 0)
         return Result::failure("the file is read-only");
-    std::string temp = target + ".tmpXXXXXX";
-    int fd = ::mkstemp(temp.data());
+    // A new file gets the usual permissions (0666 less the umask); a
+    // replacing one starts private and takes the old one's bits below.
+    std::string temp;
+    const int fd = CreateTemporaryBeside(target, replacing ? 0600 : 0666, temp);
     if (fd < 0)
         return Failure(errno);
     if (replacing) {
@@ -186,17 +212,6 @@ Result WriteFileAtomically(const std::string& path, std::string_view bytes, File
             // not a member of that group: the file gets the user's default group
         }
         ::fchmod(fd, existing.st_mode & 07777);
-    } else {
-        // mkstemp creates 0600; a new file gets the usual permissions. The
-        // mask can only be read by setting it, and it belongs to the whole
-        // process: read once, so files written on several threads at once
-        // cannot catch another's momentary 0.
-        static const mode_t mask = [] {
-            const mode_t m = ::umask(0);
-            ::umask(m);
-            return m;
-        }();
-        ::fchmod(fd, 0666 & ~mask);
     }
     int err = WriteAll(fd, bytes);
     if (err == 0 && sync == FileSync::Now && ::fsync(fd) != 0)

@@ -149,3 +149,36 @@ TEST(FileIo, SavingRefusesAFileItsOwnerMarkedReadOnly) {
     EXPECT_EQ(bytes, "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Dir()), fs::directory_iterator()), 1);
 }
+
+// A new file gets 0666 less the umask in force when it is written (the
+// system applies it as the file is created: nothing reads the mask by
+// setting it, which would open every thread's files to the world for that
+// moment), and no temporary file stays behind.
+TEST(FileIo, NewFilesTakeTheUmaskInForceWhenTheyAreWritten) {
+    TempDir dir;
+    const mode_t saved = ::umask(022);
+    struct Case {
+        mode_t mask;
+        fs::perms expected;
+    };
+    const Case cases[] = {
+        {022, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read},
+        {077, fs::perms::owner_read | fs::perms::owner_write},
+        {002, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::group_write | fs::perms::others_read},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ::umask(c.mask);
+        const std::string atomic = dir.Path("atomic" + std::to_string(n) + ".sdn");
+        const std::string fresh = dir.Path("new" + std::to_string(n++) + ".sdn");
+        ASSERT_TRUE(WriteFileAtomically(atomic, "a").ok);
+        ASSERT_TRUE(WriteNewFile(fresh, "b").ok);
+        EXPECT_EQ(PermsOf(atomic), c.expected) << std::oct << c.mask;
+        EXPECT_EQ(PermsOf(fresh), c.expected) << std::oct << c.mask;
+        EXPECT_EQ(::umask(c.mask), c.mask) << "the mask was changed";
+    }
+    ::umask(saved);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Dir()), fs::directory_iterator()), 2 * n);
+}
