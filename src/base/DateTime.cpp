@@ -29,8 +29,12 @@ void CivilFromDays(long long z, int& year, int& month, int& day) {
     year = static_cast<int>(y + (month <= 2));
 }
 
-// 1899-12-30 counted from 1970-01-01.
+// Day 0 of every date-time, 1899-12-30, counted from 1970-01-01: the one
+// definition of the epoch.
 const long long kEpochOffset = DaysFromCivil(1899, 12, 30);
+
+// The Julian Day Number of 1970-01-01.
+constexpr long long kUnixEpochJulianDay = 2440588;
 
 } // namespace
 
@@ -88,4 +92,16 @@ DateTime NowDateTime() {
                        local.tm_min,         local.tm_sec < 60 ? local.tm_sec : 59,
                        ms < 0 ? 0 : ms};
     return EncodeDateTime(p).value_or(0.0);
+}
+
+long long JulianDayOf(DateTime value) {
+    // What DecodeDateTime takes for no date (a damaged file's NaN or 1e300)
+    // is day 0 here too.
+    if (!std::isfinite(value) || std::fabs(value) > 3e6)
+        value = 0;
+    return static_cast<long long>(std::floor(value)) + kEpochOffset + kUnixEpochJulianDay;
+}
+
+DateTime FromJulianDay(long long julianDay) {
+    return static_cast<DateTime>(julianDay - kUnixEpochJulianDay - kEpochOffset);
 }

@@ -27,3 +27,10 @@ CalendarDateTime DecodeDateTime(DateTime value);
 
 // The local time now.
 DateTime NowDateTime();
+
+// The Julian Day Number of the day a date-time falls on (day 0 is JDN
+// 2415019), the day count calendar libraries take (QDate::fromJulianDay).
+// A value DecodeDateTime does not decode counts as day 0.
+long long JulianDayOf(DateTime value);
+// The start of the day with that Julian Day Number.
+DateTime FromJulianDay(long long julianDay);

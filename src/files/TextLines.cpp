@@ -55,3 +55,33 @@ FileOperationResult WriteTextFile(const std::string& path, std::string_view text
 FileOperationResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
     return WriteTextFile(path, JoinLines(lines));
 }
+
+namespace {
+
+// The text with every line break (CR LF, LF, lone CR) written as `lineEnd`.
+std::string WithLineEnds(std::string_view text, std::string_view lineEnd) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            out += lineEnd;
+        } else if (text[i] == '\n') {
+            out += lineEnd;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string FieldToEditorText(std::string_view field) {
+    return WithLineEnds(field, "\n");
+}
+
+std::string EditorTextToField(std::string_view text) {
+    return WithLineEnds(text, "\r\n");
+}

@@ -15,6 +15,15 @@ std::vector<std::string> SplitLines(std::string_view text);
 // The lines each followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 
+// A multi-line field of a test (remarks, the site description, the
+// conformity errors) holds its line breaks as CR LF, as test files store
+// them and as the earlier versions wrote them; an editor works with LF.
+// The field as editor text: each CR LF (or lone CR) becomes LF.
+std::string FieldToEditorText(std::string_view field);
+// Editor text as a field: each line break - LF, CR LF or a lone CR - becomes
+// CR LF, so text that already holds CR LF does not get a second CR.
+std::string EditorTextToField(std::string_view text);
+
 // Reads the file as lines; false (lines untouched, error set) when it cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error);
 

@@ -1,5 +1,6 @@
 #include "base/DateTime.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(DateTime, DayNumbersCountFrom30December1899) {
@@ -39,4 +40,25 @@ TEST(DateTime, NowIsARecentDayAndDecodesToTheLastMillisecondOfADay) {
     EXPECT_EQ(late.hour, 23);
     EXPECT_EQ(late.second, 59);
     EXPECT_EQ(late.millisecond, 999);
+}
+
+// Julian Day Numbers as astronomers count them: 1899-12-30 is 2415019 and
+// 2000-01-01 is 2451545 (the J2000 epoch's day); the time of day does not
+// move the day, a time before day 0 belongs to the day before.
+TEST(DateTime, JulianDayNumbersOfTheSameDays) {
+    struct Case {
+        DateTime value;
+        long long julianDay;
+    };
+    const Case cases[] = {
+        {0.0, 2415019},      {0.99, 2415019},    {-0.25, 2415018},
+        {36526.5, 2451545},  {45429.4, 2460448}, {-1e300, 2415019},
+        {std::nan(""), 2415019},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JulianDayOf(c.value), c.julianDay) << c.value;
+    EXPECT_EQ(FromJulianDay(2451545), 36526.0);
+    EXPECT_EQ(FromJulianDay(2415019), 0.0);
+    for (double day : {-700.0, 0.0, 1.0, 45429.0})
+        EXPECT_EQ(FromJulianDay(JulianDayOf(day + 0.3)), day);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Values.h"
+#include "files/TextLines.h"
 #include "ui/widgets/Captions.h"
 
 #include <QCalendarWidget>
@@ -21,9 +22,6 @@
 #include <cmath>
 
 namespace {
-
-// Julian day of 1899-12-30, day 0 of every date-time the program stores.
-constexpr qint64 DayZeroJulian = 2415019;
 
 // Turns every "." into "," as it is typed or pasted, and accepts anything:
 // a number field never refuses input, it only says when it is not a number.
@@ -105,12 +103,11 @@ void MarkNotANumber(QLineEdit* edit, bool notANumber) {
 } // namespace
 
 QString FieldToText(const std::string& field) {
-    return QString::fromStdString(field).replace("\r\n", "\n");
+    return QString::fromStdString(FieldToEditorText(field));
 }
 
 std::string TextToField(const QString& text) {
-    QString field = text;
-    return field.replace("\n", "\r\n").toStdString();
+    return EditorTextToField(text.toStdString());
 }
 
 bool TextToControl(QWidget* control, const std::string& field) {
@@ -186,12 +183,12 @@ bool IsMarkedNotANumber(const QLineEdit* edit) {
 }
 
 QDate DayOf(DateTime value) {
-    return QDate::fromJulianDay(DayZeroJulian + static_cast<qint64>(std::floor(value)));
+    return QDate::fromJulianDay(JulianDayOf(value));
 }
 
 DateTime WithDay(const QDate& day, std::optional<DateTime> replaced) {
     const double timeOfDay = replaced && *replaced > 0 ? *replaced - std::floor(*replaced) : 0.0;
-    return static_cast<double>(day.toJulianDay() - DayZeroJulian) + timeOfDay;
+    return FromJulianDay(day.toJulianDay()) + timeOfDay;
 }
 
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name) {

@@ -5,6 +5,7 @@
 #include "ui/shell/MainWindow.h"
 
 #include "evaluation/Verification.h"
+#include "files/TextLines.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "ui/entry/EntryPages.h"
@@ -78,7 +79,7 @@ void TMainF::ShowSection(int section) {
 
 void TMainF::ShowErrors() {
     // The verification separates its lines with CR LF.
-    Error->setPlainText(QString::fromStdString(EngineP->Protocol->Errors).replace("\r\n", "\n"));
+    Error->setPlainText(QString::fromStdString(FieldToEditorText(EngineP->Protocol->Errors)));
     // Every verification is followed by its errors: the layer parameters
     // under the profile follow it here too.
     if (LithologicalProfilePage* profile = ProfilePage.IfMade())
