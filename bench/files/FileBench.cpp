@@ -33,6 +33,21 @@ void DecodeFullTest(benchmark::State& state) {
 }
 BENCHMARK(DecodeFullTest);
 
+// A damaged file whose profile ends millions of metres down (argument 1)
+// against the same 3 m test with the profile ending at its last reading
+// (argument 0): the layer means walk the readings, not the thickness, so the
+// two take about the same time.
+void DecodeProfileFarBelowTheGrid(benchmark::State& state) {
+    TEngine source;
+    FillEveryField(source, 3.0, 2);
+    source.Protocol->Profile.End = state.range(0) ? 2.2e7 : 3.0;
+    const std::string image = EncodeTest(source);
+    TEngine engine;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodeTest(engine, image));
+}
+BENCHMARK(DecodeProfileFarBelowTheGrid)->Arg(0)->Arg(1);
+
 void SaveFullTest(benchmark::State& state) {
     auto engine = FullTest();
     TempDir dir;

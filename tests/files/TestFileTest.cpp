@@ -137,7 +137,7 @@ TEST(TestFile, SaveLoadSaveGivesIdenticalBytes) {
     TempDir dir;
     TEngine first;
     FillEveryField(first);
-    first.Modified = true;
+    first.MarkModified();
     ASSERT_TRUE(SaveTest(first, dir.Path("a.sdn")).ok);
     EXPECT_TRUE(first.Bound);
     EXPECT_FALSE(first.Modified);
@@ -291,7 +291,7 @@ TEST(TestFile, VersionsZeroAnd243AndForeignFilesAreRefusedWithTheTestUntouched) 
         TEngine engine;
         FillBeforeLoad(engine);
         engine.FileName = "earlier.sdn";
-        engine.Modified = true;
+        engine.MarkModified();
         const std::string before = EncodeTest(engine);
         FileOperationResult result = LoadTest(engine, dir.Path("x.sdn"));
         EXPECT_FALSE(result.ok) << bytes.size();
@@ -391,7 +391,7 @@ TEST(TestFile, FailedSaveReportsAndLeavesTheFlagsAndThePreviousFile) {
     TempDir dir;
     TEngine engine;
     FillEveryField(engine);
-    engine.Modified = true;
+    engine.MarkModified();
     // A directory in the way of the file: the temporary file is written and
     // the rename fails, so nothing is left behind.
     std::filesystem::create_directory(dir.Path("taken.sdn"));
@@ -434,7 +434,7 @@ TEST(TestFile, ATestAboveTheReadLimitIsNotWrittenAndReadingsThatFitIsExact) {
     EXPECT_EQ(ReadingsThatFit(engine), fit);
 
     engine.Protocol->AddReading(9.9, 5, NoValue);
-    engine.Modified = true;
+    engine.MarkModified();
     const FileOperationResult refused = SaveTest(engine, path);
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.error.find("larger than 64 MiB"), std::string::npos) << refused.error;
@@ -455,12 +455,43 @@ TEST(TestFile, TextOutsideWindows1250IsReportedAsLossy) {
     EXPECT_TRUE(result.lossyText);
 }
 
-// A damaged file whose profile ends millions of metres down must still load
-// at once: the layer means are bounded by the readings, not the thickness.
-TEST(TestFile, ProfileEndingFarBelowTheGridLoadsQuickly) {
+// A damaged file whose profile ends millions of metres down loads, and its
+// layer means are those of the readings in the layer, not of its thickness:
+// the same as with the profile ending where the readings do. (How long such
+// a load takes is measured by bench/files.)
+TEST(TestFile, ProfileEndingFarBelowTheGridKeepsTheMeansOfItsReadings) {
     TEngine source;
     FillEveryField(source, 3.0, 2);
+    source.Protocol->Profile.End = 3.0;
+    TEngine shallow;
+    ASSERT_TRUE(DecodeTest(shallow, EncodeTest(source)).ok);
     source.Protocol->Profile.End = 2.2e7;
+    TEngine deep;
+    ASSERT_TRUE(DecodeTest(deep, EncodeTest(source)).ok);
+
+    const TGeoProfile& profile = deep.Protocol->Profile;
+    ASSERT_EQ(profile.Count(), 2);
+    EXPECT_DOUBLE_EQ(profile.Layer(1)->Size, 2.2e7 - profile.Layer(1)->Start);
+    ASSERT_TRUE(HasValue(shallow.Protocol->Profile.Layer(0)->IDAvg));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(profile.Layer(i)->IDAvg, shallow.Protocol->Profile.Layer(i)->IDAvg) << i;
+        EXPECT_EQ(profile.Layer(i)->ISAvg, shallow.Protocol->Profile.Layer(i)->ISAvg) << i;
+    }
+}
+
+// A copy of a test is the same test: in the engine's place it saves to the
+// same bytes, whether copied by construction or by assignment.
+TEST(TestFile, ACopyOfATestSavesTheSameBytes) {
     TEngine engine;
-    EXPECT_TRUE(DecodeTest(engine, EncodeTest(source)).ok);
+    FillEveryField(engine, 5.0, 4);
+    const std::string bytes = EncodeTest(engine);
+    const TProtocol constructed(*engine.Protocol);
+    TProtocol assigned;
+    assigned = *engine.Protocol;
+    engine.Protocol = std::make_unique<TProtocol>();
+    ASSERT_NE(EncodeTest(engine), bytes);
+    *engine.Protocol = constructed;
+    EXPECT_EQ(EncodeTest(engine), bytes);
+    engine.Protocol = std::make_unique<TProtocol>(assigned);
+    EXPECT_EQ(EncodeTest(engine), bytes);
 }

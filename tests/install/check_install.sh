@@ -65,7 +65,9 @@ for png in "$root"/share/icons/hicolor/*x*/*/*.png; do
 done
 
 # The installed tool runs from there.
+# The version the build was configured with (project() in CMakeLists.txt).
+expected="Ardelven Quistra $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 version="$("$root/bin/quistra" --version)"
-[ "$version" = "Ardelven Quistra 2.42" ] || { echo "quistra --version: '$version'"; failed=1; }
+[ "$version" = "$expected" ] || { echo "quistra --version: '$version', not '$expected'"; failed=1; }
 
 exit "$failed"

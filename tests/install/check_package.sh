@@ -11,13 +11,15 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
     { cat "$out/cpack.log"; exit 1; }
-deb="$(find "$out" -maxdepth 1 -name 'ardelven-quistra_2.42-1_*.deb')"
+# The version the build was configured with (project() in CMakeLists.txt).
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+deb="$(find "$out" -maxdepth 1 -name "ardelven-quistra_${version}-1_*.deb")"
 [ -n "$deb" ] || { echo "no package in $out"; ls "$out"; exit 1; }
 
 failed=0
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "ardelven-quistra" ] || { echo "Package: $(field Package)"; failed=1; }
-[ "$(field Version)" = "2.42-1" ] || { echo "Version: $(field Version)"; failed=1; }
+[ "$(field Version)" = "${version}-1" ] || { echo "Version: $(field Version)"; failed=1; }
 [ -n "$(field Maintainer)" ] || { echo "no Maintainer"; failed=1; }
 [ "$(field Description | wc -l)" -gt 3 ] || { echo "no long Description"; failed=1; }
 depends="$(field Depends)"

@@ -1,5 +1,7 @@
 #include "CardFixture.h"
 
+#include "base/Version.h"
+
 #include <cmath>
 
 namespace {
@@ -19,7 +21,7 @@ TEST_F(ProbingCardTest, DefaultPortraitCaptionsAndPageNumber) {
     EXPECT_EQ(number[0].Justify, jtBottom | jtRight);
     // The identification line: right-justified at PW - 2 below the card.
     const auto id = Where(Texts(ops), [](const ProbeOp& o) {
-        return o.Text.rfind("Ardelven Quistra v. 2.42", 0) == 0;
+        return o.Text.rfind(std::string("Ardelven Quistra v. ") + ProgramVersion, 0) == 0;
     });
     ASSERT_EQ(id.size(), 1u);
     EXPECT_DOUBLE_EQ(id[0].X1, 186);

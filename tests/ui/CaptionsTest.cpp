@@ -1,6 +1,5 @@
 #include "ui/widgets/Captions.h"
 #include "i18n/Localization.h"
-#include "i18n/Translate.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +13,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 class CaptionsTest : public ::testing::Test {
 protected:
@@ -47,11 +42,11 @@ TEST_F(CaptionsTest, EachControlKindGetsTheTranslationAndTrailer) {
     SetCaption(&root, "Action", "Otwórz");
     SetCaption(&root, "Missing", "Otwórz"); // ignored
 
-    EXPECT_EQ(tabs->tabText(0), Q(Translate("Metoda")));
-    EXPECT_EQ(group->title(), Q(Translate("Pomiar")));
-    EXPECT_EQ(box->text(), Q(Translate("Nowy")));
+    EXPECT_EQ(tabs->tabText(0), "Method");
+    EXPECT_EQ(group->title(), "Measurement");
+    EXPECT_EQ(box->text(), "New");
     EXPECT_EQ(label->text(), "Contact, suggestions, support:");
-    EXPECT_EQ(action->text(), Q(Translate("Otwórz")));
+    EXPECT_EQ(action->text(), "Open");
     EXPECT_NE(box->text(), "Nowy");
 }
 

@@ -1,5 +1,6 @@
 #include "SampleDocuments.h"
 #include "UiTestSupport.h"
+#include "base/Version.h"
 #include "evaluation/Verification.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
@@ -36,7 +37,6 @@ protected:
         Main = std::make_unique<TMainF>(Home.path(), QStringList());
     }
     void TearDown() override {
-        Main->Engine().Modified = false; // no question at exit
         Main.reset();
         SetLanguage("PL");
     }
@@ -87,7 +87,7 @@ TEST_F(MainFPreviewTest, LanguageSwitchInThePreviewRebuildsItAndOptionsReachTheW
     // The option changed the test; the window shows it as modified.
     EXPECT_FALSE(Main->Engine().Protocol->Sheet.PrintRemarks);
     EXPECT_TRUE(Main->Engine().IsModified());
-    EXPECT_TRUE(Main->TitleText().startsWith("Ardelven Quistra v.2.42"));
+    EXPECT_TRUE(Main->TitleText().startsWith(QString("Ardelven Quistra v.") + ProgramVersion));
 }
 
 TEST_F(MainFPreviewTest, OpeningAnOpenPreviewPreparesItAgainInsteadOfNesting) {

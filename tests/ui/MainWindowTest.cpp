@@ -2,12 +2,12 @@
 #include "ui/shell/MainWindow.h"
 #include "UiTestSupport.h"
 #include "base/FileIo.h"
+#include "base/Version.h"
 #include "evaluation/Verification.h"
 #include "files/HistoryList.h"
 #include "files/SettingsFile.h"
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
-#include "i18n/Translate.h"
 #include "model/Engine.h"
 #include "ui/entry/EntryPages.h"
 #include "ui/preview/PreviewWindow.h"
@@ -46,6 +46,11 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The window's title: the program's name and version, then what it shows.
+QString Title(const char* shown) {
+    return QString("Ardelven Quistra v.") + ProgramVersion + " - " + shown;
+}
+
 class MainFTest : public WindowHomeTest {
 protected:
     std::unique_ptr<TMainF> Start(const QStringList& arguments = {}) {
@@ -76,7 +81,7 @@ protected:
 
 TEST_F(MainFTest, StartsOnMethodPageWithUnsavedTitle) {
     auto w = Start();
-    EXPECT_EQ(w->windowTitle(), "Ardelven Quistra v.2.42 - niezapisany ");
+    EXPECT_EQ(w->windowTitle(), Title("niezapisany "));
     EXPECT_EQ(w->PC->currentWidget(), w->TabNorm);
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(w->OpenD->directory().absolutePath(), QDir(PathOf("")).absolutePath());
@@ -93,7 +98,7 @@ TEST_F(MainFTest, SaveAsNamesTheTestInTitleStatusAndSaveCommand) {
     EXPECT_EQ(w->StatusPanels[1]->property("IconName").toString(), "modified");
     SaveAs(*w, PathOf("a.sdn"));
     EXPECT_TRUE(QFile::exists(PathOf("a.sdn")));
-    EXPECT_EQ(w->windowTitle(), "Ardelven Quistra v.2.42 - [a.sdn] ");
+    EXPECT_EQ(w->windowTitle(), Title("[a.sdn] "));
     EXPECT_TRUE(Action(*w, "FileSave")->isEnabled());
     EXPECT_EQ(w->StatusPanels[0]->property("IconName").toString(), "file");
     EXPECT_EQ(w->StatusPanels[1]->property("IconName").toString(), "unmodified");
@@ -137,10 +142,8 @@ TEST_F(MainFTest, YesSavesANamedTestBeforeNew) {
     QString question;
     Answer(btYes, &question);
     Action(*w, "FileNew")->trigger();
-    EXPECT_EQ(question, "b.sdn\n" +
-                            Q(Translate("Dane orzeczenia zostały zmodyfikowane, lecz plik nie "
-                                        "został zapisany!")) +
-                            "\n" + Q(Translate("Zapisać?")));
+    EXPECT_EQ(question, "b.sdn\nDane orzeczenia zostały zmodyfikowane, lecz plik nie został "
+                        "zapisany!\nZapisać?");
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "");
     TEngine reader(Home.path().toStdString());
     ASSERT_TRUE(LoadTest(reader, PathOf("b.sdn").toStdString()).ok);
@@ -160,7 +163,6 @@ TEST_F(MainFTest, YesWithACancelledSaveAsKeepsTheUnsavedTest) {
     Action(*w, "FileNew")->trigger();
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-3");
     EXPECT_TRUE(w->Engine().IsModified());
-    w->Engine().Modified = false;
 }
 
 TEST_F(MainFTest, YesWithAFailedSaveKeepsTheWindowOpenAndTheTestNamed) {
@@ -185,7 +187,6 @@ TEST_F(MainFTest, YesWithAFailedSaveKeepsTheWindowOpenAndTheTestNamed) {
     EXPECT_TRUE(error.contains("c.sdn")) << error.toStdString();
     EXPECT_EQ(w->Doc().FileName(), PathOf("gone/c.sdn"));
     EXPECT_TRUE(w->Engine().IsModified());
-    w->Engine().Modified = false;
 }
 
 TEST_F(MainFTest, SaveOnATestNeverSavedAsksForAFileAndSavesAsHasCtrlShiftS) {
@@ -201,7 +202,7 @@ TEST_F(MainFTest, SaveOnATestNeverSavedAsksForAFileAndSavesAsHasCtrlShiftS) {
     });
     Action(*w, "SaveFile")->trigger();
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(w->windowTitle(), "Ardelven Quistra v.2.42 - [d.sdn] ");
+    EXPECT_EQ(w->windowTitle(), Title("[d.sdn] "));
 }
 
 TEST_F(MainFTest, OpeningADamagedFileKeepsTheTestItsNameAndItsChanges) {
@@ -218,7 +219,6 @@ TEST_F(MainFTest, OpeningADamagedFileKeepsTheTestItsNameAndItsChanges) {
     EXPECT_EQ(w->Doc().FileName(), PathOf("e.sdn"));
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-5");
     EXPECT_TRUE(w->Engine().IsModified());
-    w->Engine().Modified = false;
 }
 
 TEST_F(MainFTest, CloseAsksAndCancelKeepsTheWindowOpen) {
@@ -300,14 +300,14 @@ TEST_F(StartArgumentTest, TestFileLoadedAfterSettingsKeepsItsOwnStandard) {
     auto w = Start({PathOf("arg.sdn")});
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "ARG");
     EXPECT_EQ(w->Engine().Protocol->Sheet.Norm, EvaluationNorm::IBPG);
-    EXPECT_EQ(w->windowTitle(), "Ardelven Quistra v.2.42 - [arg.sdn] ");
+    EXPECT_EQ(w->windowTitle(), Title("[arg.sdn] "));
 }
 
 TEST_F(StartArgumentTest, MissingFileStartsANewTestWithTheSettingsDefaults) {
     auto w = Start({PathOf("none.sdn")});
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "");
     EXPECT_EQ(w->Engine().Protocol->Sheet.Norm, EvaluationNorm::ISO);
-    EXPECT_EQ(w->windowTitle(), "Ardelven Quistra v.2.42 - niezapisany ");
+    EXPECT_EQ(w->windowTitle(), Title("niezapisany "));
 }
 
 TEST_F(MainFTest, UnreadableTestFileIsReportedWithItsName) {
@@ -516,8 +516,8 @@ TEST_F(MainFTest, CtrlF10AndCtrlF9RecaptionTheWindow) {
     EXPECT_EQ(CurrentLanguage(), "EN");
     EXPECT_EQ(Action(*w, "FileNew")->text(), "New");
     EXPECT_EQ(w->PC->tabText(w->PC->indexOf(w->TabNorm)), "Method");
-    EXPECT_EQ(w->Norm->itemText(3), Q(Translate("użytkownika")));
-    EXPECT_EQ(w->windowTitle(), Q(Translate("Ardelven Quistra")) + " v.2.42 - unsaved ");
+    EXPECT_EQ(w->Norm->itemText(3), "user-defined");
+    EXPECT_EQ(w->windowTitle(), Title("unsaved "));
     EXPECT_TRUE(w->SectionButtons[1][0]->isVisible());
     EXPECT_FALSE(w->SectionButtons[0][0]->isVisible());
 

@@ -5,7 +5,6 @@
 #include "files/ProfileFile.h"
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
-#include "i18n/Translate.h"
 #include "model/Engine.h"
 #include "ui/profile/LayerEditorDialog.h"
 #include "ui/profile/ProfileGrid.h"
@@ -62,13 +61,15 @@ protected:
     void TearDown() override { SetLanguage("PL"); }
 
     TGeoProfile& Profile() { return Engine.Protocol->Profile; }
-    // Layers with these tops and the end, the test not modified.
+    // A new test (not modified, as New leaves it) with layers of these tops
+    // and the end.
     void MakeProfile(std::initializer_list<double> tops, double end) {
+        Engine.New();
         Profile().End = end;
         for (double top : tops)
             Profile().AddLayer(std::make_unique<TGeoProfileItem>(top, "G", 0x00FFFFFF));
         Page->ShowProfile();
-        Engine.Modified = false;
+        ASSERT_FALSE(Engine.IsModified());
     }
     int GridRows() const { return Page->Model->rowCount(); }
     // Runs action in the layer editor once it is open.
@@ -293,7 +294,6 @@ TEST_F(ProfilePageTest, EveryLayerCommandMarksTheTestModified) {
         {"water cancel", [](LithologicalProfilePage& p) { p.WodCanc->click(); }},
     };
     for (const auto& c : commands) {
-        Profile().Clear();
         MakeProfile({0.0, 1.0}, 3.0);
         c.run(*Page);
         EXPECT_TRUE(Engine.IsModified()) << c.command;
@@ -320,16 +320,20 @@ TEST_F(ProfilePageTest, TypingIntoACellConvertsThePointAndSurvivesAWindowRefresh
 }
 
 TEST_F(ProfilePageTest, DeletingTheOnlyLayerLeavesTheEmptyRow) {
+    // Delete on the empty row of an empty profile has nothing to delete.
+    QTest::keyClick(Page->Tab2, Qt::Key_Delete);
+    EXPECT_FALSE(Engine.IsModified());
     MakeProfile({0.0}, 2.0);
     EXPECT_EQ(GridRows() + 1, 3); // with the header
     Page->Tab2->GoToRow(0);
     Page->DeleteB->click();
     EXPECT_EQ(Profile().Count(), 0);
     EXPECT_EQ(GridRows() + 1, 2);
-    // Delete on the empty row has nothing to delete.
-    Engine.Modified = false;
+    EXPECT_TRUE(Engine.IsModified());
+    // Nor after the last layer went.
     QTest::keyClick(Page->Tab2, Qt::Key_Delete);
-    EXPECT_FALSE(Engine.IsModified());
+    EXPECT_EQ(Profile().Count(), 0);
+    EXPECT_EQ(GridRows() + 1, 2);
 }
 
 TEST_F(ProfilePageTest, NumberFieldsTurnAPointIntoACommaAndMarkWhatIsNoNumber) {
@@ -466,7 +470,7 @@ TEST_F(ProfilePageTest, EnglishEditorPicksTheSymbolAndRecognisesTopsoil) {
         WaitFor([f] { return f->Grunt1->isVisible(); });
         englishCaptions = f->windowTitle() == "Soil layer editor" && f->Grunt->text() == "Add soil";
         QAction* sand = CatalogueEntry(f, "P[d] - fine sand (PN)");
-        QAction* topsoil = CatalogueEntry(f, QString::fromStdString(Translate("Gleba")));
+        QAction* topsoil = CatalogueEntry(f, "Topsoil");
         if (!sand || !topsoil) {
             ADD_FAILURE() << "catalogue entries missing";
             f->CancelButton->click();
@@ -481,7 +485,7 @@ TEST_F(ProfilePageTest, EnglishEditorPicksTheSymbolAndRecognisesTopsoil) {
     Page->AddG->click();
     EXPECT_TRUE(englishCaptions);
     ASSERT_EQ(Profile().Count(), 1);
-    EXPECT_EQ(Profile().Layer(0)->Name, "P[d]#" + Translate("Gleba"));
+    EXPECT_EQ(Profile().Layer(0)->Name, "P[d]#Topsoil");
     EXPECT_TRUE(Profile().Layer(0)->Gleba);
 }
 
@@ -524,8 +528,8 @@ TEST(ProfileInWindow, SectionTwoShowsTheTestsProfileAndFocusesTheFirstLayer) {
     EXPECT_EQ(w.ProfilePage->Tab2->currentIndex().row(), 0);
     EXPECT_TRUE(WaitFor([&w] { return w.ProfilePage->Tab2->hasFocus(); }));
     EXPECT_EQ(w.ProfilePage->EndProfile->currentText(), "2,0");
-    // New replaces the test: the grid follows.
-    w.Engine().Modified = false;
+    // New replaces the test (not modified: no question): the grid follows.
+    ASSERT_FALSE(w.Engine().IsModified());
     w.FileNewClick();
     EXPECT_EQ(w.ProfilePage->Model->rowCount(), 1);
     w.SwitchLanguage("EN");

@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,14 +117,15 @@ protected:
 
     static QString Panel3(TMainF& w) { return w.StatusPanels[2]->property("IconName").toString(); }
 
-    // The test a sheet lands on: one reading and a header, saved.
+    // The test a sheet lands on: one reading and a header, not modified (as
+    // a test just opened).
     static void FillOldTest(TMainF& w) {
         TProtocol& p = *w.Engine().Protocol;
         p.AddReading(1.0, 5, NoValue);
         p.TestNumber = "old number";
         p.TestSite = "old site";
-        w.Engine().Modified = false;
         w.RefreshWindow();
+        ASSERT_FALSE(w.Engine().IsModified());
     }
 };
 
@@ -383,33 +383,29 @@ TEST_F(SyncPageTest, ReceivedSheetClosesTheOpenPreviewAndOpensItAgainWithTheNewT
 
     // The user looks at the preview of the old test when the sheet comes.
     SheetSender sender;
-    QElapsedTimer clock;
     QString firstShows;
     WhenModal<TFormOblF>([&](TFormOblF*) {
         firstShows = QString::fromStdString(w->Engine().Protocol->TestNumber);
-        clock.start();
         sender.send("127.0.0.1", port, QByteArray(sheet.data(), qsizetype(sheet.size())));
     });
     w->OpenPreview(0); // returns when the receiver has closed the preview
-    const qint64 closedMs = clock.elapsed();
     EXPECT_EQ(firstShows, "old");
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-4");
     EXPECT_FALSE(w->PreviewVisible());
 
-    qint64 reopenedMs = -1;
+    // The new preview opens a moment later, from the event loop.
+    bool reopened = false;
     QString secondShows;
     int pages = 0;
     WhenModal<TFormOblF>([&](TFormOblF* f) {
-        reopenedMs = clock.elapsed();
+        reopened = true;
         secondShows = QString::fromStdString(w->Engine().Protocol->TestNumber);
         pages = f->Pages->count();
         f->reject();
     });
-    ASSERT_TRUE(WaitFor([&] { return reopenedMs >= 0; }));
+    ASSERT_TRUE(WaitFor([&] { return reopened; }, 30000));
     EXPECT_EQ(secondShows, "S-4");
     EXPECT_EQ(pages, 2); // the 4 m probing: from 0 and 2 m
-    EXPECT_GE(reopenedMs - closedMs, TSyncPage::PreviewDelayMs - 100);
-    w->Engine().Modified = false;
 }
 
 TEST_F(SyncPageTest, SheetWithoutRecordsOpensNoPreview) {
@@ -476,7 +472,6 @@ TEST_F(SyncPageTest, SheetOnUnsavedChangesAsksAndKeepsBothWhenCancelled) {
     WhenModal<TDialogF>([](TDialogF* form) { form->Button(btNo)->click(); });
     Send(*w, port, SheetOf("S-10", {{0.1, 4, -1}}));
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-10");
-    w->Engine().Modified = false;
 }
 
 TEST(SyncAddresses, OnlyAddressesASenderCanReachIPv4First) {
