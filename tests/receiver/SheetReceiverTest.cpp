@@ -140,7 +140,14 @@ TEST_F(ReceiverFixture, SilentSenderGetsIdleSignalsFromHalfASecond) {
     EXPECT_EQ(received.count('A'), received.size()) << received.toStdString();
 }
 
+// A byte every 150 ms for twice the quiet time that brings the signal: a
+// receiver that did not see them would have sent it by then. The quiet time
+// is long against the writer's interval, so a busy machine that delays a
+// write by a second does not make the signal due.
 TEST_F(ReceiverFixture, NoIdleSignalWhileTheSenderKeepsWriting) {
+    SheetReceiver::Limits limits;
+    limits.idleAfterMs = 2000;
+    Receiver.setLimits(limits);
     Listen();
     auto client = Connect();
     QByteArray received;
@@ -149,7 +156,7 @@ TEST_F(ReceiverFixture, NoIdleSignalWhileTheSenderKeepsWriting) {
     writer.setInterval(150);
     QObject::connect(&writer, &QTimer::timeout, [&] { client->write("x", 1); });
     writer.start();
-    QTest::qWait(1000);
+    QTest::qWait(2 * limits.idleAfterMs);
     writer.stop();
     EXPECT_TRUE(received.isEmpty()) << received.toStdString();
 }
