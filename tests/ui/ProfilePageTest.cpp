@@ -1,3 +1,4 @@
+#include "ui/document/Document.h"
 #include "ui/profile/ProfilePage.h"
 #include "UiTestSupport.h"
 
@@ -55,7 +56,10 @@ protected:
         ASSERT_TRUE(Home.isValid());
         SetLanguage("PL");
         Tab.resize(1000, 600);
-        Page = new LithologicalProfilePage([this] { return &Engine; }, &Tab);
+        // These layers leave out characteristics on purpose; the warning
+        // about them has tests of its own.
+        Engine.ShowLayerEditorWarning = false;
+        Page = new LithologicalProfilePage(Doc, &Tab);
         Page->ShowProfile();
     }
     void TearDown() override { SetLanguage("PL"); }
@@ -99,6 +103,7 @@ protected:
 
     QTemporaryDir Home;
     TEngine Engine{Home.path().toStdString()};
+    Document Doc{Engine};
     QWidget Tab;
     LithologicalProfilePage* Page = nullptr;
 };
@@ -278,7 +283,11 @@ TEST_F(ProfilePageTest, EveryLayerCommandMarksTheTestModified) {
          }},
         {"edit",
          [](LithologicalProfilePage& p) {
-             InEditor([](TSoilEditF* f) { f->AcceptButton->click(); });
+             // (An edit accepted without a change leaves the test as it was.)
+             InEditor([](TSoilEditF* f) {
+                 f->WspKor->setText("0,8");
+                 f->AcceptButton->click();
+             });
              p.Tab2->GoToRow(0);
              p.EditG->click();
          }},

@@ -1,3 +1,4 @@
+#include "ui/document/Document.h"
 #include "ui/readings/ReadingsPage.h"
 #include "UiTestSupport.h"
 #include "evaluation/BlowCounts.h"
@@ -45,7 +46,7 @@ protected:
 
     ReadingsPage& Page() {
         if (!PageP) {
-            PageP = std::make_unique<ReadingsPage>(Engine,
+            PageP = std::make_unique<ReadingsPage>(Doc,
                                                    [this](const QString& text) { Status = text; });
             PageP->resize(1100, 700);
         }
@@ -89,6 +90,7 @@ protected:
 
     QTemporaryDir Dir;
     TEngine Engine;
+    Document Doc{Engine};
     std::unique_ptr<ReadingsPage> PageP;
     QString Status;
 };
@@ -453,9 +455,12 @@ TEST_F(ReadingsPageTest, AThirtyFiveMetreTestShowsAndEditsItsLastReading) {
     for (int r = 1; r <= 350; ++r)
         Test().AddReading(r * 0.1, r % 9, NoValue);
     ShowActive();
-    ASSERT_EQ(Page().Model->rowCount(), 350);
+    // The deepest reading's row, and an empty one below it to go on typing.
+    ASSERT_EQ(Page().Model->rowCount(), 351);
     EXPECT_EQ(S(Cell(349, ColDepth)), "35,00 m");
     EXPECT_EQ(S(Cell(349, ColBlows)), "8");
+    EXPECT_EQ(S(Cell(350, ColDepth)), "35,10 m");
+    EXPECT_EQ(S(Cell(350, ColBlows)), "");
     ReadingsGrid& grid = *Page().Tab1;
     grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
     const int y = grid.rowViewportPosition(349);

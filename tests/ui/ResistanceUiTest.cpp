@@ -5,6 +5,7 @@
 #include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "ui/entry/EntryPages.h"
+#include "ui/document/Document.h"
 #include "ui/readings/ProbeEquipmentDialog.h"
 #include "ui/readings/ReadingsGrid.h"
 #include "ui/readings/ReadingsModel.h"
@@ -54,7 +55,7 @@ protected:
 
     ReadingsPage& Page() {
         if (!PageP) {
-            PageP = std::make_unique<ReadingsPage>(Engine,
+            PageP = std::make_unique<ReadingsPage>(Doc,
                                                    [this](const QString& text) { Status = text; });
             PageP->resize(1100, 700);
         }
@@ -65,6 +66,7 @@ protected:
 
     QTemporaryDir Dir;
     TEngine Engine;
+    Document Doc{Engine};
     std::unique_ptr<ReadingsPage> PageP;
     QString Status;
 };

@@ -2,11 +2,18 @@
 
 #include "files/TestFile.h"
 #include "model/Engine.h"
+#include "ui/document/EditCommand.h"
+
+#include <QScopedValueRollback>
 
 Document::Document(TEngine& engine, QObject* parent) : QObject(parent), EngineRef(engine) {
     // Code below the window (the correction helpers, the cell setter) marks
     // the test modified through the engine: the title and status bar follow.
-    EngineRef.OnModified = [this] { emit StateChanged(); };
+    EngineRef.OnModified = [this] {
+        if (!Recording)
+            UndoStack.resetClean();
+        emit StateChanged();
+    };
     // Undoing back to the saved state makes the test unmodified again.
     connect(&UndoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
         if (EngineRef.Modified == !clean)
@@ -90,8 +97,27 @@ void Document::Changed(Part part) {
     }
 }
 
+bool Document::Record(Part part, const char* name, const std::function<bool()>& change) {
+    std::unique_ptr<EditCommand> command = EditCommand::Begin(*this, part, name);
+    QScopedValueRollback recording(Recording, true);
+    if (!change())
+        return false;
+    if (command->Finish()) {
+        UndoStack.push(command.release());
+        Changed(part);
+    }
+    return true;
+}
+
 void Document::Refilled() {
+    // The refilled test is modified; an empty history would make it look
+    // saved.
+    const bool modified = EngineRef.Modified;
     UndoStack.clear();
+    if (modified) {
+        EngineRef.Modified = true;
+        UndoStack.resetClean();
+    }
     emit TestReplaced();
     emit StateChanged();
 }

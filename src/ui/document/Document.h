@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <functional>
+
 class TEngine;
 class TProtocol;
 
@@ -53,6 +55,13 @@ public:
     // marked modified.
     enum class Part { Header, Readings, Profile };
     void Changed(Part part);
+    // Makes an edit of the readings or of the profile, through change, one
+    // action of the undo history, named by the translation key name
+    // ("wpisanie odczytu"). change answers whether it changed the test; an
+    // edit that was refused or changed nothing leaves the history as it
+    // was. After an edit the part's signal follows and the test is marked
+    // modified. Answers what change answered.
+    bool Record(Part part, const char* name, const std::function<bool()>& change);
     // The test was refilled in place by someone other than the pages (a sheet
     // from the field application): every page shows it afresh.
     void Refilled();
@@ -70,6 +79,12 @@ signals:
     void StateChanged();
 
 private:
+    friend class EditCommand; // marks its undo and redo as edits of the history
     TEngine& EngineRef;
     QUndoStack UndoStack;
+    // An edit of the history is being made, undone or redone. Any other
+    // change (a header field, a report option) is not in the history, so
+    // undoing every edit no longer gives back the saved test: the stack
+    // then has no clean state until the next save.
+    bool Recording = false;
 };

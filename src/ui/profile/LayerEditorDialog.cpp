@@ -4,6 +4,7 @@
 #include "model/GeoProfile.h"
 #include "ui/profile/SoilCatalogueMenu.h"
 #include "ui/profile/SoilSymbolPreview.h"
+#include "ui/widgets/MessageDialog.h"
 #include "ui/widgets/NumberField.h"
 
 #include <QButtonGroup>
@@ -448,9 +449,38 @@ void TSoilEditF::StoreShowWarn() {
     Engine.ShowLayerEditorWarning = ShowWarn->isChecked();
 }
 
+QStringList TSoilEditF::MissingFields() const {
+    const LayerEditorFields f = ReadFields();
+    QStringList missing;
+    if (f.DescriptionLines.empty())
+        missing << TrQ("Rodzaj gruntu");
+    // Topsoil takes no part in the evaluation: it needs no characteristics.
+    if (f.Topsoil)
+        return missing;
+    if (f.SoilType == SoilKind::None)
+        missing << TrQ("piasek") + " / " + TrQ("pospółka") + " / " + TrQ("inny");
+    if (!f.GradingKnown)
+        missing << TrQ("Grunt dobrze uziarniony");
+    // The uniformity of a sand decides its conformity (PN-B-04452: U > 3).
+    if (f.SoilType == SoilKind::Sand && WspU->text().trimmed().isEmpty())
+        missing << TrQ("Wsp. różnoziarnistości U");
+    return missing;
+}
+
 void TSoilEditF::Accept() {
     if (!Editor)
         return;
+    if (ShowWarn->isChecked()) {
+        const QStringList missing = MissingFields();
+        if (!missing.isEmpty() &&
+            Ask::Question(this, TrQ("Uwaga!"),
+                          TrQ("Warstwa nie ma wypełnionych pól wymaganych do analizy zgodności "
+                              "z normą") +
+                              ":\n- " + missing.join("\n- ") + "\n\n" +
+                              TrQ("Zaakceptować warstwę mimo to?"),
+                          {btYes, btNo}, btNo) != btYes)
+            return; // back to the editor, everything typed kept
+    }
     Editor->Accept(ReadFields(), SizeTyped);
     Editor.reset(); // the layer is the profile's now; a second Enter changes nothing
     StoreShowWarn();

@@ -4,6 +4,7 @@
 #include "ui/widgets/Captions.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -44,8 +45,14 @@ public:
 
     void ApplyLanguage() override;
 
-    // "Akceptuj" (also Enter in Size): writes the layer, closes.
+    // "Akceptuj" (also Enter in Size): writes the layer, closes. With
+    // "Pokazuj ostrzeżenie przy zamknięciu" on, a layer without its soil
+    // type or without the characteristics the conformity check needs is
+    // first named in a question: accept it anyway, or go back to the editor.
     void Accept();
+    // The required fields the dialog leaves empty, as their captions; empty
+    // when the layer has them all.
+    QStringList MissingFields() const;
     // "Anuluj": leaves the layer as it was, closes.
     void Cancel();
     // "Dodaj grunt": the soil catalogue under the button.

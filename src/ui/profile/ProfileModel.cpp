@@ -163,33 +163,38 @@ bool ProfileModel::setData(const QModelIndex& index, const QVariant& value, int 
         text = text.trimmed();
     if (text == EditText(*layer, index.column()))
         return true;
-    switch (index.column()) {
-    case ColStart:
-        layer->Start = ParseOr(text, NoValue);
-        break;
-    case ColName:
-        layer->Name = text.toStdString();
-        break;
-    case ColGrading:
-        SetGradingFromText(*layer, text);
-        break;
-    case ColU:
-        layer->U = ParseOr(text, NoValue);
-        break;
-    case ColCU:
-        layer->CU = ParseOr(text, NoValue);
-        break;
-    case ColWspKor:
-        layer->WspKor = ParseOr(text, 1.0);
-        break;
-    default:
-        return false;
-    }
-    MarkModified();
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
-    if (index.column() == ColStart)
-        Normalize();
-    return true;
+    const int column = index.column();
+    auto write = [&] {
+        switch (column) {
+        case ColStart:
+            layer->Start = ParseOr(text, NoValue);
+            break;
+        case ColName:
+            layer->Name = text.toStdString();
+            break;
+        case ColGrading:
+            SetGradingFromText(*layer, text);
+            break;
+        case ColU:
+            layer->U = ParseOr(text, NoValue);
+            break;
+        case ColCU:
+            layer->CU = ParseOr(text, NoValue);
+            break;
+        case ColWspKor:
+            layer->WspKor = ParseOr(text, 1.0);
+            break;
+        default:
+            return false;
+        }
+        MarkModified();
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+        // A new top re-sorts the layers, within the same action.
+        if (column == ColStart)
+            Normalize();
+        return true;
+    };
+    return Record ? Record(write) : write();
 }
 
 void ProfileModel::Normalize() {

@@ -43,6 +43,10 @@ public:
     // its layer.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // How a cell edit reaches the profile: the page makes it an action of
+    // the undo history. Without it the edit is made directly.
+    std::function<bool(const std::function<bool()>& change)> Record;
+
     // The layer shown in a row, or null for the empty last row.
     TGeoProfileItem* LayerAt(int row) const;
     // Sorts the layers and recomputes their sizes; the current cell follows

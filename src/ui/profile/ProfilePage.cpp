@@ -4,6 +4,7 @@
 #include "base/Values.h"
 #include "files/ProfileFile.h"
 #include "model/Engine.h"
+#include "ui/document/Document.h"
 #include "ui/profile/LayerEditorDialog.h"
 #include "ui/profile/LayerParametersPanel.h"
 #include "ui/profile/ProfileGrid.h"
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -82,8 +84,13 @@ QString ProfileFilter() {
 
 } // namespace
 
-LithologicalProfilePage::LithologicalProfilePage(std::function<TEngine*()> engine, QWidget* tabProf)
-    : QWidget(tabProf), EngineOf(std::move(engine)) {
+LithologicalProfilePage::LithologicalProfilePage(Document& doc, QWidget* tabProf)
+    : QWidget(tabProf), Doc(doc),
+      // The window goes after its document: a grid hidden on the way asks
+      // for its rows and finds none.
+      EngineOf([document = QPointer<Document>(&doc)]() -> TEngine* {
+          return document ? &document->Engine() : nullptr;
+      }) {
     setObjectName("ProfilePage");
     auto* outer = new QVBoxLayout(tabProf);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -95,6 +102,9 @@ LithologicalProfilePage::LithologicalProfilePage(std::function<TEngine*()> engin
             return engine ? &engine->Protocol->Profile : nullptr;
         },
         [this] { MarkModified(); }, this);
+    Model->Record = [this](const std::function<bool()>& change) {
+        return Record("edycję warstwy", change);
+    };
 
     auto* group = Named<QGroupBox>("ProfGroup", this);
     auto* groupLayout = new QVBoxLayout(group);
@@ -164,10 +174,17 @@ LithologicalProfilePage::LithologicalProfilePage(std::function<TEngine*()> engin
     connect(Water2, &QComboBox::editTextChanged, this,
             [this](const QString& text) { WaterChange(2, text); });
 
+    // Undo and redo change the profile behind the grid.
+    connect(&Doc, &Document::ProfileChanged, this, &LithologicalProfilePage::ShowProfile);
+
     ApplyLanguage();
 }
 
 LithologicalProfilePage::~LithologicalProfilePage() = default;
+
+bool LithologicalProfilePage::Record(const char* name, const std::function<bool()>& change) {
+    return Doc.Record(Document::Part::Profile, name, change);
+}
 
 TGeoProfile& LithologicalProfilePage::Profile() const {
     return Engine().Protocol->Profile;
@@ -245,8 +262,7 @@ void LithologicalProfilePage::DeleteBClick() {
 
 void LithologicalProfilePage::AddLayer() {
     const int row = Tab2->currentIndex().isValid() ? Tab2->currentIndex().row() : 0;
-    if (SoilEditor().EditNewLayer(Profile()))
-        MarkModified();
+    Record("dodanie warstwy", [this] { return SoilEditor().EditNewLayer(Profile()); });
     Reload(row);
 }
 
@@ -254,8 +270,7 @@ void LithologicalProfilePage::EditRow(int row) {
     TGeoProfileItem* layer = Model->LayerAt(row);
     if (!layer)
         return;
-    if (SoilEditor().EditLayer(Profile(), *layer))
-        MarkModified();
+    Record("edycję warstwy", [&] { return SoilEditor().EditLayer(Profile(), *layer); });
     Reload(row);
 }
 
@@ -263,15 +278,19 @@ void LithologicalProfilePage::DeleteRow(int row) {
     TGeoProfileItem* layer = Model->LayerAt(row);
     if (!layer)
         return;
-    Profile().Items.Remove(layer);
-    Profile().Normalize();
-    MarkModified();
+    Record("usunięcie warstwy", [&] {
+        Profile().Items.Remove(layer);
+        Profile().Normalize();
+        return true;
+    });
     Reload(row);
 }
 
 void LithologicalProfilePage::ClearProfileClick() {
-    Profile().Clear();
-    MarkModified();
+    Record("wyczyszczenie profilu", [this] {
+        Profile().Clear();
+        return true;
+    });
     Reload(0);
 }
 
@@ -328,14 +347,17 @@ void LithologicalProfilePage::LoadProfileClick() {
     const QString path = dialog->selectedFiles().first();
     // A refused file (another kind, unreadable, a version this program does
     // not know) leaves the profile as it was; the user is told why.
-    const FileOperationResult result = LoadProfileFile(Profile(), path.toStdString());
+    FileOperationResult result;
+    Record("wczytanie profilu", [&] {
+        result = LoadProfileFile(Profile(), path.toStdString());
+        return result.ok;
+    });
     if (!result.ok) {
         Tell(TrQ("Wystąpił problem"),
              QDir::toNativeSeparators(path) + "\n" + QString::fromStdString(result.error) + "\n" +
                  TrQ("Nie udało się wczytać profilu gruntu; profil pozostał bez zmian."));
         return;
     }
-    MarkModified();
     Reload(0);
     if (result.truncated)
         Tell(TrQ("Uwaga!"), QDir::toNativeSeparators(path) + "\n" +

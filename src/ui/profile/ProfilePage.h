@@ -8,6 +8,7 @@
 class QComboBox;
 class QFileDialog;
 class QPushButton;
+class Document;
 class TEngine;
 class TGeoProfile;
 class LayerParametersPanel;
@@ -18,14 +19,15 @@ class TSoilEditF;
 // The page "Profil litologiczny (gruntu)": the layer grid `Tab2`, the layer
 // commands below it, the end of the profile, the two water levels, and the
 // profile file (*.pg) commands. Every command writes the test's profile
-// directly and marks the test modified; the layer editor is built the first
-// time a layer is edited.
+// directly and marks the test modified; the layer commands, the cells, the
+// clearing and the loading of a profile are actions of the document's undo
+// history, and the page follows the document's signal for the profile. The
+// layer editor is built the first time a layer is edited.
 class LithologicalProfilePage : public QWidget {
     Q_OBJECT
 public:
-    // Fills the tab page `TabProf`. The engine is asked for each time: the
-    // window creates it after its pages (null until then: an empty grid).
-    LithologicalProfilePage(std::function<TEngine*()> engine, QWidget* tabProf);
+    // Fills the tab page `TabProf` with the document's profile.
+    LithologicalProfilePage(Document& doc, QWidget* tabProf);
     ~LithologicalProfilePage() override;
 
     // Brings the grid and the boxes in line with the test (after New, Open,
@@ -76,6 +78,8 @@ private:
     TEngine& Engine() const { return *EngineOf(); }
     TGeoProfile& Profile() const;
     void MarkModified();
+    // Runs change as one action of the undo history named by the key name.
+    bool Record(const char* name, const std::function<bool()>& change);
     // The profile changed: row count, cells and boxes follow; the current
     // row is kept where it can be.
     void Reload(int currentRow);
@@ -85,6 +89,7 @@ private:
     QFileDialog* ProfileDialog(bool save);
     void Tell(const QString& title, const QString& text);
 
+    Document& Doc;
     std::function<TEngine*()> EngineOf;
     TSoilEditF* SoilEditorP = nullptr;
     bool Showing = false; // the boxes are being filled: their change events are not edits

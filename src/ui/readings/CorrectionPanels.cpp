@@ -151,7 +151,10 @@ void CorrectionPanel::AcceptClick() {
         emit Refused();
         return;
     }
-    Store();
+    if (Apply)
+        Apply([this] { Store(); });
+    else
+        Store();
     hide();
     emit Accepted();
 }

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -14,7 +16,8 @@ struct WaterCorrection;
 // The two panels of the readings page that edit the blow-count correction
 // settings of the test. Accept writes the test and copies its evaluation
 // settings into the engine's defaults, which new tests start with and the
-// settings file keeps; Cancel only hides; Restore fills the controls from
+// settings file keeps (undoing the Accept gives the test its old values
+// back; the defaults are the user's settings and stay); Cancel only hides; Restore fills the controls from
 // those defaults and changes the test only on a later Accept. After an
 // Accept the page recomputes the corrected counts and redraws the grid.
 //
@@ -33,6 +36,10 @@ public:
     void Toggle();
 
     virtual void ApplyLanguage() = 0;
+
+    // How an accepted panel's values reach the test: the page passes them
+    // through its undo history. Without it they are stored directly.
+    std::function<void(const std::function<void()>& store)> Apply;
 
     QPushButton* AcceptButton = nullptr;
     QPushButton* CancelButton = nullptr;

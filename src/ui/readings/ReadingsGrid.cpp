@@ -1,10 +1,13 @@
 #include "ui/readings/ReadingsGrid.h"
 
 #include "ui/readings/ReadingsModel.h"
+#include "ui/widgets/Captions.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -283,16 +286,12 @@ QString ReadingsGrid::SelectionText() const {
 }
 
 int ReadingsGrid::ClearSelection() {
-    if (!model() || !selectionModel())
+    auto* readings = qobject_cast<ReadingsModel*>(model());
+    if (!readings || !selectionModel())
         return 0;
-    int cleared = 0;
-    // Only the cells that hold something typed: the depth and the computed
-    // columns stay, and an empty cell changes nothing.
-    for (const QModelIndex& cell : selectionModel()->selectedIndexes())
-        if ((cell.flags() & Qt::ItemIsEditable) && !cell.data(Qt::EditRole).toString().isEmpty() &&
-            model()->setData(cell, QString(), Qt::EditRole))
-            ++cleared;
-    return cleared;
+    // One action for the whole block. Only the cells that hold something
+    // typed: the depth and the computed columns stay.
+    return readings->ClearCells(selectionModel()->selectedIndexes());
 }
 
 int ReadingsGrid::CopySelection() {
@@ -314,6 +313,17 @@ void ReadingsGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         event->accept();
         CopySelection();
+        return;
+    }
+    const int row = currentIndex().isValid() ? currentIndex().row() : -1;
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier && row >= 0) {
+        event->accept();
+        emit InsertRequested(row);
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier && row >= 0) {
+        event->accept();
+        emit DeleteRequested(row);
         return;
     }
     if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
@@ -338,6 +348,46 @@ void ReadingsGrid::keyPressEvent(QKeyEvent* event) {
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+void ReadingsGrid::keyboardSearch(const QString& search) {
+    // Keys that start no editor (the cell is computed) would search the
+    // rows for the typed text and move there: the user, typing a count in
+    // the wrong column, would lose the row.
+    if (!search.trimmed().isEmpty())
+        emit ComputedCellTyped();
+}
+
+void ReadingsGrid::contextMenuEvent(QContextMenuEvent* event) {
+    const QModelIndex cell = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    if (cell.isValid() && !selectionModel()->isSelected(cell))
+        setCurrentIndex(cell);
+    const int row = currentIndex().isValid() ? currentIndex().row() : -1;
+    QMenu menu(this);
+    menu.setObjectName("Tab1Menu");
+    auto add = [&menu](const char* name, const char* key, const QKeySequence& keys) {
+        QAction* a = menu.addAction(TrQ(key));
+        a->setObjectName(name);
+        a->setShortcut(keys);
+        // Shown for the user to learn; the grid's own keys do the work.
+        a->setShortcutContext(Qt::WidgetShortcut);
+        return a;
+    };
+    QAction* copy = add("Tab1Copy", "Kopiuj", QKeySequence::Copy);
+    QAction* paste = add("Tab1Paste", "Wklej odczyty", QKeySequence::Paste);
+    QAction* clear = add("Tab1Clear", "Wyczyść komórki", QKeySequence(Qt::Key_Delete));
+    menu.addSeparator();
+    QAction* insert = add("Tab1Insert", "Wstaw odczyt (niższe w dół)", QKeySequence(Qt::Key_Insert));
+    QAction* remove = add("Tab1Delete", "Usuń odczyt (niższe w górę)",
+                          QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    insert->setEnabled(row >= 0);
+    remove->setEnabled(row >= 0);
+    connect(copy, &QAction::triggered, this, [this] { CopySelection(); });
+    connect(paste, &QAction::triggered, this, &ReadingsGrid::PasteRequested);
+    connect(clear, &QAction::triggered, this, [this] { ClearSelection(); });
+    connect(insert, &QAction::triggered, this, [this, row] { emit InsertRequested(row); });
+    connect(remove, &QAction::triggered, this, [this, row] { emit DeleteRequested(row); });
+    menu.exec(event->globalPos());
 }
 
 void ReadingsGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

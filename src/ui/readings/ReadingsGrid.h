@@ -45,7 +45,13 @@ protected:
 // editing it, Enter stores the value and moves one row down, Escape drops the
 // edit, Ctrl+V pastes a table (the page decides what that means), Ctrl+C
 // copies the selected cells as tab-separated lines, Delete and Backspace
-// empty them; Ctrl+Tab, or Tab at the last cell, leaves the grid.
+// empty them; Ctrl+Tab, or Tab at the last cell, leaves the grid. Insert
+// asks for an empty row at the current one (the readings below move one
+// depth step down), Ctrl+Delete for the current row to go (they move up);
+// the page asks the user and does it. Ctrl+Insert and Shift+Delete are
+// left alone: they copy and cut on many desktops. The context menu holds
+// the same commands. Typing into a computed column goes nowhere (the view
+// would otherwise jump to a row whose text starts with the key).
 class ReadingsGrid : public QTableView {
     Q_OBJECT
 public:
@@ -71,11 +77,18 @@ public:
 signals:
     void PasteRequested();
     void CellsCopied(int count);
+    // Insert or delete a reading at this model row, shifting those below.
+    void InsertRequested(int row);
+    void DeleteRequested(int row);
+    // A key typed into a column the program computes.
+    void ComputedCellTyped();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyboardSearch(const QString& search) override;
 
 private:
     // Gives every column its width; a view narrower than the columns takes

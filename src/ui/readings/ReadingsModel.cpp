@@ -6,11 +6,13 @@
 #include "evaluation/ReadingCell.h"
 #include "model/Depth.h"
 #include "model/Engine.h"
+#include "ui/document/Document.h"
 #include "ui/widgets/Captions.h"
 
 #include <QBrush>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,6 +55,28 @@ const QColor RefusedColour(255, 190, 190);
 const QColor UnusualColour(255, 215, 140);
 constexpr int GridPointSize = 8; // the header and the depth column
 
+// The model's rows: the depth grid, and one more below when the deepest
+// reading lies in its last row.
+int ModelRows(const TProtocol& test) {
+    const int rows = ReadingRowCount(test);
+    const double lastRowTop = (rows - 1) * ReadingStep(test) + DepthTolerance;
+    for (const TMeasure& reading : test.Measures)
+        if (reading.Depth > lastRowTop)
+            return std::min(rows + 1, MaxReadingRows);
+    return rows;
+}
+
+// A depth moved by steps grid steps: a depth on the grid stays exactly on
+// it (computed as the grid computes its depths, row x step, so that the
+// moved reading is found where a typed one would be); one between two grid
+// depths (a CSV import takes them as they stand) moves by the distance.
+double MovedDepth(double depth, double step, int steps) {
+    const double row = std::round(depth / step);
+    if (std::abs(depth - row * step) < DepthTolerance)
+        return (row + steps) * step;
+    return depth + steps * step;
+}
+
 bool ValidColumn(int kind) {
     return kind >= 0 && kind < ColumnKinds;
 }
@@ -87,8 +111,8 @@ QString WithUnit(const QString& value, const QString& unit, bool withUnit) {
 
 } // namespace
 
-ReadingsModel::ReadingsModel(TEngine& engine, QObject* parent)
-    : QAbstractTableModel(parent), Engine(engine), Rows(ReadingRowCount(Test())),
+ReadingsModel::ReadingsModel(Document& doc, QObject* parent)
+    : QAbstractTableModel(parent), Doc(doc), Engine(doc.Engine()), Rows(ModelRows(Test())),
       Kinds(KindsFor(Test())) {
     Columns = int(Kinds.size());
     TranslateTexts();
@@ -339,7 +363,8 @@ bool ReadingsModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     const int row = index.row();
     const std::string text = value.toString().toStdString();
-    if (!SetReadingCell(Test(), GridRow(row), kind, text)) {
+    if (!Doc.Record(Document::Part::Readings, "wpisanie odczytu",
+                    [&] { return WriteCell(row, kind, text); })) {
         // Nothing stored: the cell keeps its value and says why.
         ForgetRefusal(row, kind);
         QString reason;
@@ -357,12 +382,106 @@ bool ReadingsModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     }
     ForgetRefusal(row, kind);
-    Engine.MarkModified();
     // A blow count changes its own NKor, a vane torque every vane result:
     // draw everything again.
     Refresh();
     emit CellEdited(CellProblem(row, index.column()));
     return true;
+}
+
+bool ReadingsModel::WriteCell(int modelRow, int kind, const std::string& text) {
+    TProtocol& test = Test();
+    const int gridRow = GridRow(modelRow);
+    // SetReadingCell writes the rows of the test's grid only; the empty row
+    // below it joins the grid by holding a reading.
+    TMeasure* added = nullptr;
+    if (gridRow > ReadingRowCount(test) && gridRow <= MaxReadingRows)
+        added = test.AddReading(gridRow * ReadingStep(test), -1, NoValue);
+    if (SetReadingCell(test, gridRow, kind, text))
+        return true;
+    if (added)
+        test.RemoveReading(added);
+    return false;
+}
+
+int ReadingsModel::ClearCells(const QModelIndexList& cells) {
+    int cleared = 0;
+    Doc.Record(Document::Part::Readings, "wyczyszczenie komórek", [&] {
+        for (const QModelIndex& cell : cells) {
+            const int kind = ColumnKind(cell.column());
+            if (!IsWritable(kind) || CellText(cell.row(), cell.column(), false).isEmpty())
+                continue;
+            if (WriteCell(cell.row(), kind, std::string())) {
+                ForgetRefusal(cell.row(), kind);
+                ++cleared;
+            }
+        }
+        return cleared > 0;
+    });
+    if (cleared > 0) {
+        Refresh();
+        emit CellEdited(QString());
+    }
+    return cleared;
+}
+
+bool ReadingsModel::InsertReading(int modelRow) {
+    TProtocol& test = Test();
+    const double step = ReadingStep(test);
+    const double depth = GridRow(modelRow) * step;
+    const bool inserted = Doc.Record(Document::Part::Readings, "wstawienie odczytu", [&] {
+        bool moved = false;
+        for (const TMeasure& reading : test.Measures)
+            if (reading.Depth > depth - DepthTolerance) {
+                // The grid ends at MaxReadingRows: nothing may be pushed out.
+                if (MovedDepth(reading.Depth, step, 1) > MaxReadingRows * step + DepthTolerance)
+                    return false;
+                moved = true;
+            }
+        if (!moved)
+            return false;
+        for (TMeasure& reading : test.Measures)
+            if (reading.Depth > depth - DepthTolerance)
+                reading.Depth = MovedDepth(reading.Depth, step, 1);
+        // The top half-metre and water corrections go by depth.
+        CorrectAllBlows(test);
+        return true;
+    });
+    if (inserted) {
+        Refusals.clear(); // they were about cells that now hold other readings
+        Refresh();
+    }
+    return inserted;
+}
+
+bool ReadingsModel::DeleteReading(int modelRow) {
+    TProtocol& test = Test();
+    const double step = ReadingStep(test);
+    const double depth = GridRow(modelRow) * step;
+    const bool deleted = Doc.Record(Document::Part::Readings, "usunięcie odczytu", [&] {
+        std::vector<const TMeasure*> doomed;
+        bool moved = false;
+        for (const TMeasure& reading : test.Measures) {
+            if (std::abs(reading.Depth - depth) < DepthTolerance)
+                doomed.push_back(&reading);
+            else if (reading.Depth > depth)
+                moved = true;
+        }
+        if (doomed.empty() && !moved)
+            return false;
+        for (const TMeasure* reading : doomed)
+            test.RemoveReading(reading);
+        for (TMeasure& reading : test.Measures)
+            if (reading.Depth > depth)
+                reading.Depth = MovedDepth(reading.Depth, step, -1);
+        CorrectAllBlows(test);
+        return true;
+    });
+    if (deleted) {
+        Refusals.clear();
+        Refresh();
+    }
+    return deleted;
 }
 
 Qt::ItemFlags ReadingsModel::flags(const QModelIndex& index) const {
@@ -428,7 +547,7 @@ void ReadingsModel::Refresh() {
         Columns = columns;
         endRemoveColumns();
     }
-    const int rows = ReadingRowCount(test);
+    const int rows = ModelRows(test);
     if (rows > Rows) {
         beginInsertRows({}, Rows, rows - 1);
         Rows = rows;

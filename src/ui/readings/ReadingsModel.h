@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
+class Document;
 class TEngine;
 class TProtocol;
 
@@ -38,14 +40,16 @@ inline constexpr int VaneColumnCount = 13;
 inline constexpr int ColumnKinds = 15; // every ReadingsColumn
 
 // The readings of the current test as a table: one row per step of the depth
-// grid (row r is the depth r x ReadingStep, r = 1 .. at least 300). A model
+// grid (row r is the depth r x ReadingStep, r = 1 .. at least 300), and one
+// empty row more when the deepest reading lies in the last of them, so that
+// a count typed there adds a row as the probing goes deeper. A model
 // column is the ReadingsColumn of the same number, except that the r_d and
 // q_d columns, when shown, follow the last column of the test's kind
 // (ColumnKind tells). The model
 // holds no data of its own: every cell is read from the test when it is
-// drawn, and every edit goes through SetReadingCell and marks the test
-// modified. The engine may replace its test (New); the model always reads
-// the current one.
+// drawn, and every edit goes through SetReadingCell as one action of the
+// document's undo history. The document may replace its test (New); the
+// model always reads the current one.
 class ReadingsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -53,7 +57,7 @@ public:
     // index of the DP / FVT / SLVT icon).
     static constexpr int HeaderIconRole = Qt::UserRole + 1;
 
-    explicit ReadingsModel(TEngine& engine, QObject* parent = nullptr);
+    explicit ReadingsModel(Document& doc, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -95,6 +99,18 @@ public:
     // Forgets every refusal (another test, an import).
     void ClearRefusals();
 
+    // Empties the cells that hold a typed value, as one action; the number
+    // of cells emptied. The depth and the computed columns stay.
+    int ClearCells(const QModelIndexList& cells);
+    // A reading missed in the field: every reading at the row's depth or
+    // deeper moves one depth step down, leaving the row empty. False, and
+    // nothing changed, when the deepest reading would leave the grid.
+    bool InsertReading(int modelRow);
+    // A reading doubled in the field: the row's reading goes and every
+    // deeper reading moves one depth step up. False when there was nothing
+    // to move (an empty row below the last reading).
+    bool DeleteReading(int modelRow);
+
     // By ReadingsColumn (ColumnKind of a model column).
     static bool IsWritable(int kind);
     static bool IsComputed(int kind);
@@ -123,6 +139,9 @@ private:
     void ForgetRefusal(int modelRow, int kind);
 
     TProtocol& Test() const;
+    // SetReadingCell, and for the empty row below the grid the reading it
+    // needs; a refused text leaves no reading behind.
+    bool WriteCell(int modelRow, int kind, const std::string& text);
 
     // The texts that follow the language, looked up once per refresh
     // rather than once per cell drawn.
@@ -131,6 +150,7 @@ private:
     // The kinds of the model's columns for the test and the switch.
     std::vector<int> KindsFor(const TProtocol& test) const;
 
+    Document& Doc;
     TEngine& Engine;
     int Rows;
     int Columns;

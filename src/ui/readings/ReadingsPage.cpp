@@ -1,6 +1,7 @@
 #include "ui/readings/ReadingsPage.h"
 
 #include "base/FileIo.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "evaluation/BlowCounts.h"
 #include "evaluation/Verification.h"
@@ -9,6 +10,7 @@
 #include "files/TestFile.h"
 #include "model/Engine.h"
 #include "report/ResultsTable.h"
+#include "ui/document/Document.h"
 #include "ui/readings/CorrectionPanels.h"
 #include "ui/readings/ReadingsGrid.h"
 #include "ui/readings/ReadingsModel.h"
@@ -19,11 +21,13 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -53,9 +57,9 @@ QString Quoted(const std::string& text) {
 
 } // namespace
 
-ReadingsPage::ReadingsPage(TEngine& engine, std::function<void(const QString&)> statusText,
+ReadingsPage::ReadingsPage(Document& doc, std::function<void(const QString&)> statusText,
                            QWidget* parent)
-    : QWidget(parent), Engine(engine), StatusText(std::move(statusText)) {
+    : QWidget(parent), Doc(doc), Engine(doc.Engine()), StatusText(std::move(statusText)) {
     setObjectName("ReadingsPage");
     // The page scrolls rather than widen the window: on a 1024 x 768 screen
     // a vane test's grid with both correction panels open does not fit, and
@@ -74,10 +78,18 @@ ReadingsPage::ReadingsPage(TEngine& engine, std::function<void(const QString&)> 
     layout->setContentsMargins(6, 6, 6, 6);
     BuildExchangeRow(layout);
 
-    Model = new ReadingsModel(Engine, this);
+    Model = new ReadingsModel(Doc, this);
     Tab1 = new ReadingsGrid(content);
     Tab1->setModel(Model);
     connect(Tab1, &ReadingsGrid::PasteRequested, this, [this] { PasteFromClipboard(); });
+    connect(Tab1, &ReadingsGrid::InsertRequested, this, &ReadingsPage::InsertReadingAt);
+    connect(Tab1, &ReadingsGrid::DeleteRequested, this, &ReadingsPage::DeleteReadingAt);
+    connect(Tab1, &ReadingsGrid::ComputedCellTyped, this, [this] {
+        StatusText(TrQ("W tej kolumnie nie można pisać - jej wartości podaje program"));
+        GridProblemShown = true;
+    });
+    // Undo and redo change the readings behind the grid.
+    connect(&Doc, &Document::ReadingsChanged, this, &ReadingsPage::Refresh);
     connect(Model, &ReadingsModel::CellEdited, this, [this](const QString& problem) {
         // A refusal or warning stays in the status bar until the next edit
         // of the grid goes in without one.
@@ -158,10 +170,8 @@ void ReadingsPage::BuildCorrectionArea(QBoxLayout* layout) {
     connect(sBitBtn4, &QPushButton::clicked, CPanel2, &CorrectionPanel::Toggle);
     for (CorrectionPanel* panel :
          {static_cast<CorrectionPanel*>(CPanel), static_cast<CorrectionPanel*>(CPanel2)}) {
-        connect(panel, &CorrectionPanel::Accepted, this, [this] {
-            ClearPanelComplaint();
-            CorrectionsChanged();
-        });
+        panel->Apply = [this](const std::function<void()>& store) { RecordCorrections(store); };
+        connect(panel, &CorrectionPanel::Accepted, this, &ReadingsPage::ClearPanelComplaint);
         connect(panel, &CorrectionPanel::Refused, this, [this] {
             StatusText(TrQ("Popraw wartości zaznaczone na czerwono"));
             PanelProblemShown = true;
@@ -347,23 +357,32 @@ void ReadingsPage::CorrectionBoxClicked(QCheckBox* box) {
     QCheckBox* other = box == CorrectN ? CorrectN2 : CorrectN;
     if (box->isChecked())
         other->setChecked(false);
-    TSheetOptions& sheet = Engine.Protocol->Sheet;
-    sheet.CorrectMode = CorrectN->isChecked()    ? CorrectionMode::Ibpg
-                        : CorrectN2->isChecked() ? CorrectionMode::User
-                                                 : CorrectionMode::None;
-    CorrectionsChanged();
+    const CorrectionMode mode = CorrectN->isChecked()    ? CorrectionMode::Ibpg
+                                : CorrectN2->isChecked() ? CorrectionMode::User
+                                                         : CorrectionMode::None;
+    RecordCorrections([this, mode] { Engine.Protocol->Sheet.CorrectMode = mode; });
 }
 
-void ReadingsPage::CorrectionsChanged() {
-    CorrectAllBlows(*Engine.Protocol);
-    Engine.MarkModified();
-    Refresh();
+void ReadingsPage::RecordCorrections(const std::function<void()>& change) {
+    Doc.Record(Document::Part::Readings, "zmianę korekcji liczby uderzeń", [&] {
+        change();
+        CorrectAllBlows(*Engine.Protocol);
+        return true;
+    });
 }
 
 void ReadingsPage::Imported(const QString& source) {
-    Engine.MarkModified();
     Model->ClearRefusals();
     Refresh();
+    ShowFirstReading();
+    QString text =
+        TrQ("Wczytano odczytów") + ": " + QString::number(Engine.Protocol->Measures.Count());
+    if (!source.isEmpty())
+        text += " (" + source + ")";
+    StatusText(text);
+}
+
+void ReadingsPage::ShowFirstReading() {
     // The grid shows the first imported row, wherever it was scrolled to.
     const TProtocol& test = *Engine.Protocol;
     double shallowest = -1;
@@ -379,11 +398,46 @@ void ReadingsPage::Imported(const QString& source) {
         Tab1->setCurrentIndex(cell);
         Tab1->scrollTo(cell, QAbstractItemView::PositionAtTop);
     }
-    QString text =
-        TrQ("Wczytano odczytów") + ": " + QString::number(Engine.Protocol->Measures.Count());
-    if (!source.isEmpty())
-        text += " (" + source + ")";
-    StatusText(text);
+}
+
+bool ReadingsPage::InsertReadingAt(int row) {
+    const TProtocol& test = *Engine.Protocol;
+    const double step = ReadingStep(test);
+    const QString depth = Q(FormatNumber(ReadingsModel::GridRow(row) * step, 2)) + " m";
+    if (Ask::Question(this, TrQ("Wstawienie odczytu"),
+                      TrQ("Wstawić pusty wiersz na głębokości") + " " + depth + "?\n" +
+                          TrQ("Odczyty od tej głębokości w dół przesuną się niżej o") + " " +
+                          Q(FormatNumber(step, 2)) + " m.",
+                      {btYes, btNo}, btYes) != btYes)
+        return false;
+    if (!Model->InsertReading(row)) {
+        StatusText(TrQ("Od tej głębokości w dół nie ma odczytów do przesunięcia") + " (" + depth +
+                   ")");
+        return false;
+    }
+    StatusText(TrQ("Wstawiono pusty wiersz na głębokości") + " " + depth);
+    Tab1->setCurrentIndex(Model->index(row, ColBlows));
+    return true;
+}
+
+bool ReadingsPage::DeleteReadingAt(int row) {
+    const TProtocol& test = *Engine.Protocol;
+    const double step = ReadingStep(test);
+    const QString depth = Q(FormatNumber(ReadingsModel::GridRow(row) * step, 2)) + " m";
+    if (Ask::Question(this, TrQ("Usunięcie odczytu"),
+                      TrQ("Usunąć wiersz na głębokości") + " " + depth + "?\n" +
+                          TrQ("Odczyty poniżej przesuną się wyżej o") + " " +
+                          Q(FormatNumber(step, 2)) + " m.",
+                      {btYes, btNo}, btYes) != btYes)
+        return false;
+    if (!Model->DeleteReading(row)) {
+        StatusText(TrQ("Od tej głębokości w dół nie ma odczytów do przesunięcia") + " (" + depth +
+                   ")");
+        return false;
+    }
+    StatusText(TrQ("Usunięto wiersz na głębokości") + " " + depth);
+    Tab1->setCurrentIndex(Model->index(row, ColBlows));
+    return true;
 }
 
 void ReadingsPage::Inform(const QString& title, const QString& text) {
@@ -424,8 +478,11 @@ bool ReadingsPage::PasteFromClipboard() {
     }
     // More readings than a test file keeps would make a test that cannot be
     // saved and read back: refused here, before the readings change.
-    const TableImportResult result =
-        ImportClipboard(*Engine.Protocol, text.toStdString(), ReadingsThatFit(Engine));
+    TableImportResult result;
+    Doc.Record(Document::Part::Readings, "wklejenie odczytów", [&] {
+        result = ImportClipboard(*Engine.Protocol, text.toStdString(), ReadingsThatFit(Engine));
+        return result.ok;
+    });
     if (!result.ok) {
         ReportImportFailure(result, QString());
         return false;
@@ -448,16 +505,29 @@ void ReadingsPage::ImportCsvClick() {
     CsvOpenD->setNameFilter(CsvFilter());
     CsvOpenD->setDirectory(Q(Engine.DataDir));
     CsvOpenD->selectFile(QString());
-    if (CsvOpenD->exec() != QDialog::Accepted || CsvOpenD->selectedFiles().isEmpty())
+    const bool accepted = CsvOpenD->exec() == QDialog::Accepted;
+    // The file name's completion list is a window of its own: it would stay
+    // over the page when the name was typed and confirmed with Enter.
+    for (QCompleter* completer : CsvOpenD->findChildren<QCompleter*>())
+        if (completer->popup())
+            completer->popup()->hide();
+    if (!accepted || CsvOpenD->selectedFiles().isEmpty())
         return;
-    const QString path = CsvOpenD->selectedFiles().first();
-    const TableImportResult result =
-        ImportCsv(*Engine.Protocol, path.toStdString(), ReadingsThatFit(Engine));
+    ImportCsvFile(CsvOpenD->selectedFiles().first());
+}
+
+bool ReadingsPage::ImportCsvFile(const QString& path) {
+    TableImportResult result;
+    Doc.Record(Document::Part::Readings, "import odczytów z pliku CSV", [&] {
+        result = ImportCsv(*Engine.Protocol, path.toStdString(), ReadingsThatFit(Engine));
+        return result.ok;
+    });
     if (!result.ok) {
         ReportImportFailure(result, QDir::toNativeSeparators(path));
-        return;
+        return false;
     }
     Imported(QFileInfo(path).fileName());
+    return true;
 }
 
 void ReadingsPage::ExportCsvClick() {

@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class ReadingsGrid;
+class Document;
 class ReadingsModel;
 class TEngine;
 class UserCorrectionPanel;
@@ -22,12 +23,14 @@ struct TableImportResult;
 // The contents of the readings page "Pomiar" (`TabMS`): the readings grid
 // `Tab1` over the current test, the buttons that exchange the reading table
 // with spreadsheets (clipboard and CSV, both ways), and the switches and
-// panels of the blow-count corrections.
+// panels of the blow-count corrections. Every change of the readings is an
+// action of the document's undo history; the page follows the document's
+// signal for the readings, after an undo too.
 class ReadingsPage : public QWidget {
     Q_OBJECT
 public:
     // statusText shows a line in the window's status bar.
-    ReadingsPage(TEngine& engine, std::function<void(const QString&)> statusText,
+    ReadingsPage(Document& doc, std::function<void(const QString&)> statusText,
                  QWidget* parent = nullptr);
     ~ReadingsPage() override;
 
@@ -41,6 +44,15 @@ public:
     bool PasteFromClipboard();
     void CopyToClipboard();
     void ImportCsvClick();
+    // Imports the CSV file at path as "Import z pliku CSV" does after its
+    // dialog; true when the readings were replaced.
+    bool ImportCsvFile(const QString& path);
+    // A reading missed or doubled in the field, at a model row of the grid:
+    // asks first, then moves the readings below one depth step down (an
+    // empty row is inserted) or up (the row's reading goes). True when the
+    // readings moved.
+    bool InsertReadingAt(int row);
+    bool DeleteReadingAt(int row);
     void ExportCsvClick();
     // "Eksport wyników": the results table of the current test (every
     // reading with its derived values, r_d and q_d) to a CSV file the user
@@ -91,8 +103,6 @@ private:
     void BuildDialogs();
     // CorrectN and CorrectN2 behave as a pair of which at most one is on.
     void CorrectionBoxClicked(QCheckBox* box);
-    // Recomputes NKor after a change of the correction settings.
-    void CorrectionsChanged();
     // Takes a correction panel's complaint off the status bar.
     void ClearPanelComplaint();
     // After a successful import: modified, redrawn, counted in the status bar.
@@ -100,6 +110,13 @@ private:
     void ReportImportFailure(const TableImportResult& result, const QString& source);
     void Inform(const QString& title, const QString& text);
 
+    // Runs change as one action of the undo history ("zmianę korekcji
+    // liczby uderzeń"), the corrected counts recomputed with it.
+    void RecordCorrections(const std::function<void()>& change);
+    // Shows the first row a paste or an import filled.
+    void ShowFirstReading();
+
+    Document& Doc;
     TEngine& Engine;
     std::function<void(const QString&)> StatusText;
     QScrollArea* Scroll = nullptr;   // the page's content, when it is larger than the page

@@ -8,6 +8,7 @@
 #include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "ui/document/Document.h"
+#include "ui/document/UndoActions.h"
 #include "ui/entry/EntryPages.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/readings/ReadingsPage.h"
@@ -26,6 +27,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -89,6 +91,7 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     // name; a replaced test is shown afresh on every page.
     connect(DocP, &Document::StateChanged, this, &TMainF::ShowDocumentState);
     connect(DocP, &Document::TestReplaced, this, &TMainF::RefreshWindow);
+    BuildEditMenu();
     // The receiver, its log empty.
     SyncP = new TSyncPage(*DocP, TabSync, this);
     SyncP->ConfirmReplace = [this] { return ConfirmDiscard(); };
@@ -251,6 +254,17 @@ void TMainF::BuildMenus() {
     PopupIntf->addAction(off);
 }
 
+void TMainF::BuildEditMenu() {
+    // After "Plik / badanie", before the items of the menu bar itself.
+    auto* edit = new QMenu(this);
+    edit->setObjectName("EditMenu");
+    edit->setTitle(TrQ("Edycja"));
+    EditActions = new UndoActions(DocP->Undo(), this);
+    edit->addAction(EditActions->Undo);
+    edit->addAction(EditActions->Redo);
+    menuBar()->insertMenu(findChild<QAction*>("About"), edit);
+}
+
 void TMainF::BuildToolBar() {
     auto* bar = new QToolBar(this);
     bar->setObjectName("ToolBar");
@@ -359,7 +373,7 @@ void TMainF::BuildPages() {
 void TMainF::BuildReadingsPage() {
     // It shows the engine's test and reports in status panel 4.
     Readings = new ReadingsPage(
-        *EngineP, [this](const QString& text) { StatusPanels[3]->setText(text); }, TabMS);
+        *DocP, [this](const QString& text) { StatusPanels[3]->setText(text); }, TabMS);
     auto* layout = new QVBoxLayout(TabMS);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Readings);
@@ -398,7 +412,7 @@ QFileDialog* TMainF::MakeFileDialog(bool save) {
 }
 
 LithologicalProfilePage* TMainF::MakeProfilePage() {
-    auto* page = new LithologicalProfilePage([this] { return EngineP.get(); }, TabProf);
+    auto* page = new LithologicalProfilePage(*DocP, TabProf);
     page->ShowProfile();
     return page;
 }

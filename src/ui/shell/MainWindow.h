@@ -37,6 +37,7 @@ class TSkinManager;
 class TSiteF;
 class TSyncPage;
 class Document;
+class UndoActions;
 
 // The main window: toolbar, section buttons, the page control with the
 // test's pages, menus, shortcuts and the status bar. Owns the engine (and
@@ -136,6 +137,8 @@ protected:
 private:
     void BuildActions();
     void BuildMenus();
+    // "Edycja": undo and redo of the document's edits.
+    void BuildEditMenu();
     void BuildToolBar();
     void BuildSectionPanel();
     void BuildPages();
@@ -202,6 +205,7 @@ private:
     QString ApplicationDir;
     std::unique_ptr<TEngine> EngineP;
     Document* DocP = nullptr;
+    UndoActions* EditActions = nullptr;
     std::unique_ptr<TSkinManager> SkinsP;
     std::unique_ptr<QtSkinPlatform> SkinPlatformP;
     // The user data are saved once, when the window closes.

@@ -5,6 +5,7 @@
 #include "ui/shell/MainWindow.h"
 
 #include "i18n/Localization.h"
+#include "ui/document/UndoActions.h"
 #include "ui/entry/EntryPages.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/readings/ReadingsPage.h"
@@ -42,6 +43,7 @@ const CaptionRow MainCaptions[] = {
     {"ExportAgs", "Eksport AGS4…", ""},
     {"SiteWindow", "Teren…", ""},
     {"CloseApp", "Zakończ program", ""},
+    {"EditMenu", "Edycja", ""},
     {"About", "O Autorach", ""},
     {"HelpManual", "Pomoc", ""},
     {"Z1", "Zmień wygląd", ""},
@@ -86,6 +88,8 @@ void TMainF::ApplyLanguage() {
         SetCaption(this, scheme.MenuItem, scheme.MenuCaption);
     if (EntryP)
         EntryP->ApplyLanguage();
+    if (EditActions)
+        EditActions->ApplyLanguage();
 
     // Two-line captions made of two keys.
     const QString profile = TrQ(">1Profil") + "\n" + TrQ(">1litologiczny");
