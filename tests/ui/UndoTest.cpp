@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -485,6 +487,42 @@ TEST_F(UndoTest, LayerEditorWarnsAboutMissingFieldsWhenTheOptionIsOn) {
         }
         w->Engine().Modified = false;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UndoTest, NoCompletionListStaysOverThePageAfterACsvImport) {
+    auto w = Start();
+    const QString path = Home.filePath("Dane/import.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0,10;4\r\n0,20;5\r\n");
+    f.close();
+    bool listShown = false;
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+        d->setDirectory(QFileInfo(path).absolutePath());
+        auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+        name->setFocus();
+        // The name typed in part: the dialog offers the file in its list.
+        QTest::keyClicks(name, "imp");
+        listShown = WaitFor([name] {
+            return name->completer() && name->completer()->popup()->isVisible();
+        });
+        name->setText("import.csv");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    w->Readings->ImportCsvClick();
+    EXPECT_TRUE(listShown); // otherwise this test shows nothing
+    EXPECT_EQ(w->Engine().Protocol->Measures.Count(), 2);
+    QTest::qWait(50);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && top->windowType() == Qt::Popup)
+            << top->metaObject()->className();
+    // The grid shows the first imported row.
+    EXPECT_EQ(w->Readings->Tab1->currentIndex(), w->Readings->Model->index(0, ColBlows));
+    w->Engine().Modified = false;
 }
 
 } // namespace
