@@ -7,6 +7,7 @@
 #include "SampleDocuments.h"
 #include "evaluation/Verification.h"
 #include "i18n/Localization.h"
+#include "ui/document/Document.h"
 #include "ui/readings/ReadingsGrid.h"
 #include "ui/readings/ReadingsModel.h"
 #include "ui/readings/ReadingsPage.h"
@@ -26,7 +27,7 @@ public:
     ShownPage() {
         FillEveryField(Engine, 30.0, 8); // 300 readings, FVT, corrections on
         Verify(*Engine.Protocol);
-        Page = std::make_unique<ReadingsPage>(Engine, [](const QString&) {});
+        Page = std::make_unique<ReadingsPage>(Doc, [](const QString&) {});
         Page->resize(1140, 650); // the page in a 1280 x 800 window
         Page->show();
         QApplication::processEvents();
@@ -34,6 +35,8 @@ public:
     void Redraw() { Page->Tab1->viewport()->repaint(); }
 
     TEngine Engine;
+    // Every edit goes into its undo history, as in the window.
+    Document Doc{Engine};
     std::unique_ptr<ReadingsPage> Page;
 };
 

@@ -401,41 +401,33 @@ void ReadingsPage::ShowFirstReading() {
 }
 
 bool ReadingsPage::InsertReadingAt(int row) {
-    const TProtocol& test = *Engine.Protocol;
-    const double step = ReadingStep(test);
-    const QString depth = Q(FormatNumber(ReadingsModel::GridRow(row) * step, 2)) + " m";
-    if (Ask::Question(this, TrQ("Wstawienie odczytu"),
-                      TrQ("Wstawić pusty wiersz na głębokości") + " " + depth + "?\n" +
-                          TrQ("Odczyty od tej głębokości w dół przesuną się niżej o") + " " +
-                          Q(FormatNumber(step, 2)) + " m.",
-                      {btYes, btNo}, btYes) != btYes)
-        return false;
-    if (!Model->InsertReading(row)) {
-        StatusText(TrQ("Od tej głębokości w dół nie ma odczytów do przesunięcia") + " (" + depth +
-                   ")");
-        return false;
-    }
-    StatusText(TrQ("Wstawiono pusty wiersz na głębokości") + " " + depth);
-    Tab1->setCurrentIndex(Model->index(row, ColBlows));
-    return true;
+    return ShiftReadingsAt(row, true);
 }
 
 bool ReadingsPage::DeleteReadingAt(int row) {
-    const TProtocol& test = *Engine.Protocol;
-    const double step = ReadingStep(test);
+    return ShiftReadingsAt(row, false);
+}
+
+bool ReadingsPage::ShiftReadingsAt(int row, bool insert) {
+    const double step = ReadingStep(*Engine.Protocol);
     const QString depth = Q(FormatNumber(ReadingsModel::GridRow(row) * step, 2)) + " m";
-    if (Ask::Question(this, TrQ("Usunięcie odczytu"),
-                      TrQ("Usunąć wiersz na głębokości") + " " + depth + "?\n" +
-                          TrQ("Odczyty poniżej przesuną się wyżej o") + " " +
-                          Q(FormatNumber(step, 2)) + " m.",
+    const QString by = " " + Q(FormatNumber(step, 2)) + " m.";
+    const QString question =
+        insert ? TrQ("Wstawić pusty wiersz na głębokości") + " " + depth + "?\n" +
+                     TrQ("Odczyty od tej głębokości w dół przesuną się niżej o") + by
+               : TrQ("Usunąć wiersz na głębokości") + " " + depth + "?\n" +
+                     TrQ("Odczyty poniżej przesuną się wyżej o") + by;
+    if (Ask::Question(this, TrQ(insert ? "Wstawienie odczytu" : "Usunięcie odczytu"), question,
                       {btYes, btNo}, btYes) != btYes)
         return false;
-    if (!Model->DeleteReading(row)) {
+    if (!(insert ? Model->InsertReading(row) : Model->DeleteReading(row))) {
         StatusText(TrQ("Od tej głębokości w dół nie ma odczytów do przesunięcia") + " (" + depth +
                    ")");
         return false;
     }
-    StatusText(TrQ("Usunięto wiersz na głębokości") + " " + depth);
+    StatusText(TrQ(insert ? "Wstawiono pusty wiersz na głębokości"
+                          : "Usunięto wiersz na głębokości") +
+               " " + depth);
     Tab1->setCurrentIndex(Model->index(row, ColBlows));
     return true;
 }

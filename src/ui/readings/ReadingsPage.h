@@ -113,6 +113,9 @@ private:
     // Runs change as one action of the undo history ("zmianę korekcji
     // liczby uderzeń"), the corrected counts recomputed with it.
     void RecordCorrections(const std::function<void()>& change);
+    // Asks, then inserts (insert) or deletes the row and moves the readings
+    // below it.
+    bool ShiftReadingsAt(int row, bool insert);
     // Shows the first row a paste or an import filled.
     void ShowFirstReading();
 
