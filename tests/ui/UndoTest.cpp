@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCompleter>
 #include <QAbstractItemView>
 #include <QFileDialog>
@@ -522,6 +523,39 @@ TEST_F(UndoTest, NoCompletionListStaysOverThePageAfterACsvImport) {
             << top->metaObject()->className();
     // The grid shows the first imported row.
     EXPECT_EQ(w->Readings->Tab1->currentIndex(), w->Readings->Model->index(0, ColBlows));
+    w->Engine().Modified = false;
+}
+
+} // namespace
+
+namespace {
+
+// An undo takes back its own action only: what changed since outside the
+// history (the water level typed into its box) stays.
+TEST_F(UndoTest, UndoLeavesWhatOtherEditsChangedMeanwhile) {
+    auto w = Start();
+    ReadingsModel& readings = *w->Readings->Model;
+    ASSERT_TRUE(readings.setData(readings.index(0, ColBlows), "20"));
+    InEditor([](TSoilEditF* f) {
+        f->Info->setPlainText("Po");
+        f->AcceptButton->click();
+    });
+    w->ProfilePage->AddGClick();
+    ASSERT_EQ(w->Engine().Protocol->Profile.Count(), 3);
+    w->ProfilePage->Water2->setEditText("2,75");
+    w->ProfilePage->EndProfile->setEditText("4");
+    ASSERT_EQ(w->Engine().Protocol->Profile.Water2, 2.75);
+
+    Action(*w, "EditUndo")->trigger(); // the layer
+    Action(*w, "EditUndo")->trigger(); // the count
+    const TProtocol& t = *w->Engine().Protocol;
+    EXPECT_EQ(t.Profile.Count(), 2);
+    EXPECT_EQ(t.FindReading(0.1)->N, 3);
+    EXPECT_EQ(t.Profile.Water2, 2.75);
+    EXPECT_EQ(t.Profile.End, 4.0);
+    EXPECT_EQ(w->ProfilePage->Water2->currentText(), "2,75");
+    // Those edits are not in the history: the test is not the saved one.
+    EXPECT_TRUE(w->Engine().IsModified());
     w->Engine().Modified = false;
 }
 

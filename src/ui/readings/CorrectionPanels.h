@@ -17,9 +17,10 @@ struct WaterCorrection;
 // settings of the test. Accept writes the test and copies its evaluation
 // settings into the engine's defaults, which new tests start with and the
 // settings file keeps (undoing the Accept gives the test its old values
-// back; the defaults are the user's settings and stay); Cancel only hides; Restore fills the controls from
-// those defaults and changes the test only on a later Accept. After an
-// Accept the page recomputes the corrected counts and redraws the grid.
+// back; the defaults are the user's settings and stay); Cancel only hides;
+// Restore fills the controls from those defaults and changes the test only
+// on a later Accept. After an Accept the page recomputes the corrected
+// counts and redraws the grid.
 //
 // A coefficient must be a number: Accept refuses a panel with a field that
 // is not, marking it, rather than put 1,0 in place of a mistyped value.
