@@ -1,6 +1,6 @@
-#include "ui/document/Document.h"
 #include "ui/profile/ProfilePage.h"
 #include "UiTestSupport.h"
+#include "ui/document/Document.h"
 
 #include "base/Values.h"
 #include "files/ProfileFile.h"

@@ -1,10 +1,10 @@
-#include "ui/document/Document.h"
 #include "ui/readings/ReadingsPage.h"
 #include "UiTestSupport.h"
 #include "evaluation/BlowCounts.h"
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
+#include "ui/document/Document.h"
 #include "ui/readings/CorrectionPanels.h"
 #include "ui/readings/ReadingsGrid.h"
 #include "ui/readings/ReadingsModel.h"
@@ -46,8 +46,8 @@ protected:
 
     ReadingsPage& Page() {
         if (!PageP) {
-            PageP = std::make_unique<ReadingsPage>(Doc,
-                                                   [this](const QString& text) { Status = text; });
+            PageP =
+                std::make_unique<ReadingsPage>(Doc, [this](const QString& text) { Status = text; });
             PageP->resize(1100, 700);
         }
         return *PageP;

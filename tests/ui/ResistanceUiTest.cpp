@@ -4,8 +4,8 @@
 #include "files/EquipmentStore.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
-#include "ui/entry/EntryPages.h"
 #include "ui/document/Document.h"
+#include "ui/entry/EntryPages.h"
 #include "ui/readings/ProbeEquipmentDialog.h"
 #include "ui/readings/ReadingsGrid.h"
 #include "ui/readings/ReadingsModel.h"
@@ -55,8 +55,8 @@ protected:
 
     ReadingsPage& Page() {
         if (!PageP) {
-            PageP = std::make_unique<ReadingsPage>(Doc,
-                                                   [this](const QString& text) { Status = text; });
+            PageP =
+                std::make_unique<ReadingsPage>(Doc, [this](const QString& text) { Status = text; });
             PageP->resize(1100, 700);
         }
         return *PageP;

@@ -19,12 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
-#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -508,9 +508,8 @@ TEST_F(UndoTest, NoCompletionListStaysOverThePageAfterACsvImport) {
         name->setFocus();
         // The name typed in part: the dialog offers the file in its list.
         QTest::keyClicks(name, "imp");
-        listShown = WaitFor([name] {
-            return name->completer() && name->completer()->popup()->isVisible();
-        });
+        listShown = WaitFor(
+            [name] { return name->completer() && name->completer()->popup()->isVisible(); });
         name->setText("import.csv");
         QTest::keyClick(name, Qt::Key_Return);
     });

@@ -157,9 +157,8 @@ bool SameReading(const TMeasure& a, const TMeasure& b) {
     return a.Depth == b.Depth && a.N == b.N && a.Torque == b.Torque && a.MMax == b.MMax &&
            a.MRMax == b.MRMax && a.Speed == b.Speed && a.TimeToShear == b.TimeToShear &&
            a.NKor == b.NKor && a.Mu == b.Mu && a.IR == b.IR && a.ILAvg == b.ILAvg &&
-           a.ILRes == b.ILRes && a.ILPeak == b.ILPeak && a.Included == b.Included &&
-           a.ID == b.ID && a.IS == b.IS && a.TauRes == b.TauRes && a.TauPeak == b.TauPeak &&
-           a.State == b.State;
+           a.ILRes == b.ILRes && a.ILPeak == b.ILPeak && a.Included == b.Included && a.ID == b.ID &&
+           a.IS == b.IS && a.TauRes == b.TauRes && a.TauPeak == b.TauPeak && a.State == b.State;
 }
 
 bool SameLayer(const TGeoProfileItem& a, const TGeoProfileItem& b) {

@@ -26,8 +26,7 @@ class TProtocol;
 class EditCommand : public QUndoCommand {
 public:
     // The state of part now, as the before state.
-    static std::unique_ptr<EditCommand> Begin(Document& doc, Document::Part part,
-                                              const char* name);
+    static std::unique_ptr<EditCommand> Begin(Document& doc, Document::Part part, const char* name);
 
     // Takes the after state; false when the edit changed nothing.
     virtual bool Finish() = 0;

@@ -23,8 +23,8 @@ UndoActions::UndoActions(QUndoStack& stack, QObject* parent) : QObject(parent), 
     Redo->setObjectName("EditRedo");
     // Ctrl+Y as in the spreadsheets the readings come from, Ctrl+Shift+Z as
     // in most Linux programs.
-    Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(Undo, &QAction::triggered, &Stack, &QUndoStack::undo);
     connect(Redo, &QAction::triggered, &Stack, &QUndoStack::redo);
     connect(&Stack, &QUndoStack::indexChanged, this, &UndoActions::ApplyLanguage);

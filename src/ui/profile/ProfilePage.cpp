@@ -10,8 +10,8 @@
 #include "ui/profile/ProfileGrid.h"
 #include "ui/profile/ProfileModel.h"
 #include "ui/widgets/Captions.h"
-#include "ui/widgets/NumberField.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/NumberField.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -377,9 +377,10 @@ void ReadingsGrid::contextMenuEvent(QContextMenuEvent* event) {
     QAction* paste = add("Tab1Paste", "Wklej odczyty", QKeySequence::Paste);
     QAction* clear = add("Tab1Clear", "Wyczyść komórki", QKeySequence(Qt::Key_Delete));
     menu.addSeparator();
-    QAction* insert = add("Tab1Insert", "Wstaw odczyt (niższe w dół)", QKeySequence(Qt::Key_Insert));
-    QAction* remove = add("Tab1Delete", "Usuń odczyt (niższe w górę)",
-                          QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    QAction* insert =
+        add("Tab1Insert", "Wstaw odczyt (niższe w dół)", QKeySequence(Qt::Key_Insert));
+    QAction* remove =
+        add("Tab1Delete", "Usuń odczyt (niższe w górę)", QKeySequence(Qt::CTRL | Qt::Key_Delete));
     insert->setEnabled(row >= 0);
     remove->setEnabled(row >= 0);
     connect(copy, &QAction::triggered, this, [this] { CopySelection(); });

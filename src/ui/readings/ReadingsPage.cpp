@@ -425,9 +425,9 @@ bool ReadingsPage::ShiftReadingsAt(int row, bool insert) {
                    ")");
         return false;
     }
-    StatusText(TrQ(insert ? "Wstawiono pusty wiersz na głębokości"
-                          : "Usunięto wiersz na głębokości") +
-               " " + depth);
+    StatusText(
+        TrQ(insert ? "Wstawiono pusty wiersz na głębokości" : "Usunięto wiersz na głębokości") +
+        " " + depth);
     Tab1->setCurrentIndex(Model->index(row, ColBlows));
     return true;
 }
