@@ -346,6 +346,14 @@ TEST_F(UndoTest, SavingKeepsTheHistoryAndMarksWhereTheTestIsUnmodified) {
     EXPECT_TRUE(w->Engine().IsModified());
     redo->trigger();
     EXPECT_TRUE(w->Engine().IsModified());
+
+    // A sheet received into the test starts a new history, and the test it
+    // made is not the saved one.
+    w->Engine().MarkModified();
+    w->Doc().Refilled();
+    EXPECT_EQ(w->Doc().Undo().count(), 0);
+    EXPECT_TRUE(w->Engine().IsModified());
+    EXPECT_EQ(ModifiedMark(*w), "modified");
     w->Engine().Modified = false;
 }
 
