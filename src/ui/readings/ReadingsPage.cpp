@@ -14,6 +14,7 @@
 #include "ui/readings/ReadingsModel.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/WorkProgress.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -451,8 +452,18 @@ void ReadingsPage::ImportCsvClick() {
     if (CsvOpenD->exec() != QDialog::Accepted || CsvOpenD->selectedFiles().isEmpty())
         return;
     const QString path = CsvOpenD->selectedFiles().first();
-    const TableImportResult result =
-        ImportCsv(*Engine.Protocol, path.toStdString(), ReadingsThatFit(Engine));
+    TableImportResult result;
+    {
+        // A table of a million lines takes a few seconds: the gauge, and a
+        // cancel that keeps the readings as they were.
+        WorkProgress progress(this, TrQ("Wczytywanie tabeli…"));
+        result = ImportCsv(*Engine.Protocol, path.toStdString(), ReadingsThatFit(Engine),
+                           progress.Function());
+    }
+    if (result.cancelled) {
+        StatusText(TrQ("Import przerwany - odczyty bez zmian"));
+        return;
+    }
     if (!result.ok) {
         ReportImportFailure(result, QDir::toNativeSeparators(path));
         return;
