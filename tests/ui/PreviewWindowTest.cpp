@@ -499,3 +499,38 @@ TEST_F(FormOblFTest, CancelledPrintAndPdfLeaveNoFile) {
     EXPECT_TRUE(form->PrintPageList(AllPageIndices(form->ReportPages())));
     EXPECT_TRUE(QFile::exists(printed));
 }
+
+// The receiver closes the preview when a new sheet arrives; during a print
+// job the close waits for the job, which prints whole, and comes after it.
+TEST_F(FormOblFTest, ACloseDuringAPrintJobWaitsForTheJob) {
+    ThreePageTest();
+    auto form = Open();
+    ShowProgressAtOnce atOnce;
+    struct CloseOnShow : QObject {
+        TFormOblF* Form = nullptr;
+        bool VisibleAfterClose = false;
+        bool HeldBack = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(watched)) {
+                Form->reject();
+                VisibleAfterClose = Form->isVisible();
+                HeldBack = WorkProgress::Running();
+            }
+            return false;
+        }
+    } closer;
+    closer.Form = form.get();
+    qApp->installEventFilter(&closer);
+    const QString printed = PathOf("whole.pdf");
+    PrintToFile(*form, printed);
+    EXPECT_TRUE(form->PrintPageList(AllPageIndices(form->ReportPages())));
+    qApp->removeEventFilter(&closer);
+    EXPECT_TRUE(closer.VisibleAfterClose);
+    EXPECT_TRUE(closer.HeldBack);
+    EXPECT_FALSE(WorkProgress::Running());
+    EXPECT_TRUE(QFile::exists(printed));
+    EXPECT_TRUE(form->isVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+}

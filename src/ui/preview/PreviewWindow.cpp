@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -402,6 +403,28 @@ void TFormOblF::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+TFormOblF::BusyScope::BusyScope(TFormOblF& form) : Form(form) {
+    Form.Busy = true;
+}
+
+TFormOblF::BusyScope::~BusyScope() {
+    Form.Busy = false;
+    if (Form.DoneLater) {
+        const int result = *Form.DoneLater;
+        Form.DoneLater.reset();
+        // Once the job's own code has returned.
+        QTimer::singleShot(0, &Form, [form = &Form, result] { form->done(result); });
+    }
+}
+
+void TFormOblF::done(int result) {
+    if (Busy) {
+        DoneLater = result;
+        return;
+    }
+    QDialog::done(result);
+}
+
 QPrinter& TFormOblF::Printer() {
     if (!PrinterP) {
         PrinterP = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -446,6 +469,7 @@ bool TFormOblF::PrintPageList(const std::vector<int>& indices) {
         // aborts the job. Qt hands a job to the print queue when it ends
         // and cannot abort it: there the gauge has no cancel, which would
         // only cut the job short.
+        BusyScope busy(*this);
         WorkProgress progress(this, TrQ("Drukowanie…"));
         if (!toFile)
             progress.ForbidCancel();
@@ -491,6 +515,7 @@ bool TFormOblF::WritePdf(const QString& path) {
     Page->PrintSettings.Title = ReportJobTitle(*Engine.Protocol, ReportLanguage());
     PrintResult result;
     {
+        BusyScope busy(*this);
         WorkProgress progress(this, TrQ("Zapisywanie…"));
         result = WritePagesToPdf(*Page, path, FileSync::Now, progress.Function());
     }

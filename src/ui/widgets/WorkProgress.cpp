@@ -3,6 +3,7 @@
 #include "ui/widgets/Captions.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -10,10 +11,40 @@
 namespace {
 constexpr int GaugeSteps = 1000;  // the gauge's range: tenths of a per cent
 constexpr int RepaintEveryMs = 40; // the gauge need not move more often than this
+
+// Holds back the activity of network sockets (new connections, data,
+// closes) while work runs: left unhandled, a notifier reports again once
+// the work is over, and nothing is lost.
+class SocketHold final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::SockAct || event->type() == QEvent::SockClose)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int RunningWork = 0;
+SocketHold* Hold = nullptr;
+
+void WorkStarted() {
+    if (RunningWork++ == 0 && QCoreApplication::instance() != nullptr) {
+        Hold = new SocketHold;
+        QCoreApplication::instance()->installEventFilter(Hold);
+    }
+}
+
+void WorkEnded() {
+    if (--RunningWork == 0 && Hold != nullptr) {
+        delete Hold; // removes the filter
+        Hold = nullptr;
+    }
+}
 } // namespace
 
 WorkProgress::WorkProgress(QWidget* parent, const QString& label)
     : DialogP(std::make_unique<QProgressDialog>(label, TrQ("Anuluj"), 0, GaugeSteps, parent)) {
+    WorkStarted();
     DialogP->setObjectName("WorkProgress");
     DialogP->setWindowTitle(QStringLiteral("Ardelven Quistra"));
     // Window-modal: the window cannot be edited under the work, and the
@@ -28,7 +59,14 @@ WorkProgress::WorkProgress(QWidget* parent, const QString& label)
     SinceRepaint.start();
 }
 
-WorkProgress::~WorkProgress() = default;
+WorkProgress::~WorkProgress() {
+    DialogP.reset();
+    WorkEnded();
+}
+
+bool WorkProgress::Running() {
+    return RunningWork > 0;
+}
 
 ProgressFn WorkProgress::Function() {
     return [this](int64_t done, int64_t total) { return Report(done, total); };

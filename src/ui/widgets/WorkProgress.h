@@ -16,6 +16,12 @@ class QWidget;
 // short work shows nothing. Function() gives the core work its progress
 // function; it answers false once the user has cancelled. The dialog goes
 // with this object.
+//
+// The gauge serves the window's events while the work runs, which nothing
+// else did during such work before: the window itself is blocked by the
+// modal dialog, and network connections are held back (their data waits)
+// until the work ends, so that no received sheet replaces the test that is
+// being imported or printed.
 class WorkProgress {
 public:
     // label is shown as it stands (translated by the caller).
@@ -35,6 +41,8 @@ public:
     // For work that cannot be undone once started: the gauge without the
     // cancel button.
     void ForbidCancel();
+    // True while some work shows its progress.
+    static bool Running();
     // The dialog, for tests (it is hidden until the work takes a moment).
     QProgressDialog& Dialog() { return *DialogP; }
 
