@@ -20,7 +20,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
+#include <QGroupBox>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -135,4 +137,26 @@ TEST(ApplicationStyle, OverflowButtonsShowFusionsPictures) {
                     << which << " " << size << " " << direction;
         }
     }
+}
+
+// Group boxes - titled, checkable, bare - look exactly as Fusion draws them.
+TEST(ApplicationStyle, GroupBoxesLookAsFusionDrawsThem) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    std::unique_ptr<QStyle> style(MakeApplicationStyle());
+    auto grab = [](QStyle* with, const QString& title, bool checkable) {
+        QGroupBox box(title);
+        box.setCheckable(checkable);
+        box.setStyle(with);
+        box.setPalette(with->standardPalette());
+        auto* layout = new QVBoxLayout(&box);
+        layout->addWidget(new QLabel("Sonda"));
+        box.resize(220, 90);
+        return box.grab().toImage();
+    };
+    for (const bool checkable : {false, true})
+        for (const QString& title : {QString(), QString("Korekta")}) {
+            const QImage shown = grab(style.get(), title, checkable);
+            EXPECT_EQ(shown, grab(fusion.get(), title, checkable)) << title.toStdString() << checkable;
+            EXPECT_FALSE(shown.isNull());
+        }
 }

@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <qdrawutil.h>
+#include <QGroupBox>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QLocale>
@@ -19,6 +22,7 @@
 #include <QStyleOption>
 #include <QThread>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -72,9 +76,40 @@ private:
     bool Made = false;
 };
 
+// Fusion's group box frame, drawn from its picture as Fusion draws it, with
+// the picture read as the PNG it is: read by file name, Qt would first load
+// every picture-format plugin to ask whether one of them reads it better.
+QPixmap GroupBoxFramePicture() {
+    static const QPixmap picture = [] {
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }();
+    return picture;
+}
+
 class ApplicationStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const QPixmap frame = element == PE_FrameGroupBox ? GroupBoxFramePicture() : QPixmap();
+        if (frame.isNull()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // As Fusion: the frame starts below the title (a check box's height
+        // at least), or near the top when the box has neither.
+        constexpr int GroupBoxTopMargin = 3;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int top = box != nullptr && !box->isCheckable() && box->title().isEmpty()
+                            ? GroupBoxTopMargin
+                            : std::max(pixelMetric(PM_ExclusiveIndicatorHeight),
+                                       option->fontMetrics.height()) +
+                                  GroupBoxTopMargin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
+    }
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (which == SP_ToolBarHorizontalExtensionButton ||
