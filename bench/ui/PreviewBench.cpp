@@ -162,8 +162,9 @@ public:
     std::string worst;
 };
 
-// The first sweep in a fresh process, as a user makes it: every zoom in
-// from the smallest to the largest, then out again, each step timed once.
+// The first sweep in a fresh process, as a user makes it after the preview
+// opened: every zoom in from the smallest to the largest, then out again,
+// each step timed once.
 // A zoom not seen before draws its texts in sizes the glyph cache does not
 // hold yet; the way back finds them cached. `paint` shows the page.
 struct Sweep {
@@ -196,6 +197,9 @@ int main(int argc, char** argv) {
     {
         PreviewFixture f;
         f.form.Prepare(0);
+        // The window shows the page when it opens (BM_OpenPreview): the
+        // sweep's steps start from there.
+        f.Paint();
         const Sweep shown = FirstSweep(f, 0, [&] { f.Paint(); });
         // For comparison: the whole page as one image, at zooms between
         // those above, so its text sizes are new as well.

@@ -137,10 +137,19 @@ std::string TableFileText(std::string_view bytes) {
 }
 
 TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines,
-                              int64_t readingLimit, bool pointDepths) {
+                              int64_t readingLimit, bool pointDepths,
+                              const ProgressFn& progress) {
     TableImportResult result;
     std::vector<TableRow> rows;
+    const auto total = static_cast<int64_t>(lines.size());
+    // Often enough for a gauge that moves and a prompt cancel, seldom
+    // enough to cost nothing: a million lines take about a second.
+    constexpr size_t ProgressEvery = 4096;
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (i % ProgressEvery == 0 && !ReportProgress(progress, static_cast<int64_t>(i), total)) {
+            result.cancelled = true;
+            return result;
+        }
         std::string_view line = TrimPadding(lines[i]);
         if (line.empty())
             continue;
@@ -179,6 +188,11 @@ TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& l
         result.readingLimit = readingLimit;
         return result;
     }
+    // The last word before the readings change: after it there is no way back.
+    if (!ReportProgress(progress, total, total)) {
+        result.cancelled = true;
+        return result;
+    }
     test.Measures.Clear();
     for (const TableRow& row : rows)
         test.AddReading(row.depth, row.n, NoValue);
@@ -205,12 +219,15 @@ std::string TableImportMessage(const TableImportResult& result) {
         return std::to_string(result.readingsOverLimit) +
                " readings: a test file holds at most " + std::to_string(result.readingLimit) +
                " (" + std::to_string(MaxFileBytes / (1024 * 1024)) + " MiB)";
+    if (result.cancelled)
+        return "cancelled: the readings are unchanged";
     if (!result.error.empty())
         return "cannot read: " + MessageText(result.error);
     return "no readings";
 }
 
-TableImportResult ImportCsv(TProtocol& test, const std::string& path, int64_t readingLimit) {
+TableImportResult ImportCsv(TProtocol& test, const std::string& path, int64_t readingLimit,
+                            const ProgressFn& progress) {
     std::string bytes;
     TableImportResult result;
     const Result read = ReadWholeFile(path, bytes);
@@ -218,19 +235,19 @@ TableImportResult ImportCsv(TProtocol& test, const std::string& path, int64_t re
         result.error = read.error;
         return result;
     }
-    result = ImportTable(test, SplitLines(TableFileText(bytes)), readingLimit);
+    result = ImportTable(test, SplitLines(TableFileText(bytes)), readingLimit, false, progress);
     if (result.ok)
         CorrectAllBlows(test);
     return result;
 }
 
 TableImportResult ImportClipboard(TProtocol& test, const std::string& text,
-                                  int64_t readingLimit) {
+                                  int64_t readingLimit, const ProgressFn& progress) {
     if (text.empty())
         return {};
     TableImportResult result =
         ImportTable(test, SplitLines(ReplaceChar(text, '\t', ';')), readingLimit,
-                    /*pointDepths=*/true);
+                    /*pointDepths=*/true, progress);
     if (result.ok)
         CorrectAllBlows(test);
     return result;

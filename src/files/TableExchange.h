@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/FileIo.h"
+#include "base/Progress.h"
 #include "files/FileOperationResult.h"
 #include "files/TestFile.h"
 #include "model/Protocol.h"
@@ -40,6 +41,9 @@ struct TableImportResult : Result {
     // (0 otherwise) and the limit. Nothing was imported.
     int64_t readingsOverLimit = 0;
     int64_t readingLimit = 0;
+    // The progress function asked to stop while the lines were read: nothing
+    // was imported.
+    bool cancelled = false;
 };
 
 // Replaces the readings by the lines, in their order, as they stand (not
@@ -54,15 +58,18 @@ struct TableImportResult : Result {
 // whose test could no longer be saved and read back (readingsOverLimit).
 // Depths take the decimal comma; with pointDepths a depth written with one
 // decimal point and no comma ("0.1") is taken too, where the point cannot be
-// anything else.
+// anything else. progress hears the lines read out of all lines; when it
+// asks to stop, the readings stay as they were (cancelled). Once every line
+// is read the readings are replaced at once, beyond its reach.
 TableImportResult ImportTable(TProtocol& test, const std::vector<std::string>& lines,
-                              int64_t readingLimit = TableReadingLimit, bool pointDepths = false);
+                              int64_t readingLimit = TableReadingLimit, bool pointDepths = false,
+                              const ProgressFn& progress = {});
 
 // One line for the user about a failed import: "line 7: depth 'abc' is not
 // a number", "line 7: depth '-5,0' is outside 0-200 m", "line 7: blow count
 // '5000' is above 1000", "line 7: blow count '-7' is below 0", "1300000
-// readings: a test file holds at most 1290555 (64 MiB)", or "cannot read:
-// <system reason>". The refused text is quoted fit for a terminal
+// readings: a test file holds at most 1290555 (64 MiB)", "cancelled: the
+// readings are unchanged", or "cannot read: <system reason>". The refused text is quoted fit for a terminal
 // (control bytes as \xNN) and cut.
 std::string TableImportMessage(const TableImportResult& result);
 
@@ -73,16 +80,18 @@ std::string TableImportMessage(const TableImportResult& result);
 std::string TableFileText(std::string_view bytes);
 
 // A CSV file (see TableFileText); after success the corrected counts are
-// recomputed.
+// recomputed. progress as for ImportTable.
 TableImportResult ImportCsv(TProtocol& test, const std::string& path,
-                            int64_t readingLimit = TableReadingLimit);
+                            int64_t readingLimit = TableReadingLimit,
+                            const ProgressFn& progress = {});
 
 // Text copied from a spreadsheet (tab-separated cells, UTF-8 as the clipboard
 // gives it). Empty text changes nothing and returns false with badLine 0.
 // With the cells split by tabs a depth's decimal point is unambiguous (an
 // English spreadsheet copies "0.1"), so it is taken as well as the comma.
 TableImportResult ImportClipboard(TProtocol& test, const std::string& text,
-                                  int64_t readingLimit = TableReadingLimit);
+                                  int64_t readingLimit = TableReadingLimit,
+                                  const ProgressFn& progress = {});
 
 // The readings sorted by depth (stably; the test keeps its order), one line
 // each: the depth with two decimals and the comma, the separator, N (-1 when

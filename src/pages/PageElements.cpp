@@ -164,10 +164,15 @@ void DrawAnchoredTextBox(DrawingSurface& surface, const std::string& text, Pixel
     surface.DrawTextBox(text, r, flags);
 }
 
+// Laying text out is most of a page's drawing: text the surface does not
+// show is skipped.
 void TVrPE_TextOut::Draw(DrawingSurface& surface, const TVrKalibrator& mapper) {
     PixelPoint p;
-    if (mapper.MapPointInt(X, Y, p))
-        DrawAnchoredTextBox(surface, Text, {p.X, p.Y, p.X, p.Y}, false, Page()->Justify);
+    if (!mapper.MapPointInt(X, Y, p))
+        return;
+    const PixelRect anchor{p.X, p.Y, p.X, p.Y};
+    if (!surface.TextOutOfSight(anchor, Text.size()))
+        DrawAnchoredTextBox(surface, Text, anchor, false, Page()->Justify);
 }
 
 // The box limits the line length; the anchor is still the recorded point.
@@ -184,6 +189,9 @@ void TVrPE_TextOutWrapped::Draw(DrawingSurface& surface, const TVrKalibrator& ma
     const int w = TruncPx(mapper.ScaleX(BoxWidth));
     const int h = TruncPx(mapper.ScaleY(BoxHeight));
     const PixelRect box{p.X, p.Y, p.X + w, p.Y + h};
+    // Fitted, the text stays inside the box or its font: no larger.
+    if (surface.TextOutOfSight(box, Text.size()))
+        return;
     const int height = surface.Font().Height;
     const FittedText shown =
         FitTextIntoBox(surface, Text, box, MinTextHeight(height, mapper.ScaleY(1)));

@@ -96,7 +96,7 @@ void TVrPages::RenderPageOnto(int index, DrawingSurface& surface, const TRange& 
 }
 
 PrintResult TVrPages::Print(PagePrinter& printer, const int* indices, int count,
-                             bool noPageBreaks) {
+                             bool noPageBreaks, const ProgressFn& progress) {
     PrintSettings.Orientation = orientation_;
     PrintSettings.ReadFromPrinter(printer);
     PrintSettings.Orientation = orientation_;
@@ -114,7 +114,15 @@ PrintResult TVrPages::Print(PagePrinter& printer, const int* indices, int count,
     result.sheets = 1;
     DrawingSurface& surface = printer.Surface();
     TargetScope scope(target_, &surface);
+    auto cancel = [&] {
+        printer.AbortDoc();
+        result.cancelled = true;
+        result.error = "The print job was cancelled.";
+        return result;
+    };
     for (int i = 0; i < count; ++i) {
+        if (!ReportProgress(progress, i, count))
+            return cancel();
         TVrPage* page = Page(indices[i]);
         if (page == nullptr)
             continue; // skipped without drawing and without a new sheet
@@ -128,6 +136,9 @@ PrintResult TVrPages::Print(PagePrinter& printer, const int* indices, int count,
             ++result.sheets;
         }
     }
+    // Up to here the job is only being made: a stop now still prints nothing.
+    if (!ReportProgress(progress, count, count))
+        return cancel();
     result.ok = printer.EndDoc(result.error);
     return result;
 }

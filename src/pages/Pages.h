@@ -60,7 +60,11 @@ public:
     // over the whole sheet measured from the paper's corner, so one page
     // millimetre is one millimetre on paper. Indices outside the page list
     // are skipped; a null index array only exchanges the settings.
-    PrintResult Print(PagePrinter& printer, const int* indices, int count, bool noPageBreaks);
+    // progress hears the pages drawn out of count, before each page and once
+    // more before the job is handed over; when it asks to stop, the job is
+    // aborted (cancelled) and nothing is printed.
+    PrintResult Print(PagePrinter& printer, const int* indices, int count, bool noPageBreaks,
+                      const ProgressFn& progress = {});
 
     TVrKalibrator& Kalibrator() { return kalibrator_; }
     // The surface of the render or print in progress, else null.

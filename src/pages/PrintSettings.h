@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Progress.h"
+
 #include "base/Result.h"
 
 #include "pages/PageTypes.h"
@@ -53,6 +55,9 @@ public:
     virtual void NewPage() = 0;
     // False with the reason when the job could not be completed.
     virtual bool EndDoc(std::string& error) = 0;
+    // Ends the running job without printing it: nothing of it reaches the
+    // paper or the print queue.
+    virtual void AbortDoc() = 0;
     // The surface of the running job.
     virtual DrawingSurface& Surface() = 0;
 };
@@ -61,6 +66,8 @@ public:
 // it started.
 struct PrintResult : Result {
     int sheets = 0;
+    // The progress function asked to stop: the job was aborted, not printed.
+    bool cancelled = false;
 };
 
 // Paper width and height in millimetres for a size, portrait.

@@ -94,4 +94,16 @@ public:
     virtual PixelPoint TextExtent(const std::string& text) = 0;
     // The top-left corner of the text's cell at (x, y), following the rotation.
     virtual void TextOutAt(int x, int y, const std::string& text) = 0;
+
+    // True when a text of textBytes bytes in the current font, placed from
+    // anywhere inside anchor (justified any way, on any number of lines),
+    // can leave no mark on what the surface shows, so that drawing it may be
+    // skipped without laying it out. A surface that shows only a part of the
+    // page (the page viewer, which renders what its window shows) says so;
+    // false whenever in doubt.
+    virtual bool TextOutOfSight(const PixelRect& anchor, size_t textBytes) const {
+        (void)anchor;
+        (void)textBytes;
+        return false;
+    }
 };

@@ -262,3 +262,49 @@ TEST(TableExchange, CsvFilesInUtf8WithAMarkAndInUtf16AreRead) {
     // Windows-1250 stays what a file without a mark is read as.
     EXPECT_EQ(TableFileText("0,1;\xB9"), "0,1;\xC4\x85");
 }
+
+// A large file reports its lines as it reads them, up to all of them; asked
+// to stop at any point, even after the last line, it leaves the readings as
+// they were and says so.
+TEST(TableExchange, LargeImportReportsProgressAndACancelKeepsTheOldReadings) {
+    TempDir dir;
+    std::string csv;
+    const int lines = 20000;
+    for (int i = 1; i <= lines; ++i)
+        csv += std::to_string(i / 100) + "," + std::to_string(i % 100) + ";" +
+               std::to_string(i % 50) + "\r\n";
+    ASSERT_TRUE(WriteFileAtomically(dir.Path("big.csv"), csv).ok);
+
+    TProtocol test;
+    test.AddReading(0.1, 3, NoValue);
+    std::vector<std::pair<int64_t, int64_t>> heard;
+    auto record = [&](int64_t done, int64_t total) {
+        heard.emplace_back(done, total);
+        return true;
+    };
+    ASSERT_TRUE(ImportCsv(test, dir.Path("big.csv"), TableReadingLimit, record).ok);
+    EXPECT_EQ(test.Measures.Count(), lines);
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(heard.front().first, 0);
+    // The file ends with a line break: the empty last piece is a line too.
+    EXPECT_EQ(heard.back().first, heard.back().second);
+    EXPECT_GE(heard.back().second, lines);
+    for (size_t i = 1; i < heard.size(); ++i)
+        EXPECT_GE(heard[i].first, heard[i - 1].first);
+
+    // Stopped on the first report, in the middle, and on the very last one.
+    for (size_t stopAt : {size_t(0), heard.size() / 2, heard.size() - 1}) {
+        TProtocol kept;
+        kept.AddReading(0.1, 3, NoValue);
+        kept.AddReading(0.2, 4, NoValue);
+        size_t calls = 0;
+        const TableImportResult result =
+            ImportCsv(kept, dir.Path("big.csv"), TableReadingLimit,
+                      [&](int64_t, int64_t) { return calls++ < stopAt; });
+        EXPECT_FALSE(result.ok) << stopAt;
+        EXPECT_TRUE(result.cancelled) << stopAt;
+        EXPECT_EQ(calls, stopAt + 1);
+        EXPECT_EQ(TableImportMessage(result), "cancelled: the readings are unchanged");
+        ExpectRows(kept, {{0.1, 3, -99}, {0.2, 4, -99}});
+    }
+}

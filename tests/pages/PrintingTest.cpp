@@ -2,6 +2,8 @@
 
 #include "pages/Pages.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,7 @@ public:
         Events.push_back("end");
         return true;
     }
+    void AbortDoc() override { Events.push_back("abort"); }
     DrawingSurface& Surface() override { return Paper; }
 };
 
@@ -182,3 +185,37 @@ TEST_F(PrintFixture, AJobThatCannotStartReportsWhy) {
 }
 
 } // namespace
+
+// The job tells how many pages it has drawn before each page and once more
+// before it is handed over; a stop at any of these points aborts the job
+// instead of ending it, with what was drawn so far never printed.
+TEST_F(PrintFixture, ProgressHearsEveryPageAndAStopAbortsTheJob) {
+    const int all[] = {0, 1, 2};
+    std::vector<std::pair<int64_t, int64_t>> heard;
+    const PrintResult done = Pages.Print(Printer, all, 3, false, [&](int64_t page, int64_t total) {
+        heard.emplace_back(page, total);
+        return true;
+    });
+    EXPECT_TRUE(done.ok);
+    EXPECT_FALSE(done.cancelled);
+    EXPECT_EQ(heard, (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+
+    struct Case {
+        int stopAt; // the report answered with "stop"
+        std::vector<std::string> drawn;
+    };
+    for (const Case& c : {Case{0, {}}, Case{2, {"page0", "page1"}}, Case{3, {"page0", "page1", "page2"}}}) {
+        Printer.Events.clear();
+        Printer.Paper.Calls.clear();
+        int calls = 0;
+        const PrintResult stopped =
+            Pages.Print(Printer, all, 3, false, [&](int64_t, int64_t) { return calls++ < c.stopAt; });
+        EXPECT_FALSE(stopped.ok) << c.stopAt;
+        EXPECT_TRUE(stopped.cancelled) << c.stopAt;
+        EXPECT_FALSE(stopped.error.empty());
+        EXPECT_EQ(DrawnPages(), c.drawn) << c.stopAt;
+        ASSERT_FALSE(Printer.Events.empty());
+        EXPECT_EQ(Printer.Events.back(), "abort") << c.stopAt;
+        EXPECT_EQ(std::count(Printer.Events.begin(), Printer.Events.end(), "end"), 0) << c.stopAt;
+    }
+}

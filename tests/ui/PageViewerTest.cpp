@@ -173,6 +173,17 @@ TEST(PagesView, PaintsOnlyTheVisiblePartAndItMatchesTheWholePage) {
     page->Font.SetHeight(4.0);
     for (int row = 0; row < 20; ++row)
         page->TextOut("Głębokość " + std::to_string(row) + " m", 15, 20 + row * 6.5);
+    // Texts that reach far from their anchor (right- and bottom-justified,
+    // centred, wrapped in a box), some anchored outside the parts shown and
+    // drawn into them: the viewer, which skips text out of sight, must not
+    // skip these.
+    page->SetTextJustify(jtRight | jtBottom);
+    for (int i = 0; i < 12; ++i)
+        page->TextOut("Wykres stopnia zagęszczenia " + std::to_string(i), 40 + i * 14, 40 + i * 19);
+    page->SetTextJustify(jtCenter | jtMiddle);
+    for (int i = 0; i < 12; ++i)
+        page->TextOutWrapped("Opis warstwy gruntu zawijany w ramce " + std::to_string(i), 40, 14,
+                             20 + i * 13, 30 + i * 21);
     page->Line(10, 10, 150, 250);
     TVrPagesView view;
     view.show();

@@ -442,3 +442,95 @@ TEST_F(FormOblFTest, EscapeCloses) {
 }
 
 } // namespace
+
+// A language switch while the preview is closed gives its tabs captions of
+// another length; opened again, every tab is as wide as its caption needs
+// (the shear tab shown too, for a test with vane tests).
+TEST_F(FormOblFTest, TabsFitTheirCaptionsAfterALanguageSwitchWhileClosed) {
+    BuildFvtSample(*Engine.Protocol);
+    Verify(*Engine.Protocol);
+    for (const char* language : {"EN", "PL", "EN"}) {
+        auto form = Open();
+        QApplication::processEvents();
+        form->hide();
+        SetLanguage(language);
+        form->ApplyLanguage();
+        form->Prepare(0);
+        form->show();
+        QApplication::processEvents();
+        QTabBar* bar = form->PC->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            EXPECT_GE(bar->tabRect(i).width(), needed)
+                << language << ": " << bar->tabText(i).toStdString();
+            EXPECT_TRUE(bar->rect().contains(bar->tabRect(i)))
+                << language << ": " << bar->tabText(i).toStdString();
+        }
+    }
+}
+
+// A print of many pages and the PDF show a gauge when they take a while; a
+// cancel aborts the job: the file it was printing to is gone, the PDF is
+// not written, and the status says so. Uncancelled, the same job prints.
+TEST_F(FormOblFTest, CancelledPrintAndPdfLeaveNoFile) {
+    ThreePageTest();
+    auto form = Open();
+    ShowProgressAtOnce atOnce;
+    {
+        CancelOnShow canceller;
+        const QString printed = PathOf("cancelled.pdf");
+        PrintToFile(*form, printed);
+        EXPECT_FALSE(form->PrintPageList(AllPageIndices(form->ReportPages())));
+        EXPECT_EQ(canceller.Cancelled, 1);
+        EXPECT_FALSE(QFile::exists(printed));
+        EXPECT_EQ(form->StatPanels[0]->text(), "Wydruk przerwany");
+
+        const QString pdf = PathOf("cancelled-pdf.pdf");
+        EXPECT_FALSE(form->WritePdf(pdf));
+        EXPECT_EQ(canceller.Cancelled, 2);
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(form->StatPanels[0]->text(), "Zapis przerwany. Nie zapisano pliku.");
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+    const QString printed = PathOf("printed.pdf");
+    PrintToFile(*form, printed);
+    EXPECT_TRUE(form->PrintPageList(AllPageIndices(form->ReportPages())));
+    EXPECT_TRUE(QFile::exists(printed));
+}
+
+// The receiver closes the preview when a new sheet arrives; during a print
+// job the close waits for the job, which prints whole, and comes after it.
+TEST_F(FormOblFTest, ACloseDuringAPrintJobWaitsForTheJob) {
+    ThreePageTest();
+    auto form = Open();
+    ShowProgressAtOnce atOnce;
+    struct CloseOnShow : QObject {
+        TFormOblF* Form = nullptr;
+        bool VisibleAfterClose = false;
+        bool HeldBack = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(watched)) {
+                Form->reject();
+                VisibleAfterClose = Form->isVisible();
+                HeldBack = WorkProgress::Running();
+            }
+            return false;
+        }
+    } closer;
+    closer.Form = form.get();
+    qApp->installEventFilter(&closer);
+    const QString printed = PathOf("whole.pdf");
+    PrintToFile(*form, printed);
+    EXPECT_TRUE(form->PrintPageList(AllPageIndices(form->ReportPages())));
+    qApp->removeEventFilter(&closer);
+    EXPECT_TRUE(closer.VisibleAfterClose);
+    EXPECT_TRUE(closer.HeldBack);
+    EXPECT_FALSE(WorkProgress::Running());
+    EXPECT_TRUE(QFile::exists(printed));
+    EXPECT_TRUE(form->isVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+}

@@ -688,3 +688,32 @@ TEST_F(ReadingsWindowTest, ThePageIsBuiltWhenFirstShownAndTypedReadingsSurviveSa
 }
 
 } // namespace
+
+// A large table shows a gauge while it is read; cancelled, the readings and
+// the modified mark stay as they were, and the status says so.
+TEST_F(ReadingsPageTest, ACancelledCsvImportKeepsTheReadings) {
+    Test().AddReading(0.1, 6, NoValue);
+    Test().AddReading(0.2, 4, NoValue);
+    Page().Refresh();
+    const bool modified = Engine.IsModified();
+    const QString path = Dir.filePath("duza.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 20000; ++i)
+        file.write(QString("%1,%2;%3\r\n").arg(i / 100).arg(i % 100, 2, 10, QChar('0')).arg(i % 40).toLatin1());
+    file.close();
+    ShowProgressAtOnce atOnce;
+    CancelOnShow canceller;
+    WhenModal<QFileDialog>([path](QFileDialog* d) {
+        d->setDirectory(QFileInfo(path).absolutePath());
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    Click("ImportCsv");
+    EXPECT_EQ(canceller.Cancelled, 1);
+    ASSERT_EQ(Test().Measures.Count(), 2);
+    EXPECT_EQ(Test().FindReading(0.1)->N, 6);
+    EXPECT_EQ(Test().FindReading(0.2)->N, 4);
+    EXPECT_EQ(Engine.IsModified(), modified);
+    EXPECT_EQ(S(Status), "Import przerwany - odczyty bez zmian");
+}

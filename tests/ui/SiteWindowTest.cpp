@@ -12,15 +12,18 @@
 #include "ui/site/SiteF.h"
 #include "ui/site/SiteTableModel.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/WorkProgress.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTableView>
 
 #include <memory>
@@ -132,6 +135,51 @@ TEST_F(SiteWindowTest, TheSiteFileKeepsTestsAndSections) {
     EXPECT_FALSE(other.OpenSiteFile(file));
     EXPECT_EQ(said, QDir::toNativeSeparators(file) + "\nline 2: unknown entry 'scale'");
     EXPECT_EQ(other.TableModel()->rowCount(), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SiteWindowTest, ACancelledExportSaysWhatWasWrittenAndLeavesNoHalfFile) {
+    TSiteF* site = OpenSiteWindow();
+    site->AddInputs({Home.filePath("site")});
+    const int pages = site->SitePages().Count();
+    ASSERT_GE(pages, 3);
+    ShowProgressAtOnce atOnce;
+    CancelOnShow canceller;
+
+    // PNG: one file per page; the gauge shows after the first page, the
+    // cancel stops before the second.
+    QDir(Home.path()).mkdir("png");
+    const QString folder = Home.filePath("png");
+    QString said;
+    WhenModal<TDialogF>([&said](TDialogF* d) {
+        said = d->findChild<QLabel*>("Panel")->text();
+        d->Button(btOK)->click();
+    });
+    EXPECT_FALSE(site->WritePng(folder));
+    EXPECT_EQ(canceller.Cancelled, 1);
+    const QString first = QDir::toNativeSeparators(QDir(folder).filePath("site-1.png"));
+    EXPECT_EQ(said, QString("Zapisano plików: 1 / %1\n%2").arg(pages).arg(first));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"site-1.png"});
+    EXPECT_FALSE(QImage(QDir(folder).filePath("site-1.png")).isNull());
+
+    // PDF: written whole or not at all; a previous file stays as it was.
+    const QString pdf = Home.filePath("site.pdf");
+    ASSERT_TRUE(WriteFileAtomically(pdf.toStdString(), "previous").ok);
+    WhenModal<TDialogF>([&said](TDialogF* d) {
+        said = d->findChild<QLabel*>("Panel")->text();
+        d->Button(btOK)->click();
+    });
+    EXPECT_FALSE(site->WritePdf(pdf));
+    EXPECT_EQ(canceller.Cancelled, 2);
+    EXPECT_EQ(said, "Nie zapisano pliku:\n" + QDir::toNativeSeparators(pdf));
+    std::string kept;
+    ASSERT_TRUE(ReadWholeFile(pdf.toStdString(), kept).ok);
+    EXPECT_EQ(kept, "previous");
+    EXPECT_EQ(QDir(Home.path()).entryList({"*.pdf*", ".*.pdf*"}, QDir::Files | QDir::Hidden),
+              QStringList{"site.pdf"});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/profile/ProfilePage.h"
 #include "ui/readings/ReadingsPage.h"
 #include "ui/shell/AboutBox.h"
+#include "ui/shell/Application.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/sync/SyncPage.h"
 #include "ui/widgets/OnDemand.h"
@@ -18,7 +19,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QIcon>
+#include <QGroupBox>
 #include <QLabel>
+#include <QVBoxLayout>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -110,3 +117,46 @@ TEST(OnDemand, PageIsBuiltWhenFirstShownAndItsControlsAreOnScreenAtOnce) {
 }
 
 } // namespace
+
+// The program's style is Fusion; the overflow buttons' pictures, read only
+// when drawn, are Fusion's own, in both directions and every size.
+TEST(ApplicationStyle, OverflowButtonsShowFusionsPictures) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    std::unique_ptr<QStyle> style(MakeApplicationStyle());
+    for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                             QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_DialogOpenButton,
+                             QStyle::SP_ArrowDown}) {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon shown = style->standardIcon(which, &option);
+            const QIcon expected = fusion->standardIcon(which, &option);
+            ASSERT_FALSE(shown.isNull()) << which;
+            for (const int size : {16, 24, 32})
+                EXPECT_EQ(shown.pixmap(size).toImage(), expected.pixmap(size).toImage())
+                    << which << " " << size << " " << direction;
+        }
+    }
+}
+
+// Group boxes - titled, checkable, bare - look exactly as Fusion draws them.
+TEST(ApplicationStyle, GroupBoxesLookAsFusionDrawsThem) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    std::unique_ptr<QStyle> style(MakeApplicationStyle());
+    auto grab = [](QStyle* with, const QString& title, bool checkable) {
+        QGroupBox box(title);
+        box.setCheckable(checkable);
+        box.setStyle(with);
+        box.setPalette(with->standardPalette());
+        auto* layout = new QVBoxLayout(&box);
+        layout->addWidget(new QLabel("Sonda"));
+        box.resize(220, 90);
+        return box.grab().toImage();
+    };
+    for (const bool checkable : {false, true})
+        for (const QString& title : {QString(), QString("Korekta")}) {
+            const QImage shown = grab(style.get(), title, checkable);
+            EXPECT_EQ(shown, grab(fusion.get(), title, checkable)) << title.toStdString() << checkable;
+            EXPECT_FALSE(shown.isNull());
+        }
+}

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "i18n/Localization.h"
+#include "ui/widgets/WorkProgress.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QString>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
@@ -60,4 +62,30 @@ protected:
     void TearDown() override { SetLanguage("PL"); }
 
     QTemporaryDir Home;
+};
+
+// Cancels every progress dialog the moment it shows itself, and keeps
+// count: the work then stops at its next report.
+class CancelOnShow : public QObject {
+public:
+    CancelOnShow() { qApp->installEventFilter(this); }
+    ~CancelOnShow() override { qApp->removeEventFilter(this); }
+    int Cancelled = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QProgressDialog*>(watched)) {
+                dialog->cancel();
+                ++Cancelled;
+            }
+        return false;
+    }
+};
+
+// The dialog appears at once, as if the work took a while.
+struct ShowProgressAtOnce {
+    ShowProgressAtOnce() { WorkProgress::MomentMs = 0; }
+    ~ShowProgressAtOnce() { WorkProgress::MomentMs = Saved; }
+    int Saved = WorkProgress::MomentMs;
 };

@@ -12,13 +12,13 @@
 namespace {
 
 PrintResult PrintThrough(TVrPages& pages, QtPagedPrinter& printer,
-                             const std::vector<int>& indices) {
+                             const std::vector<int>& indices, const ProgressFn& progress) {
     // Write the orientation first, so the geometry read back matches the
     // paper the job prints on.
     pages.PrintSettings.Orientation = pages.Orientation();
     pages.PrintSettings.WriteToPrinter(printer);
     pages.PrintSettings.ReadFromPrinter(printer);
-    return pages.Print(printer, indices.data(), static_cast<int>(indices.size()), false);
+    return pages.Print(printer, indices.data(), static_cast<int>(indices.size()), false, progress);
 }
 
 } // namespace
@@ -44,7 +44,8 @@ QImage RenderPageToImage(TVrPages& pages, int index, double zoomPxPerMm) {
     return image;
 }
 
-PrintResult WritePagesToPdf(TVrPages& pages, const QString& path, FileSync sync) {
+PrintResult WritePagesToPdf(TVrPages& pages, const QString& path, FileSync sync,
+                            const ProgressFn& progress) {
     QByteArray bytes;
     PrintResult result;
     {
@@ -53,7 +54,7 @@ PrintResult WritePagesToPdf(TVrPages& pages, const QString& path, FileSync sync)
         QPdfWriter writer(&buffer);
         writer.setResolution(600);
         QtPdfPrinter printer(writer);
-        result = PrintThrough(pages, printer, AllPageIndices(pages));
+        result = PrintThrough(pages, printer, AllPageIndices(pages), progress);
     }
     if (!result.ok)
         return result;
@@ -66,9 +67,10 @@ PrintResult WritePagesToPdf(TVrPages& pages, const QString& path, FileSync sync)
     return result;
 }
 
-PrintResult PrintPages(TVrPages& pages, QPrinter& printer, const std::vector<int>& indices) {
+PrintResult PrintPages(TVrPages& pages, QPrinter& printer, const std::vector<int>& indices,
+                       const ProgressFn& progress) {
     QtPrinter qtPrinter(printer);
-    return PrintThrough(pages, qtPrinter, indices);
+    return PrintThrough(pages, qtPrinter, indices, progress);
 }
 
 std::vector<int> AllPageIndices(const TVrPages& pages) {

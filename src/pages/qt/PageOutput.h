@@ -35,12 +35,20 @@ QImage RenderPageToImage(TVrPages& pages, int index, double zoomPxPerMm);
 // the document title). The file is written beside the target and renamed
 // over it, so a failure leaves a previous file as it was. FileSync::Later
 // leaves the flush to disk to the caller (see WriteFileAtomically).
-PrintResult WritePagesToPdf(TVrPages& pages, const QString& path, FileSync sync = FileSync::Now);
+// progress hears the pages drawn (TVrPages::Print); asked to stop, it
+// writes nothing (cancelled).
+PrintResult WritePagesToPdf(TVrPages& pages, const QString& path, FileSync sync = FileSync::Now,
+                            const ProgressFn& progress = {});
 
 // Prints the listed pages on the printer, page breaks between them: the
 // page set's orientation is written to the printer, the settings read back,
-// then the pages printed at physical scale.
-PrintResult PrintPages(TVrPages& pages, QPrinter& printer, const std::vector<int>& indices);
+// then the pages printed at physical scale. progress hears the pages drawn;
+// asked to stop, the job is aborted (cancelled) and a job printed to a file
+// leaves no file. (Qt 6.4's PDF and CUPS engines cannot abort: a job for a
+// print queue that is stopped is ended and goes to the queue, so the window
+// offers no cancel there.)
+PrintResult PrintPages(TVrPages& pages, QPrinter& printer, const std::vector<int>& indices,
+                       const ProgressFn& progress = {});
 
 // 0 .. Count() - 1.
 std::vector<int> AllPageIndices(const TVrPages& pages);

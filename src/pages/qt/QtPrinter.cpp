@@ -1,5 +1,6 @@
 #include "pages/qt/QtPrinter.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -109,6 +110,15 @@ bool QtPagedPrinter::EndDoc(std::string& error) {
     return true;
 }
 
+void QtPagedPrinter::AbortDoc() {
+    surface_.reset();
+    const bool aborted = AbortJob();
+    if (painter_.isActive())
+        painter_.end();
+    if (!aborted)
+        DiscardEndedJob();
+}
+
 QtPrinter::QtPrinter(QPrinter& printer) : QtPagedPrinter(printer), printer_(printer) {}
 
 std::string QtPrinter::DeviceName() const {
@@ -128,6 +138,20 @@ void QtPrinter::SetColour(bool colour) {
 }
 void QtPrinter::SetTitle(const QString& title) {
     printer_.setDocName(title);
+}
+
+// Qt's print engines write the job as a PDF document and hand it over when
+// the painter ends; the PDF and CUPS engines of Qt 6.4 cannot abort it. A
+// job written to a file is then ended and its file removed: a part of a
+// report must not pass for the whole.
+bool QtPrinter::AbortJob() {
+    return printer_.abort();
+}
+
+void QtPrinter::DiscardEndedJob() {
+    const QString file = printer_.outputFileName();
+    if (!file.isEmpty())
+        QFile::remove(file);
 }
 
 QtPdfPrinter::QtPdfPrinter(QPdfWriter& writer) : QtPagedPrinter(writer), writer_(writer) {

@@ -28,9 +28,14 @@ public:
     bool BeginDoc(const std::string& title, std::string& error) override;
     void NewPage() override;
     bool EndDoc(std::string& error) override;
+    void AbortDoc() override;
     DrawingSurface& Surface() override { return *surface_; }
 
 protected:
+    // Asked to drop the running job before the painter ends it; false when
+    // the device cannot, and the ended job has to be discarded afterwards.
+    virtual bool AbortJob() { return false; }
+    virtual void DiscardEndedJob() {}
     virtual int Copies() const { return 1; }
     virtual bool Colour() const { return true; }
     virtual void SetCopies(int) {}
@@ -55,6 +60,8 @@ protected:
     void SetCopies(int copies) override;
     void SetColour(bool colour) override;
     void SetTitle(const QString& title) override;
+    bool AbortJob() override;
+    void DiscardEndedJob() override;
 
 private:
     QPrinter& printer_;

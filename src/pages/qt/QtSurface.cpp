@@ -350,6 +350,22 @@ const std::vector<QtSurface::LaidOutLine>& QtSurface::LayOut(const std::string& 
     return lines_;
 }
 
+// A line of n characters is narrower than n cell heights (no face the
+// report uses has an advance near 1.2 em, the cell) and has at most n + 1
+// lines; twice that in every direction holds any justification, any fitted
+// smaller size and the glyphs' overhang. A turned text or one of a set
+// average width (which may stretch the glyphs) is always drawn.
+bool QtSurface::TextOutOfSight(const PixelRect& anchor, size_t textBytes) const {
+    if (!visiblePart_ || rotation_ != 0 || averageWidth_ > 0)
+        return false;
+    const qint64 reach = 2 * qint64(std::max(1, font_.Height)) * (qint64(textBytes) + 1);
+    if (reach > (qint64(1) << 30))
+        return false;
+    const QRect around(QPoint(anchor.Left - int(reach), anchor.Top - int(reach)),
+                       QPoint(anchor.Right + int(reach), anchor.Bottom + int(reach)));
+    return !around.intersects(*visiblePart_);
+}
+
 PixelRect QtSurface::MeasureTextBox(const std::string& text, const PixelRect& start,
                                    TextBoxFlags flags) {
     const auto& lines = LayOut(text, flags.WordWrap, start.Width());

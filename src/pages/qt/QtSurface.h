@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPen>
 #include <QPoint>
+#include <QRect>
 #include <QTextLayout>
 
 #include <memory>
@@ -54,6 +55,11 @@ public:
 
     PixelRect MeasureTextBox(const std::string& text, const PixelRect& start,
                            TextBoxFlags flags) override;
+    bool TextOutOfSight(const PixelRect& anchor, size_t textBytes) const override;
+    // The part of the page the painter's device shows, in the surface's
+    // pixels: text wholly outside it is not laid out (TextOutOfSight).
+    // Without it every text is drawn.
+    void ShowOnly(const QRect& part) { visiblePart_ = part; }
     void DrawTextBox(const std::string& text, const PixelRect& box, TextBoxFlags flags) override;
     PixelPoint TextExtent(const std::string& text) override;
     void TextOutAt(int x, int y, const std::string& text) override;
@@ -65,6 +71,7 @@ public:
     double CellAscent();
 
 private:
+    std::optional<QRect> visiblePart_;
     struct LaidOutLine {
         QString text;
         double width; // px

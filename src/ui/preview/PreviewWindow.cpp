@@ -9,6 +9,7 @@
 #include "ui/preview/LayerParametersSwitch.h"
 #include "ui/widgets/PageViewer.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/WorkProgress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -386,6 +388,12 @@ bool TFormOblF::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormOblF::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Captions given to the tabs while the window was closed (a language
+    // switch between two previews) leave Qt's tab bar with the widths of the
+    // captions before: the new ones were cut at both ends. Given again now
+    // that the bar is shown, they are measured anew.
+    for (int i = 0; i < PC->count(); ++i)
+        PC->setTabText(i, PC->tabText(i));
     qApp->installEventFilter(this);
 }
 
@@ -393,6 +401,28 @@ void TFormOblF::hideEvent(QHideEvent* event) {
     qApp->removeEventFilter(this);
     WheelRemainder = 0;
     QDialog::hideEvent(event);
+}
+
+TFormOblF::BusyScope::BusyScope(TFormOblF& form) : Form(form) {
+    Form.Busy = true;
+}
+
+TFormOblF::BusyScope::~BusyScope() {
+    Form.Busy = false;
+    if (Form.DoneLater) {
+        const int result = *Form.DoneLater;
+        Form.DoneLater.reset();
+        // Once the job's own code has returned.
+        QTimer::singleShot(0, &Form, [form = &Form, result] { form->done(result); });
+    }
+}
+
+void TFormOblF::done(int result) {
+    if (Busy) {
+        DoneLater = result;
+        return;
+    }
+    QDialog::done(result);
 }
 
 QPrinter& TFormOblF::Printer() {
@@ -433,7 +463,22 @@ bool TFormOblF::PrintPageList(const std::vector<int>& indices) {
         QtPrinter binding(printer);
         Page->PrintSettings.ReadFromPrinter(binding);
     }
-    PrintResult result = PrintPages(*Page, printer, indices);
+    PrintResult result;
+    {
+        // A report of many pages takes a while: the gauge, and a cancel that
+        // aborts the job. Qt hands a job to the print queue when it ends
+        // and cannot abort it: there the gauge has no cancel, which would
+        // only cut the job short.
+        BusyScope busy(*this);
+        WorkProgress progress(this, TrQ("Drukowanie…"));
+        if (!toFile)
+            progress.ForbidCancel();
+        result = PrintPages(*Page, printer, indices, progress.Function());
+    }
+    if (result.cancelled) {
+        StatPanels[0]->setText(TrQ("Wydruk przerwany"));
+        return false;
+    }
     // A job the print engine could not hand over (the queue refused it)
     // leaves the printer in its error state: a failure, not "sent".
     if (result.ok && printer.printerState() == QPrinter::Error) {
@@ -468,8 +513,17 @@ bool TFormOblF::WritePdf(const QString& path) {
     const TPrintSettings printerSettings = Page->PrintSettings;
     Page->PrintSettings = TPrintSettings();
     Page->PrintSettings.Title = ReportJobTitle(*Engine.Protocol, ReportLanguage());
-    const PrintResult result = WritePagesToPdf(*Page, path);
+    PrintResult result;
+    {
+        BusyScope busy(*this);
+        WorkProgress progress(this, TrQ("Zapisywanie…"));
+        result = WritePagesToPdf(*Page, path, FileSync::Now, progress.Function());
+    }
     Page->PrintSettings = printerSettings;
+    if (result.cancelled) {
+        StatPanels[0]->setText(TrQ("Zapis przerwany") + ". " + TrQ("Nie zapisano pliku") + ".");
+        return false;
+    }
     if (!result.ok) {
         ShowProblem(TrQ("Nie udało się zapisać pliku PDF."),
                     QDir::toNativeSeparators(path) + "\n" + QString::fromStdString(result.error));

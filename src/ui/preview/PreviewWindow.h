@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -88,6 +89,11 @@ public:
     // the preview holds the keyboard.
     std::function<void(const char*)> OnSwitchLanguage;
 
+    // A close asked for while a print job or the PDF is being written (the
+    // receiver closes the preview for a new sheet) waits for the job: the
+    // pages must not be rebuilt under it.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -110,6 +116,13 @@ private:
     std::unique_ptr<TVrPages> Page;
     std::unique_ptr<QPrinter> PrinterP;
     bool Updating = false;  // the window sets check boxes or fills the list itself
+    bool Busy = false;      // a print job or the PDF is being written
+    std::optional<int> DoneLater; // a close asked for while Busy
+    struct BusyScope {
+        explicit BusyScope(TFormOblF& form);
+        ~BusyScope();
+        TFormOblF& Form;
+    };
     int WheelRemainder = 0; // eighths of a degree not yet turned into a zoom step
 
 public:

@@ -16,6 +16,7 @@
 #include "ui/readings/ReadingsModel.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/WorkProgress.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -511,9 +512,17 @@ void ReadingsPage::ImportCsvClick() {
 bool ReadingsPage::ImportCsvFile(const QString& path) {
     TableImportResult result;
     Doc.Record(Document::Part::Readings, "import odczytów z pliku CSV", [&] {
-        result = ImportCsv(*Engine.Protocol, path.toStdString(), ReadingsThatFit(Engine));
+        // A table of a million lines takes a few seconds: the gauge, and a
+        // cancel that keeps the readings as they were (no step in the history).
+        WorkProgress progress(this, TrQ("Wczytywanie tabeli…"));
+        result = ImportCsv(*Engine.Protocol, path.toStdString(), ReadingsThatFit(Engine),
+                           progress.Function());
         return result.ok;
     });
+    if (result.cancelled) {
+        StatusText(TrQ("Import przerwany - odczyty bez zmian"));
+        return false;
+    }
     if (!result.ok) {
         ReportImportFailure(result, QDir::toNativeSeparators(path));
         return false;

@@ -8,17 +8,119 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <qdrawutil.h>
+#include <QGroupBox>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QThread>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
 namespace {
+
+// A standard icon of a style, fetched from the style when first drawn.
+class DeferredStandardIcon final : public QIconEngine {
+public:
+    DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
+        : Style(style), Which(which), Direction(direction) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Real().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Real().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Real().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Real().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Real().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override {
+        auto* copy = new DeferredStandardIcon(Style, Which, Direction);
+        copy->Icon = Icon;
+        copy->Made = Made;
+        return copy;
+    }
+    QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
+
+private:
+    const QIcon& Real() {
+        if (!Made && Style) {
+            QStyleOption option;
+            option.direction = Direction;
+            Icon = Style->standardIcon(Which, &option);
+            Made = true;
+        }
+        return Icon;
+    }
+
+    QPointer<QStyle> Style;
+    QStyle::StandardPixmap Which;
+    Qt::LayoutDirection Direction;
+    QIcon Icon;
+    bool Made = false;
+};
+
+// Fusion's group box frame, drawn from its picture as Fusion draws it, with
+// the picture read as the PNG it is: read by file name, Qt would first load
+// every picture-format plugin to ask whether one of them reads it better.
+QPixmap GroupBoxFramePicture() {
+    static const QPixmap picture = [] {
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }();
+    return picture;
+}
+
+class ApplicationStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const QPixmap frame = element == PE_FrameGroupBox ? GroupBoxFramePicture() : QPixmap();
+        if (frame.isNull()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // As Fusion: the frame starts below the title (a check box's height
+        // at least), or near the top when the box has neither.
+        constexpr int GroupBoxTopMargin = 3;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int top = box != nullptr && !box->isCheckable() && box->title().isEmpty()
+                            ? GroupBoxTopMargin
+                            : std::max(pixelMetric(PM_ExclusiveIndicatorHeight),
+                                       option->fontMetrics.height()) +
+                                  GroupBoxTopMargin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
+    }
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton) {
+            const Qt::LayoutDirection direction =
+                option != nullptr ? option->direction : QGuiApplication::layoutDirection();
+            return QIcon(new DeferredStandardIcon(baseStyle(), which, direction));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
 
 // Lets the splash paint, waits, lets it paint again.
 void Linger(int milliseconds) {
@@ -29,6 +131,10 @@ void Linger(int milliseconds) {
 
 } // namespace
 
+QStyle* MakeApplicationStyle() {
+    return new ApplicationStyle(QStyleFactory::create("Fusion"));
+}
+
 int RunApplication(int argc, char** argv, const StartupOptions& options) {
     QApplication app(argc, argv);
     // The desktop matches the windows with the menu entry and its icon.
@@ -36,7 +142,7 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
     QApplication::setWindowIcon(QIcon::fromTheme("ardelven-quistra"));
     // One style on every desktop: the colour schemes are palettes, and
     // Fusion follows a palette faithfully.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(MakeApplicationStyle());
     QApplication::setPalette(QApplication::style()->standardPalette());
     try {
         // The language from the executable's name or the desktop's.

@@ -6,6 +6,7 @@
 #include "site/SiteTable.h"
 #include "ui/widgets/MessageDialog.h"
 #include "ui/widgets/PageViewer.h"
+#include "ui/widgets/WorkProgress.h"
 #include "ui/site/SiteTableModel.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
@@ -402,23 +404,48 @@ bool TSiteF::SaveSiteFile(const QString& path) {
     return true;
 }
 
+// The PDF is written whole or not at all: a cancel leaves no file (and a
+// previous one as it was).
 bool TSiteF::WritePdf(const QString& path) {
     Pages.PrintSettings.Title = SiteP ? SiteJobTitle(*SiteP, TextLanguage::Current()) : std::string();
-    const PrintResult result = WritePagesToPdf(Pages, path);
+    PrintResult result;
+    {
+        WorkProgress progress(this, TrQ("Zapisywanie…"));
+        result = WritePagesToPdf(Pages, path, FileSync::Now, progress.Function());
+    }
+    if (result.cancelled) {
+        Ask::Information(this, TrQ("Zapis przerwany"),
+                         TrQ("Nie zapisano pliku") + ":\n" + QDir::toNativeSeparators(path));
+        return false;
+    }
     if (!result.ok)
         ShowProblem(QDir::toNativeSeparators(path) + "\n" + Q(result.error));
     return result.ok;
 }
 
+// One file per page, each written whole (QSaveFile) or not at all; a cancel
+// between pages keeps the pages written so far and says which they are.
 bool TSiteF::WritePng(const QString& folder) {
-    for (int i = 0; i < Pages.Count(); ++i) {
+    const int total = Pages.Count();
+    QStringList written;
+    WorkProgress progress(this, TrQ("Zapisywanie…"));
+    for (int i = 0; i < total; ++i) {
+        if (!progress.Report(i, total)) {
+            progress.Dialog().hide();
+            Ask::Information(this, TrQ("Zapis przerwany"),
+                             TrQ("Zapisano plików") + QString(": %1 / %2").arg(written.size()).arg(total) +
+                                 (written.isEmpty() ? QString() : "\n" + written.join("\n")));
+            return false;
+        }
         const QString path = QDir(folder).filePath(QString("site-%1.png").arg(i + 1));
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || !RenderPageToImage(Pages, i, 4.0).save(&file, "PNG") ||
             !file.commit()) {
+            progress.Dialog().hide();
             ShowProblem(QDir::toNativeSeparators(path) + "\n" + file.errorString());
             return false;
         }
+        written << QDir::toNativeSeparators(path);
     }
     return true;
 }
@@ -490,7 +517,16 @@ void TSiteF::PrintClick() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     Pages.PrintSettings.Title = SiteP ? SiteJobTitle(*SiteP, TextLanguage::Current()) : std::string();
-    const PrintResult result = PrintPages(Pages, printer, AllPageIndices(Pages));
+    PrintResult result;
+    {
+        WorkProgress progress(this, TrQ("Drukowanie…"));
+        // A print queue takes the job whole or not at all (see the preview).
+        if (printer.outputFileName().isEmpty())
+            progress.ForbidCancel();
+        result = PrintPages(Pages, printer, AllPageIndices(Pages), progress.Function());
+    }
+    if (result.cancelled)
+        return;
     if (!result.ok)
         ShowProblem(TrQ("Nie udało się wydrukować.") + "\n" + Q(result.error));
 }

@@ -192,15 +192,27 @@ void TVrPagesView::PaintPart(QPainter& painter, const QRect& rect) {
     const QPoint within = rect.topLeft() - PictureOnScreen();
     const QPoint from(qRound(within.x() * ratio), qRound(within.y() * ratio));
     const QSize size(qRound(rect.width() * ratio), qRound(rect.height() * ratio));
-    // The buffer is kept from paint to paint: a new one of a few megabytes
-    // each time would cost as much in fresh memory pages as the drawing.
-    if (Part.size() != size || Part.devicePixelRatio() != 1.0)
-        Part = QImage(size, QImage::Format_RGB32);
-    QImage& part = Part;
+    // The buffer is kept from paint to paint and only ever grows: a new one
+    // of a few megabytes for every zoom step (the exposed part changes size
+    // with the picture while the page is narrower than the viewport) costs
+    // more in fresh memory pages, faulted in and zeroed by the kernel, than
+    // the drawing itself. The part is a window onto its top-left corner.
+    // Sized for the whole viewport at once, so a zoom sweep does not grow it
+    // step by step.
+    if (Part.width() < size.width() || Part.height() < size.height()) {
+        const QSize viewportPx(qRound(viewport()->width() * ratio),
+                               qRound(viewport()->height() * ratio));
+        Part = QImage(Part.size().expandedTo(size).expandedTo(viewportPx), QImage::Format_RGB32);
+    }
+    QImage part(Part.bits(), size.width(), size.height(), Part.bytesPerLine(),
+                QImage::Format_RGB32);
     {
         QPainter partPainter(&part);
         partPainter.translate(-from);
         QtSurface surface(partPainter);
+        // Only the text near the part is laid out: at the largest zooms the
+        // page is several times the window.
+        surface.ShowOnly(QRect(from, size));
         Pages->RenderPageOnto(Pages->ActivePage(), surface, Pages->ViewRange);
     }
     // Drawn at the device pixel ratio, so that its device pixels land 1:1.
