@@ -7,6 +7,7 @@
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
+#include "pages/qt/QtFonts.h"
 #include "ui/profile/LayerEditorDialog.h"
 #include "ui/profile/ProfileGrid.h"
 #include "ui/profile/ProfileModel.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -107,6 +109,32 @@ protected:
     QWidget Tab;
     LithologicalProfilePage* Page = nullptr;
 };
+
+TEST_F(ProfilePageTest, HeaderTitlesAreWholeAndKeepTheirFaceFromTheStart) {
+    MakeProfile({0.0, 1.0}, 3.0);
+    Tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Tab));
+    QHeaderView* header = Page->Tab2->horizontalHeader();
+    for (const char* language : {"EN", "PL"}) {
+        SetLanguage(language);
+        Page->ApplyLanguage();
+        // The header's own measure of a whole title (both lines): the
+        // style's label margins around the text in the header's font.
+        for (int column = 0; column < ProfileModel::ColumnCount; ++column)
+            EXPECT_LE(header->sectionSizeHint(column), Page->Tab2->columnWidth(column))
+                << language << " "
+                << Page->Model->headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                       .toString()
+                       .toStdString();
+    }
+    // The report back-end registers Tahoma when a soil symbol or a report
+    // first draws text (the layer editor's preview): the header looks the
+    // same before and after.
+    const QImage before = header->grab().toImage();
+    RegisterReportFonts();
+    header->viewport()->update();
+    EXPECT_TRUE(header->grab().toImage() == before) << "the header was drawn in another face";
+}
 
 TEST_F(ProfilePageTest, EnterOnTheEmptyLastRowOpensTheEditorForANewLayer) {
     MakeProfile({0.0, 1.0}, 3.0);

@@ -4,6 +4,7 @@
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
+#include "pages/qt/QtFonts.h"
 #include "ui/document/Document.h"
 #include "ui/readings/CorrectionPanels.h"
 #include "ui/readings/ReadingsGrid.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,10 +127,12 @@ TEST_F(ReadingsPageTest, EveryColumnTitleIsWholeFromTheStartInBothLanguages) {
             Page().show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page()));
             ReadingsModel& model = *Page().Model;
+            // The header's own measure of a whole title: the style's label
+            // margins around the text in the font the header draws it in.
+            const QHeaderView* header = Page().Tab1->horizontalHeader();
             for (int column = 0; column < model.columnCount(); ++column) {
                 const QString title = model.headerData(column, Qt::Horizontal).toString();
-                const QFontMetrics metrics(ReadingsModel::HeaderFont(model.ColumnKind(column)));
-                EXPECT_LE(metrics.horizontalAdvance(title) + 4, Page().Tab1->columnWidth(column))
+                EXPECT_LE(header->sectionSizeHint(column), Page().Tab1->columnWidth(column))
                     << language << " " << S(title);
             }
             // N10 and Nkor read apart.
@@ -136,6 +140,20 @@ TEST_F(ReadingsPageTest, EveryColumnTitleIsWholeFromTheStartInBothLanguages) {
                       model.headerData(ColCorrected, Qt::Horizontal));
         }
     }
+}
+
+TEST_F(ReadingsPageTest, HeaderKeepsItsFaceWhenAReportFirstDrawsText) {
+    // The report back-end registers Tahoma when a report or a soil symbol
+    // first draws text (the preview, the layer editor): the grid's header
+    // looks the same before and after.
+    Page().resize(1000, 700);
+    Page().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page()));
+    QHeaderView* header = Page().Tab1->horizontalHeader();
+    const QImage before = header->grab().toImage();
+    RegisterReportFonts();
+    header->viewport()->update();
+    EXPECT_TRUE(header->grab().toImage() == before) << "the header was drawn in another face";
 }
 
 TEST_F(ReadingsPageTest, CellsShowTheReadingAsTheTableOfColumnsSays) {
@@ -280,14 +298,14 @@ TEST_F(ReadingsPageTest, TheEditorTurnsAPointIntoACommaAndRefusesWhatIsNoNumber)
 TEST_F(ReadingsPageTest, ABlowCountCellKeepsItsValueForWhatIsNotAWholeCount) {
     struct Case {
         const char* typed;
-        int stored;       // N afterwards; the old 5 when refused, -1 cleared
-        bool refused;     // red, with a tooltip, and the status bar says why
-        bool warned;      // accepted, with a warning in the cell and status bar
+        int stored;   // N afterwards; the old 5 when refused, -1 cleared
+        bool refused; // red, with a tooltip, and the status bar says why
+        bool warned;  // accepted, with a warning in the cell and status bar
     };
     const Case cases[] = {
-        {"12", 12, false, false}, {"0", 0, false, false},   {"50", 50, false, false},
+        {"12", 12, false, false}, {"0", 0, false, false},      {"50", 50, false, false},
         {"51", 51, false, true},  {"1000", 1000, false, true}, {"1.5", 5, true, false},
-        {"2,7", 5, true, false},  {"-3", 5, true, false},   {"O", 5, true, false},
+        {"2,7", 5, true, false},  {"-3", 5, true, false},      {"O", 5, true, false},
         {"1001", 5, true, false}, {"", -1, false, false},
     };
     Test().Sheet.VaneKind = VaneTestKind::FVT; // a cleared count keeps the row

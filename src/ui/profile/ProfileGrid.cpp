@@ -16,14 +16,14 @@ namespace {
 const QColor HeaderFill(200, 220, 200);
 const QColor FocusFrame(50, 220, 50);
 const QColor SelectedFrame(100, 250, 100);
-constexpr int HeaderFontPoints = 8;
 constexpr int SecondHeaderLineOffset = 16; // px below the first line
+constexpr int TitlePadding = 8;            // px beside a whole header line
 // Cell text: a character cell of 18 px, about a 15 px em in Tahoma.
 constexpr int CellFontPixels = 15;
 
 QFont GridFont() {
-    QFont font("Tahoma");
-    font.setPointSize(HeaderFontPoints);
+    QFont font = ProfileModel::GridFace();
+    font.setPointSize(ProfileModel::HeaderPoints);
     return font;
 }
 
@@ -44,9 +44,7 @@ protected:
         painter->setPen(QColor(120, 140, 120));
         painter->drawLine(rect.topRight(), rect.bottomRight());
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-        QFont font = GridFont();
-        font.setBold(true);
-        painter->setFont(font);
+        painter->setFont(model()->headerData(section, Qt::Horizontal, Qt::FontRole).value<QFont>());
         painter->setPen(Qt::black);
         const QStringList lines =
             model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString().split('\n');
@@ -70,7 +68,7 @@ public:
                const QModelIndex& index) const override {
         painter->save();
         painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
-        QFont font("Tahoma");
+        QFont font = ProfileModel::GridFace();
         font.setPixelSize(CellFontPixels);
         painter->setFont(font);
         painter->setPen(Qt::black);
@@ -123,8 +121,21 @@ ProfileGrid::ProfileGrid(ProfileModel* model, QWidget* parent) : QTableView(pare
     horizontalHeader()->setFixedHeight(HeaderHeight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < ProfileModel::ColumnCount; ++c)
-        setColumnWidth(c, ProfileModel::ColumnWidths[c]);
+    ApplyColumnWidths();
+    // The titles change with the language.
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &ProfileGrid::ApplyColumnWidths);
+}
+
+void ProfileGrid::ApplyColumnWidths() {
+    // A column is at least as wide as both lines of its title: "(różnoziarn.)"
+    // and "Charakterystyka" are wider than their columns' usual widths.
+    const QFontMetrics metrics(ProfileModel::HeaderFont());
+    for (int c = 0; c < ProfileModel::ColumnCount; ++c) {
+        int title = 0;
+        for (const QString& line : model()->headerData(c, Qt::Horizontal).toString().split('\n'))
+            title = std::max(title, metrics.horizontalAdvance(line));
+        setColumnWidth(c, std::max(ProfileModel::ColumnWidths[c], title + TitlePadding));
+    }
 }
 
 void ProfileGrid::GoToRow(int row) {

@@ -41,5 +41,8 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // Each column's usual width, or its whole title when that is wider.
+    void ApplyColumnWidths();
+
     ProfileModel* Model;
 };

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Values.h"
 #include "model/GeoProfile.h"
+#include "pages/qt/QtFonts.h"
 #include "ui/widgets/Captions.h"
 
 #include <QColor>
@@ -123,9 +124,32 @@ QVariant ProfileModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QFont ProfileModel::GridFace() {
+    // Tahoma is the file the report back-end registers when a report or a
+    // soil symbol first draws text. Registered only then, the grid would
+    // start in Tahoma's stand-in (DejaVu Sans, some 15 % wider, cutting the
+    // titles) and change face once the layer editor had drawn a symbol. The
+    // grid is made when its page is first shown: this costs the window's
+    // start nothing.
+    RegisterReportFonts();
+    return QFont(QStringLiteral("Tahoma"));
+}
+
+QFont ProfileModel::HeaderFont() {
+    QFont font = GridFace();
+    font.setPointSize(HeaderPoints);
+    font.setBold(true);
+    return font;
+}
+
 QVariant ProfileModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount ||
-        role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return {};
+    // The header draws its titles in this font; the header's size hints
+    // measure them in it too.
+    if (role == Qt::FontRole)
+        return HeaderFont();
+    if (role != Qt::DisplayRole)
         return {};
     const auto& keys = HeaderKeys[size_t(section)];
     return TrQ(keys[0]) + "\n" + TrQ(keys[1]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 #include <functional>
 
@@ -26,6 +27,12 @@ public:
         ColumnCount
     };
     static constexpr int ColumnWidths[ColumnCount] = {130, 200, 80, 80, 80, 80, 100, 50}; // px
+    static constexpr int HeaderPoints = 8;
+
+    // The grid's face, Tahoma, the same from the first paint on.
+    static QFont GridFace();
+    // The header's titles: bold, HeaderPoints.
+    static QFont HeaderFont();
 
     // profile: the profile shown, or null (no test yet: no rows).
     ProfileModel(std::function<TGeoProfile*()> profile, std::function<void()> markModified,

@@ -81,8 +81,8 @@ constexpr int Padding = 8; // px around a column's title or text
 // The width a column asks for: the one of its kind, or its whole title.
 int FullWidth(const ReadingsModel& readings, int column) {
     const int kind = readings.ColumnKind(column);
-    const int title =
-        QFontMetrics(ReadingsModel::HeaderFont(kind)).horizontalAdvance(readings.ColumnTitle(column));
+    const int title = QFontMetrics(ReadingsModel::HeaderFont(kind))
+                          .horizontalAdvance(readings.ColumnTitle(column));
     return std::max(ReadingsModel::ColumnWidth(kind), title + Padding);
 }
 
@@ -230,10 +230,8 @@ void ReadingsGrid::ApplyColumnWidths() {
                               .horizontalAdvance(readings->ColumnTitle(column));
         const int text = QFontMetrics(ReadingsModel::CellFont(kind))
                              .horizontalAdvance(readings->WidestCellText(column));
-        // A column is at least as wide as its whole title, in whatever font
-        // the header has now (Tahoma may not be there until a report has
-        // registered it): "Ilość uderzeń [N10]" and "[Nkor]" must both be
-        // read to be told apart.
+        // A column is at least as wide as its whole title: "Ilość uderzeń
+        // [N10]" and "[Nkor]" must both be read to be told apart.
         widths[size_t(column)] = FullWidth(*readings, column);
         least[size_t(column)] = std::min(widths[size_t(column)], std::max(title, text) + Padding);
         total += widths[size_t(column)];

@@ -6,6 +6,7 @@
 #include "evaluation/ReadingCell.h"
 #include "model/Depth.h"
 #include "model/Engine.h"
+#include "pages/qt/QtFonts.h"
 #include "ui/document/Document.h"
 #include "ui/widgets/Captions.h"
 
@@ -49,7 +50,15 @@ constexpr ColumnSpec ColumnTable[ColumnKinds] = {
 };
 // clang-format on
 
-constexpr const char* GridFont = "Tahoma";
+// Tahoma is the file the report back-end registers when a report or a soil
+// symbol first draws text. Registered only then, the grid would start in its
+// stand-in (DejaVu Sans, some 15 % wider) and change face once the layer
+// editor had drawn a symbol; the grid is made when its page is first shown,
+// so registering here costs the window's start nothing.
+QFont GridFont() {
+    RegisterReportFonts();
+    return QFont(QStringLiteral("Tahoma"));
+}
 // A cell that refused what was typed, and a blow count that is unusual.
 const QColor RefusedColour(255, 190, 190);
 const QColor UnusualColour(255, 215, 140);
@@ -167,7 +176,7 @@ int ReadingsModel::ColumnWidth(int column) {
 }
 
 QFont ReadingsModel::CellFont(int column) {
-    QFont font(GridFont);
+    QFont font = GridFont();
     if (!ValidColumn(column) || ColumnTable[column].textPx == 0) {
         font.setPointSize(GridPointSize);
         font.setBold(true);
@@ -178,7 +187,7 @@ QFont ReadingsModel::CellFont(int column) {
 }
 
 QFont ReadingsModel::HeaderFont(int) {
-    QFont font(GridFont);
+    QFont font = GridFont();
     font.setPointSize(GridPointSize);
     font.setBold(true);
     return font;
@@ -329,8 +338,7 @@ const ReadingsModel::Refusal* ReadingsModel::FindRefusal(int modelRow, int kind)
 }
 
 void ReadingsModel::ForgetRefusal(int modelRow, int kind) {
-    std::erase_if(Refusals,
-                  [&](const Refusal& r) { return r.row == modelRow && r.kind == kind; });
+    std::erase_if(Refusals, [&](const Refusal& r) { return r.row == modelRow && r.kind == kind; });
 }
 
 void ReadingsModel::ClearRefusals() {
@@ -351,8 +359,8 @@ QString ReadingsModel::CellProblem(int modelRow, int column) const {
     if (kind == ColBlows) {
         const TMeasure* reading = Test().FindReading(GridRow(modelRow) * ReadingStep(Test()));
         if (reading && reading->N > UnusualBlowCount(Test()))
-            return TrQ("Nietypowo duża liczba uderzeń - sprawdź odczyt") + " (" +
-                   TrQ("ponad") + " " + QString::number(UnusualBlowCount(Test())) + ")";
+            return TrQ("Nietypowo duża liczba uderzeń - sprawdź odczyt") + " (" + TrQ("ponad") +
+                   " " + QString::number(UnusualBlowCount(Test())) + ")";
     }
     return {};
 }
