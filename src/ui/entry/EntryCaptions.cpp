@@ -2,7 +2,6 @@
 // names of their controls. Rows of pages not built yet find no control and
 // are skipped; a page applies them when it is built.
 #include "ui/entry/EntryPages.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/widgets/Captions.h"
 
 #include <QComboBox>
@@ -44,12 +43,12 @@ const CaptionRow EntryCaptions[] = {
     {"NumerZamowieniaLabel", "Numer zamówienia"},
     {"NumerSondowaniaLabel", "Numer sondowania"},
     {"DataSondowaniaLabel", "Data sondowania"},
-    {"ImageButton12", "Dziś"},
+    {"DataSondowaniaToday", "Dziś"},
     {"HeaderGroup", "DANE NAGŁÓWKA"},
     {"NrTematuLabel", "Numer tematu"},
     {"MiejscowoscLabel", "Miejscowość"},
     {"DataLabel", "Data"},
-    {"ImageButton2", "Dziś"},
+    {"DataToday", "Dziś"},
     {"WykonawcaLabel", "Wykonawca"},
     {"DrukujLogo", "Drukuj logo / pieczątkę"},
     {"FooterGroup", "DANE STOPKI"},
@@ -86,7 +85,7 @@ const CaptionRow EntryCaptions[] = {
     {"ZakresFVTLabel", "Zakres pomiarowy"},
     {"DoklFVTLabel", "Dokładność pomiaru klucza"},
     {"FVTKalDataLabel", "Data ostatniej kalibracji"},
-    {"sBitBtn5", "Dziś"},
+    {"FVTKalDataToday", "Dziś"},
     {"MountFVTGroup", "MOCOWANIE KLUCZA DYNAMOMETRYCZNEGO"},
     {"MocKluczFVT1", "w osi żerdzi"},
     {"MocKluczFVT2", "poza osią żerdzi"},
@@ -96,7 +95,7 @@ const CaptionRow EntryCaptions[] = {
     {"ZakresSLVTLabel", "Zakres pomiarowy"},
     {"DoklSLVTLabel", "Dokładność pomiaru klucza"},
     {"SLVTKalDataLabel", "Data ostatniej kalibracji"},
-    {"sBitBtn6", "Dziś"},
+    {"SLVTKalDataToday", "Dziś"},
     {"MountSLVTGroup", "MOCOWANIE KLUCZA DYNAMOMETRYCZNEGO"},
     {"MocKluczSLVT1", "w osi żerdzi"},
     {"MocKluczSLVT2", "poza osią żerdzi"},

@@ -11,7 +11,6 @@
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
-#include "ui/entry/EntryPages.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/readings/ReadingsPage.h"
 #include "ui/shell/AboutBox.h"

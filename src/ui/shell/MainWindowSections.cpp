@@ -31,14 +31,13 @@ void TMainF::ShowSection(int section) {
         set[section - 1]->setChecked(true);
     // Rearranging the pages of a hidden control avoids flicker.
     PC->setVisible(false);
-    const TSheetOptions& sheet = EngineP->Protocol->Sheet;
     QWidget* const sectionOnePages[] = {TabNorm, TabDesc, TabLoc, TabHWSD, TabHWFVT, TabHWSLVT};
     switch (section) {
     case 1: {
         for (QWidget* page : {TabNorm, TabDesc, TabLoc, TabHWSD, TabUkl})
             SetPageVisible(page, true);
-        SetPageVisible(TabHWFVT, sheet.SupportsFVT);
-        SetPageVisible(TabHWSLVT, sheet.SupportsSLVT);
+        // The vane equipment pages follow the kind of test and the standard
+        // (UpdateKindControls below).
         SetPageVisible(TabMS, false);
         SetPageVisible(TabProf, false);
         // Pressing the button again walks through the description pages.
@@ -75,6 +74,24 @@ void TMainF::ShowSection(int section) {
     ShowErrors();
     UpdateKindControls();
     PC->setVisible(true);
+    FocusCurrentPage();
+}
+
+void TMainF::FocusCurrentPage() {
+    // The page's first field, as Tab would reach it: typing can start at
+    // once after F2, F3 or F4 rather than on the section button.
+    QWidget* page = PC->currentWidget();
+    if (!page)
+        return;
+    // The chain runs through the whole window, in the order Tab follows; a
+    // page's controls need not come right after the page.
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TMainF::ShowErrors() {
@@ -87,18 +104,16 @@ void TMainF::ShowErrors() {
 }
 
 void TMainF::ShowTest() {
-    Showing = true;
     ShowErrors();
     EntryP->ShowTest();
-    Showing = false;
 }
 
 void TMainF::UpdateKindControls() {
-    const TSheetOptions& sheet = EngineP->Protocol->Sheet;
     const bool sectionOne = Section == 1;
-    // The equipment pages of the vane tests follow the kind of test.
-    SetPageVisible(TabHWFVT, sheet.VaneKind == VaneTestKind::FVT && sectionOne);
-    SetPageVisible(TabHWSLVT, sheet.VaneKind == VaneTestKind::SLVT && sectionOne);
+    // The equipment pages of the vane tests follow the kind of test, where
+    // the standard admits it.
+    SetPageVisible(TabHWFVT, sectionOne && EntryP->ShowsVanePage(VaneTestKind::FVT));
+    SetPageVisible(TabHWSLVT, sectionOne && EntryP->ShowsVanePage(VaneTestKind::SLVT));
     EntryP->UpdateKindControls();
 }
 
