@@ -186,8 +186,8 @@ void TransferSettingsBody(FieldIo& io, TEngine& engine) {
     }
     if (version >= 204) {
         io.Int32(settings.ServerPort);
-        io.Bools(
-            {&settings.StartServerOnLaunch, &settings.GoToTableOnReceive, &settings.PreviewOnReceive});
+        io.Bools({&settings.StartServerOnLaunch, &settings.GoToTableOnReceive,
+                  &settings.PreviewOnReceive});
     }
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 // The one engine of the run: owns the current test, the program's settings
-// (a plain object of their own) and the paths. What is done with it lives in the layers above, as
-// free functions taking the engine or its test: Verify (evaluation),
+// (a plain object of their own) and the paths. What is done with it lives in
+// the layers above, as free functions taking the engine or its test: Verify (evaluation),
 // LoadTest/SaveTest, LoadSettings/SaveSettings, LoadHistory/SaveHistory
 // (files) and BuildReport (report).
 class TEngine {

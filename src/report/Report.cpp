@@ -70,7 +70,8 @@ bool BuildReport(const TEngine& engine, TVrPages& pages, const TextLanguage& lan
     BuildReport(*engine.Protocol, pages, language, engine.Settings.FooterByClient);
     // The page of layer parameters, when the user asked for it, after the card.
     if (engine.Settings.LayerParameters.PrintLayerParameters)
-        AppendLayerParametersPages(pages, *engine.Protocol, language, engine.Settings.LayerParameters);
+        AppendLayerParametersPages(pages, *engine.Protocol, language,
+                                   engine.Settings.LayerParameters);
     return true;
 }
 

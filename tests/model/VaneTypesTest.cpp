@@ -38,16 +38,16 @@ TEST(VaneTypes, TheTypeFollowsTheSizesTyped) {
         double d, h; // mm typed
         int result;
     } const cases[] = {
-        {VaneTypeFVT60, 60, 120, VaneTypeFVT60},       // still the standard vane
-        {VaneTypeFVT60, 50, 120, VaneTypeOther},       // typed over: another vane
+        {VaneTypeFVT60, 60, 120, VaneTypeFVT60},         // still the standard vane
+        {VaneTypeFVT60, 50, 120, VaneTypeOther},         // typed over: another vane
         {VaneTypeFVT60, NoValue, NoValue, VaneTypeNone}, // both gone: no type
         {VaneTypeFVT60, NoValue, 120, VaneTypeOther},
-        {VaneTypeOther, 80, 160, VaneTypeFVT80},       // the sizes of a standard vane
+        {VaneTypeOther, 80, 160, VaneTypeFVT80}, // the sizes of a standard vane
         {VaneTypeNone, 40, 80, VaneTypeFVT40},
         {VaneTypeNone, 45, 90, VaneTypeNone},
         {VaneTypeOther, 45, 90, VaneTypeOther},
         {VaneTypeFVT100, 100.001, 199.999, VaneTypeFVT100}, // within a hundredth of a mm
-        {VaneTypeFVT40, 80, 40, VaneTypeOther},            // diameter and height swapped
+        {VaneTypeFVT40, 80, 40, VaneTypeOther},             // diameter and height swapped
     };
     for (const auto& c : cases) {
         VaneParams vane;

@@ -9,8 +9,8 @@
 #include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "model/VaneTypes.h"
-#include "ui/entry/EntryFields.h"
 #include "ui/document/Document.h"
+#include "ui/entry/EntryFields.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/MessageDialog.h"
 #include "ui/widgets/NumberField.h"
@@ -188,14 +188,22 @@ TEST_F(EntryPagesTest, NumbersOutsideTheirRangeAreRefusedWithTheRange) {
         double stored;
         const char* bound; // in the refusal; null when the value is taken
     } const cases[] = {
-        {"GPSB", "459,98", NoValue, "90°"},  {"GPSB", "-90", -90, nullptr},
-        {"GPSB", "90,0000001", NoValue, "-90°"}, {"GPSB", "52,25", 52.25, nullptr},
-        {"GPSL", "-180", -180, nullptr},     {"GPSL", "180,5", NoValue, "180°"},
-        {"GPSL", "21", 21, nullptr},         {"GPSH", "-500", -500, nullptr},
-        {"GPSH", "-500,01", NoValue, "-500 m"}, {"GPSH", "9000", 9000, nullptr},
-        {"GPSH", "9001", NoValue, "9000 m"}, {"WspKorFVT", "0", NoValue, "0"},
-        {"WspKorFVT", "-0,5", NoValue, "0"}, {"WspKorFVT", "0,01", 0.01, nullptr},
-        {"WspKorSLVT", "0", NoValue, "0"},   {"WspKorSLVT", "1,2", 1.2, nullptr},
+        {"GPSB", "459,98", NoValue, "90°"},
+        {"GPSB", "-90", -90, nullptr},
+        {"GPSB", "90,0000001", NoValue, "-90°"},
+        {"GPSB", "52,25", 52.25, nullptr},
+        {"GPSL", "-180", -180, nullptr},
+        {"GPSL", "180,5", NoValue, "180°"},
+        {"GPSL", "21", 21, nullptr},
+        {"GPSH", "-500", -500, nullptr},
+        {"GPSH", "-500,01", NoValue, "-500 m"},
+        {"GPSH", "9000", 9000, nullptr},
+        {"GPSH", "9001", NoValue, "9000 m"},
+        {"WspKorFVT", "0", NoValue, "0"},
+        {"WspKorFVT", "-0,5", NoValue, "0"},
+        {"WspKorFVT", "0,01", 0.01, nullptr},
+        {"WspKorSLVT", "0", NoValue, "0"},
+        {"WspKorSLVT", "1,2", 1.2, nullptr},
     };
     auto w = Start();
     const std::map<std::string, double*> fields = {
@@ -213,7 +221,8 @@ TEST_F(EntryPagesTest, NumbersOutsideTheirRangeAreRefusedWithTheRange) {
         EXPECT_EQ(edit->text(), c.typed) << which; // kept as typed
         EXPECT_EQ(NumberFieldMarked(edit), c.bound != nullptr) << which;
         if (c.bound) {
-            EXPECT_TRUE(edit->toolTip().contains(c.bound)) << which << ": " << edit->toolTip().toStdString();
+            EXPECT_TRUE(edit->toolTip().contains(c.bound))
+                << which << ": " << edit->toolTip().toStdString();
             EXPECT_EQ(w->StatusPanels[3]->text(), edit->toolTip()) << which;
         } else {
             EXPECT_TRUE(edit->toolTip().isEmpty()) << which;
@@ -683,7 +692,8 @@ TEST(EntryPageSetAlone, EditsTheDocumentAndSignalsWithoutTheMainWindow) {
     latitude->setText("525");
     EXPECT_EQ(engine.Protocol->GpsB, NoValue);
     ASSERT_FALSE(status.isEmpty());
-    EXPECT_TRUE(status.last().at(0).toString().contains("90")) << status.last().at(0).toString().toStdString();
+    EXPECT_TRUE(status.last().at(0).toString().contains("90"))
+        << status.last().at(0).toString().toStdString();
 
     method.findChild<QToolButton*>("Type2")->click();
     EXPECT_EQ(engine.Protocol->Sheet.VaneKind, VaneTestKind::FVT);

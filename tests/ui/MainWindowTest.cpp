@@ -265,7 +265,8 @@ TEST_F(MainFTest, EquipmentPagesFollowStandardAndKindOfTest) {
         EXPECT_EQ(w->PC->isTabVisible(w->PC->indexOf(w->TabHWSLVT)), c.slvt)
             << int(c.norm) << int(c.vaneKind);
         // The probe type does not apply to a test of the SLVT kind.
-        EXPECT_EQ(w->findChild<QComboBox*>("TypSondy")->isEnabled(), !c.slvt) << int(c.norm) << int(c.vaneKind);
+        EXPECT_EQ(w->findChild<QComboBox*>("TypSondy")->isEnabled(), !c.slvt)
+            << int(c.norm) << int(c.vaneKind);
     }
 }
 

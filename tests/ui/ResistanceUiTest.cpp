@@ -274,7 +274,8 @@ TEST_F(ResistanceWindowTest, TheStoreIsReadAtStartAndADamagedOneIsToldAndKept) {
     WriteStore("ArdelvenQuistra.ProbeEquipment 1\n[DPH]\nAnvilMassKg = 21\n");
     {
         TMainF w(Home.path(), {});
-        EXPECT_EQ(w.Engine().Settings.Equipment.Figures(ProbeKind::DPH), (RigFigures{21.0, 6.0, 1.0}));
+        EXPECT_EQ(w.Engine().Settings.Equipment.Figures(ProbeKind::DPH),
+                  (RigFigures{21.0, 6.0, 1.0}));
     }
     const char* damaged = "ArdelvenQuistra.ProbeEquipment 1\n[DPH]\nAnvilMassKg = dwa\n";
     WriteStore(damaged);

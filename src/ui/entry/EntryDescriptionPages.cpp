@@ -192,8 +192,7 @@ void EntryPageSet::BuildLocationPage(QWidget* page) {
         const char* rangeUnit;
         NumberField field;
     } coordinates[] = {
-        {"GPSBLabel", "GPSB", "°", 7, -90, 90, "°",
-         [](TProtocol& t) -> double& { return t.GpsB; }},
+        {"GPSBLabel", "GPSB", "°", 7, -90, 90, "°", [](TProtocol& t) -> double& { return t.GpsB; }},
         {"GPSLLabel", "GPSL", "°", 7, -180, 180, "°",
          [](TProtocol& t) -> double& { return t.GpsL; }},
         {"GPSHLabel", "GPSH", "m", 2, -500, 9000, " m",

@@ -187,8 +187,7 @@ void EntryPageSet::ShowNumber(QLineEdit* edit, double value, int decimals) {
     MarkRefused(edit, QString());
 }
 
-void EntryPageSet::BindNumber(QLineEdit* edit, NumberField field, int decimals,
-                              NumberCheck check) {
+void EntryPageSet::BindNumber(QLineEdit* edit, NumberField field, int decimals, NumberCheck check) {
     NumberEdits.push_back(edit);
     AddFiller([this, edit, field, decimals] { ShowNumber(edit, field(Test()), decimals); });
     connect(edit, &QLineEdit::textChanged, this, [this, edit, field, check] {

@@ -4,8 +4,8 @@
 #include "files/EquipmentStore.h"
 #include "model/Engine.h"
 #include "ui/widgets/DecimalCommaEdit.h"
-#include "ui/widgets/NumberField.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/NumberField.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -237,7 +237,8 @@ void ProbeEquipmentDialog::AcceptClick() {
     // Another window may have saved the store since this one read it: what
     // the user changed here goes onto the store as it is now.
     const std::string path = EquipmentStorePath(Engine);
-    const EquipmentMergeResult saved = SaveEquipmentStoreMerged(path, Engine.Settings.Equipment, set);
+    const EquipmentMergeResult saved =
+        SaveEquipmentStoreMerged(path, Engine.Settings.Equipment, set);
     if (!saved.conflicts.empty()) {
         // The same figure changed elsewhere: nothing is written. The window
         // takes the store as it is now, so that OK again (the user's

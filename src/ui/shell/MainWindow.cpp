@@ -86,8 +86,9 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     BuildEditMenu();
     // The data-entry pages build their controls when first shown; they keep
     // them, and say what the window has to do.
-    EntryP = new EntryPageSet(*DocP, EngineP->Settings,
-                              {TabNorm, TabDesc, TabLoc, TabHWSD, TabHWFVT, TabHWSLVT, TabUkl}, this);
+    EntryP =
+        new EntryPageSet(*DocP, EngineP->Settings,
+                         {TabNorm, TabDesc, TabLoc, TabHWSD, TabHWFVT, TabHWSLVT, TabUkl}, this);
     connect(EntryP, &EntryPageSet::KindChanged, this, &TMainF::UpdateKindControls);
     connect(EntryP, &EntryPageSet::EquipmentRequested, this, &TMainF::EquipmentClick);
     connect(EntryP, &EntryPageSet::StatusText, StatusPanels[3], &QLabel::setText);
