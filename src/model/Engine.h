@@ -10,9 +10,9 @@
 
 // The one engine of the run: owns the current test, the program's settings
 // (a plain object of their own) and the paths. What is done with it lives in
-// the layers above, as free functions taking the engine or its test: Verify (evaluation),
-// LoadTest/SaveTest, LoadSettings/SaveSettings, LoadHistory/SaveHistory
-// (files) and BuildReport (report).
+// the layers above, as free functions taking the engine or its test: Verify
+// (evaluation), LoadTest/SaveTest, LoadSettings/SaveSettings,
+// LoadHistory/SaveHistory (files) and BuildReport (report).
 class TEngine {
 public:
     // applicationDir: the directory of the executable; DataDir is derived
