@@ -287,18 +287,22 @@ TEST_F(EntryPagesTest, TheVaneTypeFollowsTheSizesTyped) {
 }
 
 TEST_F(EntryPagesTest, F2PutsTheFocusOnThePagesFirstField) {
-    auto w = Start();
+    // Pages not built yet: their controls are made as F2 shows them.
+    auto w = std::make_unique<TMainF>(Home.path(), QStringList{});
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+    };
     // "Metoda" goes to "Opis": its first field is the client.
-    w->PC->setCurrentWidget(w->TabNorm);
+    ASSERT_EQ(w->PC->currentWidget(), w->TabNorm);
     QTest::keyClick(w.get(), Qt::Key_F2);
     ASSERT_EQ(w->PC->currentWidget(), w->TabDesc);
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Zleceniodawca");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == "Zleceniodawca"; }))
+        << focused().toStdString();
     QTest::keyClick(w.get(), Qt::Key_F2);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Miejsce");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == "Miejsce"; })) << focused().toStdString();
 }
 
 TEST_F(EntryPagesTest, StandardVaneBringsItsSizesAndOtherKeepsThem) {

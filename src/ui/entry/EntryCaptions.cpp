@@ -3,6 +3,7 @@
 // are skipped; a page applies them when it is built.
 #include "ui/entry/EntryPages.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/NumberField.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -167,5 +168,11 @@ void EntryPageSet::ApplyLanguage() {
             SetCaption3(page->findChild<QObject*>(kind.Control), kind.Keys[0], kind.Keys[1],
                         kind.Keys[2]);
     }
+    // The reasons of refused values, and the kind buttons' tooltips, in the
+    // new language.
+    for (const auto& [edit, check] : NumberEdits)
+        if (NumberFieldMarked(edit))
+            ReadNumber(edit, check);
+    ShowKindControls();
     --FillDepth;
 }

@@ -11,6 +11,7 @@
 #include "ui/widgets/MessageDialog.h"
 #include "ui/widgets/NumberField.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -52,7 +53,9 @@ bool EntryPageSet::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show)
         Build(qobject_cast<QWidget*>(watched));
     // Readable kind labels on light and dark schemes alike.
-    if (event->type() == QEvent::ApplicationPaletteChange && watched == Tabs.Method)
+    if ((event->type() == QEvent::PaletteChange ||
+         event->type() == QEvent::ApplicationPaletteChange) &&
+        watched == Tabs.Method)
         ShowKindControls();
     return QObject::eventFilter(watched, event);
 }
@@ -135,7 +138,7 @@ void EntryPageSet::ShowTest() {
 
 void EntryPageSet::ShowReplacedTest() {
     // What was typed and refused belonged to the test that went.
-    for (QLineEdit* edit : NumberEdits)
+    for (const auto& [edit, check] : NumberEdits)
         MarkRefused(edit, QString());
     TellMarks(QString());
     ShowTest();
@@ -174,8 +177,13 @@ void EntryPageSet::TellMarks(const QString& reason) {
         return;
     }
     // The line goes with the last mark.
-    if (std::none_of(NumberEdits.begin(), NumberEdits.end(), NumberFieldMarked))
+    if (!AnyMarked())
         emit StatusText(QString());
+}
+
+bool EntryPageSet::AnyMarked() const {
+    return std::any_of(NumberEdits.begin(), NumberEdits.end(),
+                       [](const auto& field) { return NumberFieldMarked(field.first); });
 }
 
 void EntryPageSet::ShowNumber(QLineEdit* edit, double value, int decimals) {
@@ -188,7 +196,7 @@ void EntryPageSet::ShowNumber(QLineEdit* edit, double value, int decimals) {
 }
 
 void EntryPageSet::BindNumber(QLineEdit* edit, NumberField field, int decimals, NumberCheck check) {
-    NumberEdits.push_back(edit);
+    NumberEdits.emplace_back(edit, check);
     AddFiller([this, edit, field, decimals] { ShowNumber(edit, field(Test()), decimals); });
     connect(edit, &QLineEdit::textChanged, this, [this, edit, field, check] {
         if (Filling())
@@ -348,10 +356,12 @@ void EntryPageSet::ShowKindControls() {
     VerificationPanel->setVisible(sheet.Norm != EvaluationNorm::User);
     FormulaPanel->setVisible(sheet.Norm == EvaluationNorm::User);
     const bool supported[3] = {sheet.SupportsDP, sheet.SupportsFVT, sheet.SupportsSLVT};
-    // Blue (the scheme's link colour) where the standard admits the kind,
-    // red where it does not; a lighter red on the dark schemes, where the
-    // dark one does not stand out from the background.
-    const bool dark = Tabs.Method->palette().color(QPalette::Window).lightness() < 128;
+    // Blue (the scheme's link colour: a light blue on the dark schemes)
+    // where the standard admits the kind, red where it does not; a lighter
+    // red on the dark schemes, where the dark one does not stand out.
+    const QPalette& palette = QApplication::palette();
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    const QString admittedColour = palette.color(QPalette::Link).name();
     const QString refusedColour = dark ? "#ff8a80" : "#c62828";
     for (int kind = 0; kind < 3; ++kind) {
         const auto code = static_cast<VaneTestKind>(kind);
@@ -362,8 +372,8 @@ void EntryPageSet::ShowKindControls() {
         KindButtons[kind]->setToolTip(KindRefusal(code));
         QLabel* label = KindSupported[kind];
         label->setProperty("supported", supported[kind]);
-        label->setStyleSheet(supported[kind]
-                                 ? "QLabel { color: palette(link); font-weight: bold; }"
-                                 : "QLabel { color: " + refusedColour + "; font-weight: bold; }");
+        label->setStyleSheet("QLabel { color: " +
+                             (supported[kind] ? admittedColour : refusedColour) +
+                             "; font-weight: bold; }");
     }
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -181,8 +182,9 @@ private:
     // not shown back into the control being typed in.
     int StoreDepth = 0;
     HistoryLists History;
-    // The number fields that may be marked.
-    std::vector<QLineEdit*> NumberEdits;
+    // The number fields that may be marked, with what each admits.
+    std::vector<std::pair<QLineEdit*, NumberCheck>> NumberEdits;
+    bool AnyMarked() const;
 
     // Controls the kind of test and the standard show or colour.
     QComboBox* ProbeList = nullptr;

@@ -2,6 +2,7 @@
 
 #include "i18n/Localization.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/QtSkinPlatform.h"
 #include "ui/shell/SplashWindow.h"
 #include "ui/widgets/Captions.h"
 
@@ -132,7 +133,8 @@ void Linger(int milliseconds) {
 } // namespace
 
 QStyle* MakeApplicationStyle() {
-    return new ApplicationStyle(QStyleFactory::create("Fusion"));
+    // Over the schemes' own Fusion (readable indicators on the dark ones).
+    return new ApplicationStyle(QtSkinPlatform::MakeStyle());
 }
 
 int RunApplication(int argc, char** argv, const StartupOptions& options) {

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 void TMainF::SetPageVisible(QWidget* page, bool visible) {
@@ -74,7 +75,9 @@ void TMainF::ShowSection(int section) {
     ShowErrors();
     UpdateKindControls();
     PC->setVisible(true);
-    FocusCurrentPage();
+    // After the controls of a page built just now are shown: a layout shows
+    // the widgets added to a visible page a moment later.
+    QTimer::singleShot(0, this, &TMainF::FocusCurrentPage);
 }
 
 void TMainF::FocusCurrentPage() {
