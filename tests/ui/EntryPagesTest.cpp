@@ -267,6 +267,16 @@ TEST_F(EntryPagesTest, ALoadedVaneTestItsStandardDoesNotAdmitShowsNoVanePage) {
     EXPECT_FALSE(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)));
 }
 
+TEST_F(EntryPagesTest, CtrlTabVisitsOnlyThePagesShown) {
+    auto w = Start({QString::fromStdString(SampleFilePath("FVT"))});
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->ShowSection(1);
+    w->PC->setCurrentWidget(w->TabHWFVT);
+    QTest::keyClick(w->PC, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w->PC->currentWidget(), w->TabUkl);
+}
+
 TEST_F(EntryPagesTest, TheVaneTypeFollowsTheSizesTyped) {
     auto w = Start();
     QComboBox* type = Combo(*w, "TypKrzyzakaFVT");

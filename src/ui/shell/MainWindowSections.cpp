@@ -23,7 +23,11 @@
 #include <QToolButton>
 
 void TMainF::SetPageVisible(QWidget* page, bool visible) {
-    PC->setTabVisible(PC->indexOf(page), visible);
+    const int index = PC->indexOf(page);
+    PC->setTabVisible(index, visible);
+    // Ctrl+Tab walks over hidden tabs that are enabled: a hidden page would
+    // show under the tab of another.
+    PC->setTabEnabled(index, visible);
 }
 
 void TMainF::ShowSection(int section) {
