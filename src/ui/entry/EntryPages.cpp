@@ -44,8 +44,11 @@ EntryPageSet::EntryPageSet(Document& document, ProgramSettings& settings, const 
     // The header changed elsewhere (an undo, a received sheet): show it. The
     // echo of an edit made here is not shown back into the field being typed.
     connect(&Doc, &Document::HeaderChanged, this, [this] {
-        if (StoreDepth == 0)
-            ShowTest();
+        if (StoreDepth != 0)
+            return;
+        ShowTest();
+        // The kind of test or the standard may be among what changed.
+        emit KindChanged();
     });
 }
 

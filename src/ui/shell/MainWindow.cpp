@@ -99,6 +99,7 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     connect(SyncP, &TSyncPage::readingsWanted, this, [this] { ShowSection(3); });
     connect(SyncP, &TSyncPage::reportWanted, this, &TMainF::ReportForReceivedSheet);
     // The readings page costs start-up time: it is built when first shown.
+    connect(PC, &QTabWidget::currentChanged, this, &TMainF::SkipHiddenPage);
     connect(PC, &QTabWidget::currentChanged, this, [this] {
         if (PC->currentWidget() == TabMS && !Readings)
             BuildReadingsPage();

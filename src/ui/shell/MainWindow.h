@@ -169,6 +169,8 @@ private:
     void ShowErrors();
     // The first field of the current page takes the focus.
     void FocusCurrentPage();
+    // A hidden page made current (Ctrl+Tab) gives way to the next one shown.
+    void SkipHiddenPage(int index);
 
 public:
     // Components by their names (also their Qt object names).
@@ -213,6 +215,7 @@ private:
     TFormOblF* FormOblP = nullptr;
     TSyncPage* SyncP = nullptr;
     int Section = 1;
+    int ShownPage = -1; // the index of the page current before, for SkipHiddenPage
     // The history lists and the settings as this run read them: saving at
     // exit puts what this run changed onto what another window may have
     // saved meanwhile, instead of writing over it.

@@ -16,6 +16,7 @@
 #include "ui/sync/SyncPage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -23,11 +24,27 @@
 #include <QToolButton>
 
 void TMainF::SetPageVisible(QWidget* page, bool visible) {
-    const int index = PC->indexOf(page);
-    PC->setTabVisible(index, visible);
-    // Ctrl+Tab walks over hidden tabs that are enabled: a hidden page would
-    // show under the tab of another.
-    PC->setTabEnabled(index, visible);
+    PC->setTabVisible(PC->indexOf(page), visible);
+}
+
+void TMainF::SkipHiddenPage(int index) {
+    // Ctrl+Tab and Ctrl+Shift+Tab walk over hidden tabs as well: a hidden
+    // page would show under the tab of another. Go on in the same direction
+    // to the next page shown.
+    const int count = PC->count();
+    if (index < 0 || PC->isTabVisible(index) || count == 0) {
+        ShownPage = index;
+        return;
+    }
+    const bool back = ShownPage >= 0 && (index == ShownPage - 1 ||
+                                         (ShownPage == 0 && index == count - 1));
+    for (int step = 1; step < count; ++step) {
+        const int next = (index + (back ? count - step : step)) % count;
+        if (PC->isTabVisible(next)) {
+            PC->setCurrentIndex(next);
+            return;
+        }
+    }
 }
 
 void TMainF::ShowSection(int section) {
@@ -88,7 +105,8 @@ void TMainF::FocusCurrentPage() {
     // The page's first field, as Tab would reach it: typing can start at
     // once after F2, F3 or F4 rather than on the section button.
     QWidget* page = PC->currentWidget();
-    if (!page)
+    // A page that put the focus somewhere of its own (the readings grid) keeps it.
+    if (!page || page->isAncestorOf(QApplication::focusWidget()))
         return;
     // The chain runs through the whole window, in the order Tab follows; a
     // page's controls need not come right after the page.
