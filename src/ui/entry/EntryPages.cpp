@@ -375,8 +375,8 @@ void EntryPageSet::ShowKindControls() {
         KindButtons[kind]->setToolTip(KindRefusal(code));
         QLabel* label = KindSupported[kind];
         label->setProperty("supported", supported[kind]);
-        label->setStyleSheet("QLabel { color: " +
-                             (supported[kind] ? admittedColour : refusedColour) +
-                             "; font-weight: bold; }");
+        label->setStyleSheet(
+            "QLabel { color: " + (supported[kind] ? admittedColour : refusedColour) +
+            "; font-weight: bold; }");
     }
 }

@@ -36,8 +36,8 @@ void TMainF::SkipHiddenPage(int index) {
         ShownPage = index;
         return;
     }
-    const bool back = ShownPage >= 0 && (index == ShownPage - 1 ||
-                                         (ShownPage == 0 && index == count - 1));
+    const bool back =
+        ShownPage >= 0 && (index == ShownPage - 1 || (ShownPage == 0 && index == count - 1));
     for (int step = 1; step < count; ++step) {
         const int next = (index + (back ? count - step : step)) % count;
         if (PC->isTabVisible(next)) {
