@@ -60,7 +60,7 @@ protected:
         Tab.resize(1000, 600);
         // These layers leave out characteristics on purpose; the warning
         // about them has tests of its own.
-        Engine.ShowLayerEditorWarning = false;
+        Engine.Settings.ShowLayerEditorWarning = false;
         Page = new LithologicalProfilePage(Doc, &Tab);
         Page->ShowProfile();
     }
