@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOption>
 #include <QThread>
 
