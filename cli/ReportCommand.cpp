@@ -90,7 +90,7 @@ ReportOutcome ReportOne(const std::string& input, const ReportJob& job) {
     if (!test.engine)
         return outcome;
     TEngine& engine = *test.engine;
-    engine.LayerParameters = job.layers;
+    engine.Settings.LayerParameters = job.layers;
     TVrPages pages;
     ShowReport(engine, pages, job.language);
     pages.PrintSettings.Title = ReportJobTitle(*engine.Protocol, job.language);

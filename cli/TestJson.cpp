@@ -150,8 +150,8 @@ void WriteTestDump(JsonWriter& json, const TEngine& engine, uint32_t fileVersion
         .Number("WrenchCoefSLVT", p.WrenchCoefSLVT)
         .Value("FirstPageNumber", p.FirstPageNumber)
         .Value("LastPageNumber", p.LastPageNumber)
-        .Value("ShowLayerEditorWarning", engine.ShowLayerEditorWarning)
-        .Value("FooterByClient", engine.FooterByClient)
+        .Value("ShowLayerEditorWarning", engine.Settings.ShowLayerEditorWarning)
+        .Value("FooterByClient", engine.Settings.FooterByClient)
         .EndObject();
 }
 

@@ -8,14 +8,14 @@
 
 namespace {
 
-void CopyEvaluationDefaultsIntoTest(const TEngine& engine, TSheetOptions& sheet) {
-    sheet.Strict = engine.DefaultStrict;
-    sheet.CorrectMode = engine.DefaultCorrectMode;
+void CopyEvaluationDefaultsIntoTest(const ProgramSettings& settings, TSheetOptions& sheet) {
+    sheet.Strict = settings.DefaultStrict;
+    sheet.CorrectMode = settings.DefaultCorrectMode;
     // A plain value: the support flags are not derived again here.
-    sheet.Norm = engine.DefaultNorm;
-    sheet.ParA = engine.DefaultParA;
-    sheet.ParB = engine.DefaultParB;
-    sheet.UserCorr = engine.DefaultUserCorr;
+    sheet.Norm = settings.DefaultNorm;
+    sheet.ParA = settings.DefaultParA;
+    sheet.ParB = settings.DefaultParB;
+    sheet.UserCorr = settings.DefaultUserCorr;
 }
 
 // An unreadable or foreign file keeps the built-in defaults and counts as
@@ -34,6 +34,8 @@ FileOperationResult ReadSettings(TEngine& engine, TAppData& data) {
             TransferSettingsBody(io, engine);
             result.truncated = io.Truncated();
         }
+    } else if (!data.FileName.empty() && FileExists(data.FileName)) {
+        result.error = data.Error().empty() ? NotASettingsFile : data.Error();
     }
     data.Finish();
     return result;
@@ -49,15 +51,16 @@ void WriteSettings(TEngine& engine, TAppData& data) {
 // Three-way merge of one setting at a time (see SaveSettingsMerged).
 class SettingsMerge {
 public:
-    SettingsMerge(TEngine& mine, TEngine& base, TEngine& disk)
+    SettingsMerge(ProgramSettings& mine, ProgramSettings& base, ProgramSettings& disk)
         : mine_(mine), base_(base), disk_(disk) {}
 
-    // A setting of the engine itself.
-    template <class T> void Field(const char* name, T TEngine::*field) {
+    // A setting of its own.
+    template <class T> void Field(const char* name, T ProgramSettings::*field) {
         Merge(name, mine_.*field, base_.*field, disk_.*field);
     }
-    // A setting inside one of the engine's defaults (DefaultUserCorr ...).
-    template <class S, class T> void Field(const char* name, S TEngine::*part, T S::*field) {
+    // A setting inside one of the defaults (DefaultUserCorr ...).
+    template <class S, class T>
+    void Field(const char* name, S ProgramSettings::*part, T S::*field) {
         Merge(name, mine_.*part.*field, base_.*part.*field, disk_.*part.*field);
     }
     const std::vector<std::string>& Conflicts() const { return conflicts_; }
@@ -80,39 +83,39 @@ private:
             return a == b;
     }
 
-    TEngine& mine_;
-    TEngine& base_;
-    TEngine& disk_;
+    ProgramSettings& mine_;
+    ProgramSettings& base_;
+    ProgramSettings& disk_;
     std::vector<std::string> conflicts_;
 };
 
 // Every field of the settings body but the data directory, which is not a
 // setting (it is derived anew at every start).
 void MergeSettings(SettingsMerge& m) {
-    m.Field("ShowLayerEditorWarning", &TEngine::ShowLayerEditorWarning);
-    m.Field("FooterByClient", &TEngine::FooterByClient);
-    m.Field("DefaultNorm", &TEngine::DefaultNorm);
-    m.Field("DefaultCorrectMode", &TEngine::DefaultCorrectMode);
-    m.Field("DefaultStrict", &TEngine::DefaultStrict);
-    m.Field("DefaultParA", &TEngine::DefaultParA);
-    m.Field("DefaultParB", &TEngine::DefaultParB);
-    m.Field("UseUniform", &TEngine::DefaultUserCorr, &T050Param::UseUniform);
-    m.Field("Uniform", &TEngine::DefaultUserCorr, &T050Param::Uniform);
-    m.Field("K0_10", &TEngine::DefaultUserCorr, &T050Param::K0_10);
-    m.Field("K10_20", &TEngine::DefaultUserCorr, &T050Param::K10_20);
-    m.Field("K20_30", &TEngine::DefaultUserCorr, &T050Param::K20_30);
-    m.Field("K30_40", &TEngine::DefaultUserCorr, &T050Param::K30_40);
-    m.Field("K40_50", &TEngine::DefaultUserCorr, &T050Param::K40_50);
-    m.Field("Description", &TEngine::DefaultUserCorr, &T050Param::Description);
-    m.Field("SkinName", &TEngine::SkinName);
-    m.Field("WaterCorr.Apply", &TEngine::DefaultWaterCorr, &WaterCorrection::Apply);
-    m.Field("WaterCorr.X", &TEngine::DefaultWaterCorr, &WaterCorrection::X);
-    m.Field("WaterCorr.Y", &TEngine::DefaultWaterCorr, &WaterCorrection::Y);
-    m.Field("WaterCorr.Z", &TEngine::DefaultWaterCorr, &WaterCorrection::Z);
-    m.Field("ServerPort", &TEngine::ServerPort);
-    m.Field("StartServerOnLaunch", &TEngine::StartServerOnLaunch);
-    m.Field("GoToTableOnReceive", &TEngine::GoToTableOnReceive);
-    m.Field("PreviewOnReceive", &TEngine::PreviewOnReceive);
+    m.Field("ShowLayerEditorWarning", &ProgramSettings::ShowLayerEditorWarning);
+    m.Field("FooterByClient", &ProgramSettings::FooterByClient);
+    m.Field("DefaultNorm", &ProgramSettings::DefaultNorm);
+    m.Field("DefaultCorrectMode", &ProgramSettings::DefaultCorrectMode);
+    m.Field("DefaultStrict", &ProgramSettings::DefaultStrict);
+    m.Field("DefaultParA", &ProgramSettings::DefaultParA);
+    m.Field("DefaultParB", &ProgramSettings::DefaultParB);
+    m.Field("UseUniform", &ProgramSettings::DefaultUserCorr, &T050Param::UseUniform);
+    m.Field("Uniform", &ProgramSettings::DefaultUserCorr, &T050Param::Uniform);
+    m.Field("K0_10", &ProgramSettings::DefaultUserCorr, &T050Param::K0_10);
+    m.Field("K10_20", &ProgramSettings::DefaultUserCorr, &T050Param::K10_20);
+    m.Field("K20_30", &ProgramSettings::DefaultUserCorr, &T050Param::K20_30);
+    m.Field("K30_40", &ProgramSettings::DefaultUserCorr, &T050Param::K30_40);
+    m.Field("K40_50", &ProgramSettings::DefaultUserCorr, &T050Param::K40_50);
+    m.Field("Description", &ProgramSettings::DefaultUserCorr, &T050Param::Description);
+    m.Field("SkinName", &ProgramSettings::SkinName);
+    m.Field("WaterCorr.Apply", &ProgramSettings::DefaultWaterCorr, &WaterCorrection::Apply);
+    m.Field("WaterCorr.X", &ProgramSettings::DefaultWaterCorr, &WaterCorrection::X);
+    m.Field("WaterCorr.Y", &ProgramSettings::DefaultWaterCorr, &WaterCorrection::Y);
+    m.Field("WaterCorr.Z", &ProgramSettings::DefaultWaterCorr, &WaterCorrection::Z);
+    m.Field("ServerPort", &ProgramSettings::ServerPort);
+    m.Field("StartServerOnLaunch", &ProgramSettings::StartServerOnLaunch);
+    m.Field("GoToTableOnReceive", &ProgramSettings::GoToTableOnReceive);
+    m.Field("PreviewOnReceive", &ProgramSettings::PreviewOnReceive);
 }
 
 } // namespace
@@ -134,7 +137,7 @@ FileOperationResult SaveSettingsMerged(TEngine& engine, std::string_view base) {
         return SaveSettings(engine); // not a settings file
     TEngine before;
     DecodeSettings(before, base);
-    SettingsMerge merge(engine, before, disk);
+    SettingsMerge merge(engine.Settings, before.Settings, disk.Settings);
     MergeSettings(merge);
     if (!merge.Conflicts().empty()) {
         FileOperationResult refused;
@@ -156,34 +159,35 @@ void TransferSettingsBody(FieldIo& io, TEngine& engine) {
     // The data directory is derived from the executable's place at every
     // start; the stored one is only kept for older versions of the program.
     std::string dataDir = engine.DataDir;
+    ProgramSettings& settings = engine.Settings;
     io.String(dataDir);
-    io.Bools({&engine.ShowLayerEditorWarning, &engine.FooterByClient});
+    io.Bools({&settings.ShowLayerEditorWarning, &settings.FooterByClient});
     if (version >= 5) {
-        io.WidenedCode(engine.DefaultNorm);
-        io.Code(engine.DefaultCorrectMode);
-        io.Bool(engine.DefaultStrict);
-        io.Doubles({&engine.DefaultParA, &engine.DefaultParB});
-        T050Param& user = engine.DefaultUserCorr;
+        io.WidenedCode(settings.DefaultNorm);
+        io.Code(settings.DefaultCorrectMode);
+        io.Bool(settings.DefaultStrict);
+        io.Doubles({&settings.DefaultParA, &settings.DefaultParB});
+        T050Param& user = settings.DefaultUserCorr;
         io.Bool(user.UseUniform);
         io.Double(user.Uniform);
         io.Doubles({&user.K0_10, &user.K10_20, &user.K20_30, &user.K30_40, &user.K40_50});
         io.String(user.Description);
         if (io.Reading())
-            CopyEvaluationDefaultsIntoTest(engine, engine.Protocol->Sheet);
+            CopyEvaluationDefaultsIntoTest(settings, engine.Protocol->Sheet);
     }
     if (version >= 6)
-        io.String(engine.SkinName);
+        io.String(settings.SkinName);
     if (version >= 7) {
-        WaterCorrection& water = engine.DefaultWaterCorr;
+        WaterCorrection& water = settings.DefaultWaterCorr;
         io.Bool(water.Apply);
         io.Doubles({&water.X, &water.Y, &water.Z});
         if (io.Reading())
             engine.Protocol->Sheet.WaterCorr = water;
     }
     if (version >= 204) {
-        io.Int32(engine.ServerPort);
-        io.Bools(
-            {&engine.StartServerOnLaunch, &engine.GoToTableOnReceive, &engine.PreviewOnReceive});
+        io.Int32(settings.ServerPort);
+        io.Bools({&settings.StartServerOnLaunch, &settings.GoToTableOnReceive,
+                  &settings.PreviewOnReceive});
     }
 }
 

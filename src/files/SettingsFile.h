@@ -20,13 +20,19 @@ std::string SettingsPath(const TEngine& engine);
 // evaluation defaults into the current test as well.
 void TransferSettingsBody(FieldIo& io, TEngine& engine);
 
+// Why a settings file that is there was not taken, when it is of another kind.
+inline constexpr const char* NotASettingsFile = "not a settings file";
+
 // Loads the settings file into the engine (and the evaluation defaults into
 // its current test). Without a settings file, or with a file of another
 // kind, the engine keeps its defaults and the result is still ok: there is
-// nothing to tell. A newer version is refused and nothing is read. A file of
-// the current version that ends before its last field loads the fields
-// before the cut, keeps the defaults for the rest and comes back truncated:
-// the caller says so, since the next save writes the defaults over it.
+// nothing to load. A file that is there but was not taken comes back with
+// version 0 and error saying why (NotASettingsFile, or the system's reason it
+// could not be read), for a caller that wants to tell. A newer version is
+// refused and nothing is read. A file of the current version that ends
+// before its last field loads the fields before the cut, keeps the defaults
+// for the rest and comes back truncated: the caller says so, since the next
+// save writes the defaults over it.
 FileOperationResult LoadSettingsFile(TEngine& engine);
 // The same, as whether the settings were usable (false for a newer version).
 bool LoadSettings(TEngine& engine);

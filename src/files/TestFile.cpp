@@ -157,7 +157,7 @@ void TransferTestBody(FieldIo& io, TEngine& engine) {
     }
     if (version >= 203)
         io.Strings({&test.FirstPageNumber, &test.LastPageNumber});
-    io.Bools({&engine.ShowLayerEditorWarning, &engine.FooterByClient});
+    io.Bools({&engine.Settings.ShowLayerEditorWarning, &engine.Settings.FooterByClient});
 }
 
 FileOperationResult SaveTest(TEngine& engine, const std::string& path) {

@@ -24,13 +24,13 @@ void TEngine::New() {
     Modified = false;
     TSheetOptions& sheet = Protocol->Sheet;
     sheet.Strict = false;
-    sheet.CorrectMode = DefaultCorrectMode;
+    sheet.CorrectMode = Settings.DefaultCorrectMode;
     // A plain assignment: the support flags stay those of a fresh test.
-    sheet.Norm = DefaultNorm;
-    sheet.ParA = DefaultParA;
-    sheet.ParB = DefaultParB;
-    sheet.UserCorr = DefaultUserCorr;
-    sheet.WaterCorr = DefaultWaterCorr;
+    sheet.Norm = Settings.DefaultNorm;
+    sheet.ParA = Settings.DefaultParA;
+    sheet.ParB = Settings.DefaultParB;
+    sheet.UserCorr = Settings.DefaultUserCorr;
+    sheet.WaterCorr = Settings.DefaultWaterCorr;
 }
 
 void TEngine::MarkModified() {

@@ -21,3 +21,11 @@ inline constexpr int VaneTypeCount = 6;
 // "[wybierz]" and "INNY" keep the sizes the vane has, so switching to "INNY"
 // starts from the last standard vane until other sizes are typed.
 void SetVaneType(VaneParams& vane, int index);
+
+// The standard vane (VaneTypeFVT40 .. VaneTypeFVT100) of these sizes in mm, or
+// VaneTypeNone when no standard vane measures so.
+int StandardVaneOfSizes(double d, double h);
+// The type that fits the vane's sizes as they are: the standard vane of
+// those sizes; otherwise the type it has, except that a standard type whose
+// sizes were typed over becomes "INNY" ("[wybierz]" when both are empty).
+int VaneTypeForSizes(const VaneParams& vane);

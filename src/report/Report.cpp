@@ -67,10 +67,11 @@ bool BuildReport(const TProtocol& test, TVrPages& pages, const TextLanguage& lan
 }
 
 bool BuildReport(const TEngine& engine, TVrPages& pages, const TextLanguage& language) {
-    BuildReport(*engine.Protocol, pages, language, engine.FooterByClient);
+    BuildReport(*engine.Protocol, pages, language, engine.Settings.FooterByClient);
     // The page of layer parameters, when the user asked for it, after the card.
-    if (engine.LayerParameters.PrintLayerParameters)
-        AppendLayerParametersPages(pages, *engine.Protocol, language, engine.LayerParameters);
+    if (engine.Settings.LayerParameters.PrintLayerParameters)
+        AppendLayerParametersPages(pages, *engine.Protocol, language,
+                                   engine.Settings.LayerParameters);
     return true;
 }
 

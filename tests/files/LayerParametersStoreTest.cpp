@@ -24,7 +24,7 @@ TEST(LayerParametersStore, RoundTripBesideTheSettingsFile) {
     // settings does not carry the options: its bytes stay those of 2.42.
     EXPECT_FALSE(FileExists(SettingsPath(engine)));
     TEngine other;
-    other.LayerParameters = chosen;
+    other.Settings.LayerParameters = chosen;
     EXPECT_EQ(EncodeSettings(other), EncodeSettings(engine));
 }
 

@@ -47,15 +47,15 @@ TEST(SettingsFile, SaveAndLoadRestoreEveryOptionAndTheCurrentTestGetsTheDefaults
     TempDir dir;
     TEngine first;
     first.SettingsDir = dir.Dir();
-    first.FooterByClient = true;
-    first.DefaultNorm = EvaluationNorm::ISO;
-    first.DefaultCorrectMode = CorrectionMode::None;
-    first.DefaultStrict = true;
-    first.DefaultUserCorr.K30_40 = 1.9;
-    first.DefaultWaterCorr.Apply = true;
-    first.SkinName = "Ciemny";
-    first.ServerPort = 9000;
-    first.PreviewOnReceive = true;
+    first.Settings.FooterByClient = true;
+    first.Settings.DefaultNorm = EvaluationNorm::ISO;
+    first.Settings.DefaultCorrectMode = CorrectionMode::None;
+    first.Settings.DefaultStrict = true;
+    first.Settings.DefaultUserCorr.K30_40 = 1.9;
+    first.Settings.DefaultWaterCorr.Apply = true;
+    first.Settings.SkinName = "Ciemny";
+    first.Settings.ServerPort = 9000;
+    first.Settings.PreviewOnReceive = true;
     ASSERT_TRUE(SaveSettings(first).ok);
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(dir.Path("Ustawienia.dat"), bytes).ok);
@@ -73,7 +73,7 @@ TEST(SettingsFile, SaveAndLoadRestoreEveryOptionAndTheCurrentTestGetsTheDefaults
     EXPECT_TRUE(sheet.SupportsFVT); // a plain value: the flags are not derived
     EXPECT_DOUBLE_EQ(sheet.UserCorr.K30_40, 1.9);
     EXPECT_TRUE(sheet.WaterCorr.Apply);
-    EXPECT_EQ(second.SkinName, "Ciemny");
+    EXPECT_EQ(second.Settings.SkinName, "Ciemny");
 }
 
 TEST(SettingsFile, VersionsRestoreOnlyTheFieldsTheyHold) {
@@ -95,12 +95,12 @@ TEST(SettingsFile, VersionsRestoreOnlyTheFieldsTheyHold) {
         TEngine engine("/opt/aq");
         EXPECT_EQ(DecodeSettings(engine, SettingsBytes(c.version)), c.result) << c.version;
         EXPECT_EQ(engine.DataDir, "/opt/aq/Projects/") << c.version;
-        EXPECT_EQ(engine.FooterByClient, c.result) << c.version;
-        EXPECT_EQ(engine.DefaultNorm, c.norm) << c.version;
+        EXPECT_EQ(engine.Settings.FooterByClient, c.result) << c.version;
+        EXPECT_EQ(engine.Settings.DefaultNorm, c.norm) << c.version;
         EXPECT_EQ(engine.Protocol->Sheet.Norm, c.norm) << c.version;
-        EXPECT_EQ(engine.SkinName, c.skin) << c.version;
+        EXPECT_EQ(engine.Settings.SkinName, c.skin) << c.version;
         EXPECT_DOUBLE_EQ(engine.Protocol->Sheet.WaterCorr.X, c.waterX) << c.version;
-        EXPECT_EQ(engine.ServerPort, c.port) << c.version;
+        EXPECT_EQ(engine.Settings.ServerPort, c.port) << c.version;
     }
 }
 
@@ -109,21 +109,40 @@ TEST(SettingsFile, MissingForeignOrCutFilesKeepTheDefaults) {
     TEngine engine;
     engine.SettingsDir = dir.Dir();
     EXPECT_TRUE(LoadSettings(engine));
-    EXPECT_TRUE(engine.ShowLayerEditorWarning);
+    EXPECT_TRUE(engine.Settings.ShowLayerEditorWarning);
     EXPECT_TRUE(DecodeSettings(engine, "Brennholt.Formats.ArdelvenQuistra.Profile\xF2"));
-    EXPECT_EQ(engine.ServerPort, 8080);
+    EXPECT_EQ(engine.Settings.ServerPort, 8080);
 
     const std::string full = SettingsBytes(242);
     for (size_t cut = 0; cut < full.size(); ++cut) {
         TEngine cutEngine;
         EXPECT_TRUE(DecodeSettings(cutEngine, std::string_view(full).substr(0, cut)));
-        EXPECT_FALSE(cutEngine.PreviewOnReceive) << cut; // the last field never arrives
+        EXPECT_FALSE(cutEngine.Settings.PreviewOnReceive) << cut; // the last field never arrives
         if (cut < full.size() - 3) {
-            EXPECT_EQ(cutEngine.ServerPort, 8080) << cut;
+            EXPECT_EQ(cutEngine.Settings.ServerPort, 8080) << cut;
         }
-        EXPECT_TRUE(cutEngine.SkinName.empty() || cutEngine.SkinName == "Zielony")
-            << "cut " << cut << ": " << cutEngine.SkinName;
+        EXPECT_TRUE(cutEngine.Settings.SkinName.empty() || cutEngine.Settings.SkinName == "Zielony")
+            << "cut " << cut << ": " << cutEngine.Settings.SkinName;
     }
+}
+
+TEST(SettingsFile, AFileThatIsThereButNotTakenSaysWhy) {
+    TempDir dir;
+    const std::string path = dir.Path("Ustawienia.dat");
+    TEngine missing;
+    missing.SettingsDir = dir.Dir();
+    FileOperationResult result = LoadSettingsFile(missing);
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.error, ""); // nothing there: nothing to say
+
+    ASSERT_TRUE(WriteFileAtomically(path, std::string("PK\3\4 archive", 12)).ok);
+    TEngine foreign;
+    foreign.SettingsDir = dir.Dir();
+    result = LoadSettingsFile(foreign);
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.version, 0u);
+    EXPECT_EQ(result.error, NotASettingsFile);
+    EXPECT_EQ(foreign.Settings.ServerPort, 8080);
 }
 
 TEST(SettingsFile, ACutFileOfThisVersionLoadsAsFarAsItGoesAndSaysSo) {
@@ -162,10 +181,10 @@ TEST(SettingsFile, ACutFileOfThisVersionLoadsAsFarAsItGoesAndSaysSo) {
         EXPECT_TRUE(result.ok) << c.cut;
         EXPECT_EQ(result.version, c.version) << c.cut;
         EXPECT_EQ(result.truncated, c.truncated) << c.cut;
-        EXPECT_EQ(engine.FooterByClient, c.footerByClient) << c.cut;
-        EXPECT_EQ(engine.SkinName, c.skin) << c.cut;
-        EXPECT_EQ(engine.ServerPort, c.port) << c.cut;
-        EXPECT_EQ(engine.PreviewOnReceive, c.previewOnReceive) << c.cut;
+        EXPECT_EQ(engine.Settings.FooterByClient, c.footerByClient) << c.cut;
+        EXPECT_EQ(engine.Settings.SkinName, c.skin) << c.cut;
+        EXPECT_EQ(engine.Settings.ServerPort, c.port) << c.cut;
+        EXPECT_EQ(engine.Settings.PreviewOnReceive, c.previewOnReceive) << c.cut;
     }
 }
 
@@ -290,20 +309,20 @@ TEST(SettingsFile, TwoWindowsSavingAtExitKeepEachOthersChanges) {
     const std::string baseA = EncodeSettings(a);
     const std::string baseB = EncodeSettings(b);
 
-    a.ServerPort = 9090;
-    a.DefaultUserCorr.Description = "rig 2";
+    a.Settings.ServerPort = 9090;
+    a.Settings.DefaultUserCorr.Description = "rig 2";
     ASSERT_TRUE(SaveSettingsMerged(a, baseA).ok);
-    b.FooterByClient = true;
+    b.Settings.FooterByClient = true;
     const FileOperationResult saved = SaveSettingsMerged(b, baseB);
     ASSERT_TRUE(saved.ok) << saved.error;
-    EXPECT_EQ(b.ServerPort, 9090); // the engine takes what it kept
+    EXPECT_EQ(b.Settings.ServerPort, 9090); // the engine takes what it kept
 
     TEngine check;
     check.SettingsDir = dir.Dir();
     ASSERT_TRUE(LoadSettingsFile(check).ok);
-    EXPECT_EQ(check.ServerPort, 9090);
-    EXPECT_EQ(check.DefaultUserCorr.Description, "rig 2");
-    EXPECT_TRUE(check.FooterByClient);
+    EXPECT_EQ(check.Settings.ServerPort, 9090);
+    EXPECT_EQ(check.Settings.DefaultUserCorr.Description, "rig 2");
+    EXPECT_TRUE(check.Settings.FooterByClient);
 
     // The same setting changed on both sides, to different values: refused,
     // and the file keeps what the other saved.
@@ -311,12 +330,12 @@ TEST(SettingsFile, TwoWindowsSavingAtExitKeepEachOthersChanges) {
     c.SettingsDir = dir.Dir();
     const std::string baseC = baseA;
     ASSERT_TRUE(DecodeSettings(c, baseC));
-    c.ServerPort = 7070;
+    c.Settings.ServerPort = 7070;
     const FileOperationResult refused = SaveSettingsMerged(c, baseC);
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.error.find("ServerPort"), std::string::npos) << refused.error;
     ASSERT_TRUE(LoadSettingsFile(check).ok);
-    EXPECT_EQ(check.ServerPort, 9090);
+    EXPECT_EQ(check.Settings.ServerPort, 9090);
 
     // Without a file the settings are simply written.
     std::filesystem::remove(SettingsPath(c));

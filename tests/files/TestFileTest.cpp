@@ -240,8 +240,8 @@ TEST_P(TestFileOldVersion, RestoresWhatTheVersionHoldsAndKeepsTheRest) {
     EXPECT_DOUBLE_EQ(t.VaneFVT.D, c.vaneFvtD);
     EXPECT_EQ(t.WrenchCalibrationFVT.has_value(), c.calibrated);
     EXPECT_EQ(t.FirstPageNumber, c.firstPage);
-    EXPECT_FALSE(engine.ShowLayerEditorWarning);
-    EXPECT_TRUE(engine.FooterByClient);
+    EXPECT_FALSE(engine.Settings.ShowLayerEditorWarning);
+    EXPECT_TRUE(engine.Settings.FooterByClient);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -179,12 +179,12 @@ TEST(Engine, NewUsesTheDefaultsButLeavesSupportFlagsOfAFreshTest) {
     engine.MarkModified();
     EXPECT_TRUE(engine.IsModified());
     EXPECT_EQ(notified, 1);
-    engine.DefaultNorm = EvaluationNorm::ISO;
-    engine.DefaultCorrectMode = CorrectionMode::User;
-    engine.DefaultStrict = true;
-    engine.DefaultUserCorr.K0_10 = 9;
-    engine.DefaultWaterCorr.Apply = true;
-    engine.DefaultParA = 0.3;
+    engine.Settings.DefaultNorm = EvaluationNorm::ISO;
+    engine.Settings.DefaultCorrectMode = CorrectionMode::User;
+    engine.Settings.DefaultStrict = true;
+    engine.Settings.DefaultUserCorr.K0_10 = 9;
+    engine.Settings.DefaultWaterCorr.Apply = true;
+    engine.Settings.DefaultParA = 0.3;
     engine.New();
     const TSheetOptions& s = engine.Protocol->Sheet;
     EXPECT_EQ(s.Norm, EvaluationNorm::ISO);

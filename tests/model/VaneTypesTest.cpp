@@ -32,4 +32,30 @@ TEST(VaneTypes, OtherAfterAStandardVaneKeepsItsSizes) {
     EXPECT_EQ(vane.H, 120);
 }
 
+TEST(VaneTypes, TheTypeFollowsTheSizesTyped) {
+    struct {
+        int type;    // chosen before the sizes were typed
+        double d, h; // mm typed
+        int result;
+    } const cases[] = {
+        {VaneTypeFVT60, 60, 120, VaneTypeFVT60},         // still the standard vane
+        {VaneTypeFVT60, 50, 120, VaneTypeOther},         // typed over: another vane
+        {VaneTypeFVT60, NoValue, NoValue, VaneTypeNone}, // both gone: no type
+        {VaneTypeFVT60, NoValue, 120, VaneTypeOther},
+        {VaneTypeOther, 80, 160, VaneTypeFVT80}, // the sizes of a standard vane
+        {VaneTypeNone, 40, 80, VaneTypeFVT40},
+        {VaneTypeNone, 45, 90, VaneTypeNone},
+        {VaneTypeOther, 45, 90, VaneTypeOther},
+        {VaneTypeFVT100, 100.001, 199.999, VaneTypeFVT100}, // within a hundredth of a mm
+        {VaneTypeFVT40, 80, 40, VaneTypeOther},             // diameter and height swapped
+    };
+    for (const auto& c : cases) {
+        VaneParams vane;
+        vane.VaneType = static_cast<uint8_t>(c.type);
+        vane.D = c.d;
+        vane.H = c.h;
+        EXPECT_EQ(VaneTypeForSizes(vane), c.result) << c.type << " " << c.d << " x " << c.h;
+    }
+}
+
 } // namespace

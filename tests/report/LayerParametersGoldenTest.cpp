@@ -98,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Samples, LayerParametersGolden, testing::ValuesIn(Cases
 TEST(LayerParametersPage, OnlyWhenSwitchedOnAndAfterTheCard) {
     TEngine engine;
     ASSERT_TRUE(LoadTest(engine, SampleFilePath("DPL-piasek-woda")).ok);
-    ASSERT_FALSE(engine.LayerParameters.PrintLayerParameters);
+    ASSERT_FALSE(engine.Settings.LayerParameters.PrintLayerParameters);
     TVrPages card;
     BuildReport(engine, card, TextLanguage::Polish());
-    engine.LayerParameters.PrintLayerParameters = true;
+    engine.Settings.LayerParameters.PrintLayerParameters = true;
     TVrPages withLayers;
     BuildReport(engine, withLayers, TextLanguage::Polish());
     ASSERT_EQ(withLayers.Count(), card.Count() + 1);

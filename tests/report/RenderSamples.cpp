@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     for (const Sample& s : Samples) {
         TEngine engine;
         s.build(*engine.Protocol);
-        engine.FooterByClient = s.footerByClient;
+        engine.Settings.FooterByClient = s.footerByClient;
         TVrPages pages;
         const ShowReportResult shown = ShowReport(engine, pages, language);
         std::printf("%s: %d pages, verification %s\n", s.name, pages.Count(),

@@ -298,6 +298,6 @@ void FillEveryField(TEngine& engine, double depthM, int layers) {
     t.WrenchCoefSLVT = 0.98;
     t.FirstPageNumber = "3";
     t.LastPageNumber = "5";
-    engine.ShowLayerEditorWarning = false;
-    engine.FooterByClient = true;
+    engine.Settings.ShowLayerEditorWarning = false;
+    engine.Settings.FooterByClient = true;
 }

@@ -9,14 +9,18 @@
 #include "i18n/Localization.h"
 #include "model/Engine.h"
 #include "model/VaneTypes.h"
+#include "ui/document/Document.h"
 #include "ui/entry/EntryFields.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/NumberField.h"
 
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,7 +75,7 @@ TEST_F(EntryPagesTest, PagesAreBuiltWhenFirstShownAndFillThemselves) {
     w->show();
     // The window opens on "Metoda": that page alone is built.
     EXPECT_TRUE(w->EntryPages().IsBuilt(w->TabNorm));
-    EXPECT_NE(w->Norm, nullptr);
+    EXPECT_NE(w->findChild<QComboBox*>("Norm"), nullptr);
     for (QWidget* page : {w->TabDesc, w->TabLoc, w->TabHWSD, w->TabHWFVT, w->TabUkl})
         EXPECT_FALSE(w->EntryPages().IsBuilt(page)) << page->objectName().toStdString();
     EXPECT_EQ(w->findChild<QLineEdit*>("NumerFVT"), nullptr);
@@ -126,13 +131,13 @@ TEST_F(EntryPagesTest, NumberFieldsTakeACommaAndMarkTextThatIsNoNumber) {
         Type(edit, c.typed);
         EXPECT_EQ(edit->text(), c.shown) << c.control;
         EXPECT_EQ(*fields.at(c.control), c.stored) << c.control;
-        EXPECT_EQ(IsMarkedNotANumber(edit), c.marked) << c.control;
+        EXPECT_EQ(NumberFieldMarked(edit), c.marked) << c.control;
         EXPECT_EQ(edit->toolTip().isEmpty(), !c.marked) << c.control;
     }
     EXPECT_TRUE(w->Engine().IsModified());
 }
 
-TEST_F(EntryPagesTest, LettersInElevationStoreNoValueAndShowEmptyAfterShowTest) {
+TEST_F(EntryPagesTest, LettersInElevationStoreNoValueAndStayMarkedUntilTheTestIsReplaced) {
     auto w = Start();
     Test(*w).GpsH = 231.45;
     w->ShowTest();
@@ -140,14 +145,174 @@ TEST_F(EntryPagesTest, LettersInElevationStoreNoValueAndShowEmptyAfterShowTest) 
     EXPECT_EQ(elevation->text(), "231,45");
     Type(elevation, "wys");
     EXPECT_EQ(Test(*w).GpsH, NoValue);
-    EXPECT_TRUE(IsMarkedNotANumber(elevation));
+    EXPECT_TRUE(NumberFieldMarked(elevation));
+    // A refresh keeps what was typed, and says still why it counts as empty.
     w->ShowTest();
-    EXPECT_EQ(elevation->text(), "");
-    EXPECT_FALSE(IsMarkedNotANumber(elevation));
+    EXPECT_EQ(elevation->text(), "wys");
+    EXPECT_TRUE(NumberFieldMarked(elevation));
     Type(elevation, "12.3");
     EXPECT_EQ(Test(*w).GpsH, 12.3);
+    EXPECT_FALSE(NumberFieldMarked(elevation));
     w->ShowTest();
     EXPECT_EQ(elevation->text(), "12,30");
+    // A new test takes the place of the old one, and of what was typed there.
+    Type(elevation, "wys");
+    w->Doc().NewTest();
+    EXPECT_EQ(elevation->text(), "");
+    EXPECT_FALSE(NumberFieldMarked(elevation));
+    EXPECT_EQ(w->StatusPanels[3]->text(), "");
+}
+
+TEST_F(EntryPagesTest, TextTypedIntoAGpsFieldSurvivesASectionSwitch) {
+    auto w = Start();
+    QLineEdit* latitude = Edit(*w, "GPSB");
+    Type(latitude, "51,2x");
+    ASSERT_TRUE(NumberFieldMarked(latitude));
+    EXPECT_EQ(w->StatusPanels[3]->text(), latitude->toolTip());
+    w->ShowSection(3);
+    w->ShowSection(1);
+    EXPECT_EQ(latitude->text(), "51,2x");
+    EXPECT_TRUE(NumberFieldMarked(latitude));
+    EXPECT_EQ(Test(*w).GpsB, NoValue);
+    // Mended, the field and the status line are clear.
+    Type(latitude, "51,2");
+    EXPECT_EQ(Test(*w).GpsB, 51.2);
+    EXPECT_FALSE(NumberFieldMarked(latitude));
+    EXPECT_EQ(w->StatusPanels[3]->text(), "");
+}
+
+TEST_F(EntryPagesTest, NumbersOutsideTheirRangeAreRefusedWithTheRange) {
+    struct {
+        const char* control;
+        const char* typed;
+        double stored;
+        const char* bound; // in the refusal; null when the value is taken
+    } const cases[] = {
+        {"GPSB", "459,98", NoValue, "90°"},
+        {"GPSB", "-90", -90, nullptr},
+        {"GPSB", "90,0000001", NoValue, "-90°"},
+        {"GPSB", "52,25", 52.25, nullptr},
+        {"GPSL", "-180", -180, nullptr},
+        {"GPSL", "180,5", NoValue, "180°"},
+        {"GPSL", "21", 21, nullptr},
+        {"GPSH", "-500", -500, nullptr},
+        {"GPSH", "-500,01", NoValue, "-500 m"},
+        {"GPSH", "9000", 9000, nullptr},
+        {"GPSH", "9001", NoValue, "9000 m"},
+        {"WspKorFVT", "0", NoValue, "0"},
+        {"WspKorFVT", "-0,5", NoValue, "0"},
+        {"WspKorFVT", "0,01", 0.01, nullptr},
+        {"WspKorSLVT", "0", NoValue, "0"},
+        {"WspKorSLVT", "1,2", 1.2, nullptr},
+    };
+    auto w = Start();
+    const std::map<std::string, double*> fields = {
+        {"GPSB", &Test(*w).GpsB},
+        {"GPSL", &Test(*w).GpsL},
+        {"GPSH", &Test(*w).GpsH},
+        {"WspKorFVT", &Test(*w).WrenchCoefFVT},
+        {"WspKorSLVT", &Test(*w).WrenchCoefSLVT},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* edit = Edit(*w, c.control);
+        Type(edit, c.typed);
+        const std::string which = std::string(c.control) + " " + c.typed;
+        EXPECT_EQ(*fields.at(c.control), c.stored) << which;
+        EXPECT_EQ(edit->text(), c.typed) << which; // kept as typed
+        EXPECT_EQ(NumberFieldMarked(edit), c.bound != nullptr) << which;
+        if (c.bound) {
+            EXPECT_TRUE(edit->toolTip().contains(c.bound))
+                << which << ": " << edit->toolTip().toStdString();
+            EXPECT_EQ(w->StatusPanels[3]->text(), edit->toolTip()) << which;
+        } else {
+            EXPECT_TRUE(edit->toolTip().isEmpty()) << which;
+        }
+    }
+}
+
+TEST_F(EntryPagesTest, AKindTheStandardDoesNotAdmitIsRefusedWithTheReason) {
+    auto w = Start();
+    w->ShowSection(1);
+    Combo(*w, "Norm")->setCurrentIndex(int(EvaluationNorm::ISO));
+    for (const char* button : {"Type2", "Type3"}) {
+        QString said;
+        WhenModal<TDialogF>([&said](TDialogF* form) {
+            said = form->findChild<QLabel*>("Panel")->text();
+            form->Button(btOK)->click();
+        });
+        Find<QToolButton>(*w, button)->click();
+        EXPECT_TRUE(said.contains("PN-B-04452")) << button << ": " << said.toStdString();
+        EXPECT_EQ(Test(*w).Sheet.VaneKind, VaneTestKind::None) << button;
+        EXPECT_FALSE(Find<QToolButton>(*w, button)->isChecked()) << button;
+        EXPECT_TRUE(Find<QToolButton>(*w, "Type1")->isChecked()) << button;
+        EXPECT_FALSE(Find<QToolButton>(*w, button)->toolTip().isEmpty()) << button;
+    }
+    EXPECT_FALSE(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)));
+    EXPECT_FALSE(w->PC->isTabVisible(w->PC->indexOf(w->TabHWSLVT)));
+    // With a standard that admits it, the same click chooses it, unasked.
+    Combo(*w, "Norm")->setCurrentIndex(int(EvaluationNorm::PN));
+    Find<QToolButton>(*w, "Type2")->click();
+    EXPECT_EQ(Test(*w).Sheet.VaneKind, VaneTestKind::FVT);
+    EXPECT_TRUE(Find<QToolButton>(*w, "Type2")->toolTip().isEmpty());
+    EXPECT_TRUE(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)));
+}
+
+TEST_F(EntryPagesTest, ALoadedVaneTestItsStandardDoesNotAdmitShowsNoVanePage) {
+    TEngine file(Home.path().toStdString());
+    file.Protocol->Sheet.SetNorm(EvaluationNorm::IBPG);
+    file.Protocol->Sheet.SetVaneKind(VaneTestKind::FVT); // written by another program
+    ASSERT_TRUE(SaveTest(file, PathOf("ibpg-fvt.sdn").toStdString()).ok);
+    auto w = Start({PathOf("ibpg-fvt.sdn")});
+    w->ShowSection(1);
+    EXPECT_FALSE(w->PC->isTabVisible(w->PC->indexOf(w->TabHWFVT)));
+}
+
+TEST_F(EntryPagesTest, CtrlTabVisitsOnlyThePagesShown) {
+    auto w = Start({QString::fromStdString(SampleFilePath("FVT"))});
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->ShowSection(1);
+    w->PC->setCurrentWidget(w->TabHWFVT);
+    QTest::keyClick(w->PC, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w->PC->currentWidget(), w->TabUkl);
+}
+
+TEST_F(EntryPagesTest, TheVaneTypeFollowsTheSizesTyped) {
+    auto w = Start();
+    QComboBox* type = Combo(*w, "TypKrzyzakaFVT");
+    type->setCurrentIndex(VaneTypeFVT60);
+    Type(Edit(*w, "SrednicaKrzyzakaFVT"), "50");
+    EXPECT_EQ(Test(*w).VaneFVT.VaneType, VaneTypeOther);
+    EXPECT_EQ(type->currentIndex(), VaneTypeOther);
+    EXPECT_EQ(Test(*w).VaneFVT.H, 120); // the other size stays
+    Type(Edit(*w, "SrednicaKrzyzakaFVT"), "60");
+    EXPECT_EQ(Test(*w).VaneFVT.VaneType, VaneTypeFVT60);
+    EXPECT_EQ(type->currentIndex(), VaneTypeFVT60);
+    // The height typed over: another vane; "INNY" then fits any sizes.
+    Edit(*w, "WysokoscKrzyzakaFVT")->clear();
+    EXPECT_EQ(Test(*w).VaneFVT.VaneType, VaneTypeOther);
+    EXPECT_EQ(type->currentIndex(), VaneTypeOther);
+    Edit(*w, "SrednicaKrzyzakaFVT")->clear();
+    EXPECT_EQ(Test(*w).VaneFVT.VaneType, VaneTypeOther);
+}
+
+TEST_F(EntryPagesTest, F2PutsTheFocusOnThePagesFirstField) {
+    // Pages not built yet: their controls are made as F2 shows them.
+    auto w = std::make_unique<TMainF>(Home.path(), QStringList{});
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+    };
+    // "Metoda" goes to "Opis": its first field is the client.
+    ASSERT_EQ(w->PC->currentWidget(), w->TabNorm);
+    QTest::keyClick(w.get(), Qt::Key_F2);
+    ASSERT_EQ(w->PC->currentWidget(), w->TabDesc);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == "Zleceniodawca"; }))
+        << focused().toStdString();
+    QTest::keyClick(w.get(), Qt::Key_F2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == "Miejsce"; })) << focused().toStdString();
 }
 
 TEST_F(EntryPagesTest, StandardVaneBringsItsSizesAndOtherKeepsThem) {
@@ -331,7 +496,7 @@ TEST_F(EntryPagesTest, CalibrationPickersShowTheTestsOwnDates) {
     EXPECT_FALSE(PickedDay(fvt));
     EXPECT_EQ(fvt->text().trimmed(), "");
     // "Dziś" stores today at once.
-    Find<QPushButton>(*w, "sBitBtn5")->click();
+    Find<QPushButton>(*w, "FVTKalDataToday")->click();
     ASSERT_TRUE(Test(*w).WrenchCalibrationFVT);
     EXPECT_EQ(DayOf(*Test(*w).WrenchCalibrationFVT), QDate::currentDate());
     EXPECT_FALSE(Test(*w).WrenchCalibrationSLVT);
@@ -358,11 +523,11 @@ TEST_F(EntryPagesTest, TestDateKeepsItsTimeOfDayWhenTheDayIsPicked) {
 TEST_F(EntryPagesTest, TodayOfTheHeaderDateKeepsATownTyped) {
     auto w = Start();
     QLineEdit* town = Edit(*w, "Miejscowosc");
-    Find<QPushButton>(*w, "ImageButton2")->click();
+    Find<QPushButton>(*w, "DataToday")->click();
     EXPECT_EQ(Test(*w).Locality, "Miejscowość");
     EXPECT_EQ(Test(*w).HeaderDate, QDate::currentDate().toString("dd.MM.yyyy").toStdString());
     town->setText("Kraków");
-    Find<QPushButton>(*w, "ImageButton2")->click();
+    Find<QPushButton>(*w, "DataToday")->click();
     EXPECT_EQ(Test(*w).Locality, "Kraków");
 }
 
@@ -443,7 +608,7 @@ TEST_F(EntryPagesTest, FilledPagesSurviveSaveAndReload) {
     EXPECT_EQ(r.Sheet.Norm, EvaluationNorm::IBPG);
     EXPECT_EQ(r.ProbeType, ProbeKind::DPSHB);
     EXPECT_TRUE(r.Sheet.Strict);
-    EXPECT_TRUE(reader.FooterByClient);
+    EXPECT_TRUE(reader.Settings.FooterByClient);
     EXPECT_FALSE(r.WrenchAxisFVT);
     EXPECT_EQ(r.WrenchCoefFVT, 0.88);
     EXPECT_FALSE(r.Sheet.PrintRemarks);
@@ -483,8 +648,8 @@ TEST_F(EntryPagesTest, TabMovesThroughTheDescriptionInReadingOrder) {
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     EXPECT_EQ(visited.join(" ").toStdString(),
-              "Zleceniodawca NumerZamowienia NumerSondowania DataSondowania ImageButton12 "
-              "NrTematu Miejscowosc Data ImageButton2 Wykonawca Badal Opracowal Uwagi");
+              "Zleceniodawca NumerZamowienia NumerSondowania DataSondowania DataSondowaniaToday "
+              "NrTematu Miejscowosc Data DataToday Wykonawca Badal Opracowal Uwagi");
 }
 
 TEST_F(EntryPagesTest, EveryCaptionOfThePagesHasAnEnglishText) {
@@ -511,7 +676,57 @@ TEST_F(EntryPagesTest, EveryCaptionOfThePagesHasAnEnglishText) {
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join("\n").toStdString();
     EXPECT_EQ(Find<QLabel>(*w, "GPSBLabel")->text(), "B (latitude)");
-    EXPECT_EQ(Find<QPushButton>(*w, "ImageButton2")->text(), "Today");
+    EXPECT_EQ(Find<QPushButton>(*w, "DataToday")->text(), "Today");
+}
+
+// The pages need a document and the program's settings, nothing of the main
+// window: they tell it by signal what it has to do.
+TEST(EntryPageSetAlone, EditsTheDocumentAndSignalsWithoutTheMainWindow) {
+    TEngine engine;
+    Document doc(engine);
+    QWidget method, description, location, probe, fvt, slvt, layout;
+    EntryPageSet pages(doc, engine.Settings,
+                       {&method, &description, &location, &probe, &fvt, &slvt, &layout});
+    QSignalSpy header(&doc, &Document::HeaderChanged);
+    QSignalSpy kind(&pages, &EntryPageSet::KindChanged);
+    QSignalSpy equipment(&pages, &EntryPageSet::EquipmentRequested);
+    QSignalSpy status(&pages, &EntryPageSet::StatusText);
+    pages.BuildAll();
+    EXPECT_EQ(header.count(), 0); // building stores nothing
+    EXPECT_FALSE(engine.IsModified());
+
+    auto* latitude = location.findChild<QLineEdit*>("GPSB");
+    ASSERT_NE(latitude, nullptr);
+    QTest::keyClicks(latitude, "52.5");
+    EXPECT_EQ(engine.Protocol->GpsB, 52.5);
+    EXPECT_EQ(latitude->text(), "52,5");
+    EXPECT_EQ(header.count(), 4); // one per key
+    EXPECT_TRUE(engine.IsModified());
+    QTest::keyClicks(latitude, "0"); // 52,50 is fine, 525,0 is not
+    latitude->setText("525");
+    EXPECT_EQ(engine.Protocol->GpsB, NoValue);
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_TRUE(status.last().at(0).toString().contains("90"))
+        << status.last().at(0).toString().toStdString();
+
+    method.findChild<QToolButton*>("Type2")->click();
+    EXPECT_EQ(engine.Protocol->Sheet.VaneKind, VaneTestKind::FVT);
+    EXPECT_EQ(kind.count(), 1);
+    EXPECT_TRUE(pages.ShowsVanePage(VaneTestKind::FVT));
+    probe.findChild<QPushButton*>("EquipmentFigures")->click();
+    EXPECT_EQ(equipment.count(), 1);
+    description.findChild<QRadioButton*>("Bottom2")->click();
+    EXPECT_TRUE(engine.Settings.FooterByClient);
+
+    // A change made elsewhere (an undo) is shown; a new test replaces all.
+    engine.Protocol->TestNumber = "SD-7";
+    doc.Changed(Document::Part::Header);
+    EXPECT_EQ(description.findChild<QLineEdit*>("NumerSondowania")->text(), "SD-7");
+    doc.NewTest();
+    EXPECT_EQ(description.findChild<QLineEdit*>("NumerSondowania")->text(), "");
+    EXPECT_EQ(latitude->text(), "");
+    EXPECT_FALSE(NumberFieldMarked(latitude));
+    EXPECT_TRUE(method.findChild<QToolButton*>("Type1")->isChecked());
 }
 
 } // namespace

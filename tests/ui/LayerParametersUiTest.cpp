@@ -94,7 +94,7 @@ TEST_F(LayerParametersUiTest, PreviewSwitchAddsThePageAndIsKeptOutsideTheTest) {
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isChecked()); // off by default
     box->click();
-    EXPECT_TRUE(Engine.LayerParameters.PrintLayerParameters);
+    EXPECT_TRUE(Engine.Settings.LayerParameters.PrintLayerParameters);
     EXPECT_EQ(form->ReportPages().Count(), cardPages + 1);
     EXPECT_FALSE(Engine.IsModified()); // the test is not changed
     LayerParameterOptions stored;

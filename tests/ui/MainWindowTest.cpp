@@ -265,7 +265,8 @@ TEST_F(MainFTest, EquipmentPagesFollowStandardAndKindOfTest) {
         EXPECT_EQ(w->PC->isTabVisible(w->PC->indexOf(w->TabHWSLVT)), c.slvt)
             << int(c.norm) << int(c.vaneKind);
         // The probe type does not apply to a test of the SLVT kind.
-        EXPECT_EQ(w->TypSondy->isEnabled(), !c.slvt) << int(c.norm) << int(c.vaneKind);
+        EXPECT_EQ(w->findChild<QComboBox*>("TypSondy")->isEnabled(), !c.slvt)
+            << int(c.norm) << int(c.vaneKind);
     }
 }
 
@@ -287,7 +288,7 @@ protected:
         MainFTest::SetUp();
         // Settings whose default standard differs from the test file's.
         TEngine settings(Home.path().toStdString());
-        settings.DefaultNorm = EvaluationNorm::ISO;
+        settings.Settings.DefaultNorm = EvaluationNorm::ISO;
         ASSERT_TRUE(SaveSettings(settings).ok);
         TEngine file(Home.path().toStdString());
         file.Protocol->Sheet.SetNorm(EvaluationNorm::IBPG);
@@ -327,8 +328,8 @@ TEST_F(MainFTest, UnreadableTestFileIsReportedWithItsName) {
 TEST_F(MainFTest, CutSettingsAndTestFileAreToldOnceTheWindowIsUpOneAfterTheOther) {
     // Both files of this version and each without its last byte.
     TEngine settings(Home.path().toStdString());
-    settings.ServerPort = 9000;
-    settings.PreviewOnReceive = true; // the last field: lost with the cut
+    settings.Settings.ServerPort = 9000;
+    settings.Settings.PreviewOnReceive = true; // the last field: lost with the cut
     const std::string settingsBytes = EncodeSettings(settings);
     ASSERT_TRUE(
         WriteFileAtomically("Ustawienia.dat", settingsBytes.substr(0, settingsBytes.size() - 1))
@@ -370,8 +371,8 @@ TEST_F(MainFTest, CutSettingsAndTestFileAreToldOnceTheWindowIsUpOneAfterTheOther
     EXPECT_TRUE(messages[1].startsWith(PathOf("cut.sdn") + "\n")) << messages[1].toStdString();
     for (const QString& message : messages)
         EXPECT_TRUE(message.contains("może być uszkodzony")) << message.toStdString();
-    EXPECT_EQ(w->Engine().ServerPort, 9000);
-    EXPECT_FALSE(w->Engine().PreviewOnReceive);
+    EXPECT_EQ(w->Engine().Settings.ServerPort, 9000);
+    EXPECT_FALSE(w->Engine().Settings.PreviewOnReceive);
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "CUT");
 }
 
@@ -435,18 +436,18 @@ TEST_F(MainFTest, TwoWindowsSavingAtExitKeepEachOthersSettingsAndHistory) {
     ASSERT_TRUE(SaveHistory(TEngine(Home.path().toStdString()), "Badal", {"Jan Kowalski"}).ok);
     auto a = Start();
     auto b = Start();
-    a->Engine().ServerPort = 9191;
+    a->Engine().Settings.ServerPort = 9191;
     EXPECT_TRUE(a->SaveUserData().isEmpty());
     // Another window adds a surveyor to the list while B runs.
     ASSERT_TRUE(SaveHistory(b->Engine(), "Badal", {"Anna Nowak", "Jan Kowalski"}).ok);
-    b->Engine().FooterByClient = !b->Engine().FooterByClient;
-    const bool footer = b->Engine().FooterByClient;
+    b->Engine().Settings.FooterByClient = !b->Engine().Settings.FooterByClient;
+    const bool footer = b->Engine().Settings.FooterByClient;
     EXPECT_TRUE(b->SaveUserData().isEmpty());
 
     TEngine check;
     ASSERT_TRUE(LoadSettingsFile(check).ok);
-    EXPECT_EQ(check.ServerPort, 9191);
-    EXPECT_EQ(check.FooterByClient, footer);
+    EXPECT_EQ(check.Settings.ServerPort, 9191);
+    EXPECT_EQ(check.Settings.FooterByClient, footer);
     const std::vector<std::string> surveyors = LoadHistory(b->Engine(), "Badal");
     EXPECT_NE(std::find(surveyors.begin(), surveyors.end(), "Anna Nowak"), surveyors.end());
     EXPECT_NE(std::find(surveyors.begin(), surveyors.end(), "Jan Kowalski"), surveyors.end());
@@ -516,7 +517,7 @@ TEST_F(MainFTest, CtrlF10AndCtrlF9RecaptionTheWindow) {
     EXPECT_EQ(CurrentLanguage(), "EN");
     EXPECT_EQ(Action(*w, "FileNew")->text(), "New");
     EXPECT_EQ(w->PC->tabText(w->PC->indexOf(w->TabNorm)), "Method");
-    EXPECT_EQ(w->Norm->itemText(3), "user-defined");
+    EXPECT_EQ(w->findChild<QComboBox*>("Norm")->itemText(3), "user-defined");
     EXPECT_EQ(w->windowTitle(), Title("unsaved "));
     EXPECT_TRUE(w->SectionButtons[1][0]->isVisible());
     EXPECT_FALSE(w->SectionButtons[0][0]->isVisible());
@@ -525,7 +526,7 @@ TEST_F(MainFTest, CtrlF10AndCtrlF9RecaptionTheWindow) {
     EXPECT_EQ(CurrentLanguage(), "PL");
     EXPECT_EQ(Action(*w, "FileNew")->text(), "Nowy");
     EXPECT_EQ(w->PC->tabText(w->PC->indexOf(w->TabNorm)), "Metoda");
-    EXPECT_EQ(w->Norm->itemText(3), "użytkownika");
+    EXPECT_EQ(w->findChild<QComboBox*>("Norm")->itemText(3), "użytkownika");
     EXPECT_TRUE(w->SectionButtons[0][0]->isVisible());
 }
 

@@ -60,7 +60,7 @@ protected:
         Tab.resize(1000, 600);
         // These layers leave out characteristics on purpose; the warning
         // about them has tests of its own.
-        Engine.ShowLayerEditorWarning = false;
+        Engine.Settings.ShowLayerEditorWarning = false;
         Page = new LithologicalProfilePage(Doc, &Tab);
         Page->ShowProfile();
     }
@@ -285,7 +285,8 @@ TEST_F(ProfilePageTest, EditorFieldsReachTheLayerOnlyOnAccept) {
     EXPECT_EQ(layer.Name, "G");
     EXPECT_EQ(layer.Color, 0x00FFFFFF);
     EXPECT_FALSE(Engine.IsModified());
-    EXPECT_FALSE(Engine.ShowLayerEditorWarning); // a setting, kept however the dialog closed
+    EXPECT_FALSE(
+        Engine.Settings.ShowLayerEditorWarning); // a setting, kept however the dialog closed
 
     edit(true);
     EXPECT_EQ(layer.Name, "G[p]##P[d]"); // the blank line stays, the trailing one does not

@@ -11,6 +11,7 @@
 #include "ui/readings/ReadingsModel.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/NumberField.h"
 
 #include <gtest/gtest.h>
 
@@ -542,7 +543,7 @@ TEST_F(ReadingsPageTest, UserPanelAcceptsNumbersOnlyAndMakesThemTheDefaults) {
     panel.W[1]->setText("3x");
     panel.AcceptButton->click();
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_TRUE(panel.W[1]->property("notANumber").toBool());
+    EXPECT_TRUE(NumberFieldMarked(panel.W[1]));
     EXPECT_DOUBLE_EQ(Test().Sheet.UserCorr.K10_20, 3.0);
     EXPECT_FALSE(Engine.IsModified());
     EXPECT_EQ(Status, QString::fromUtf8("Popraw wartości zaznaczone na czerwono"));
@@ -564,16 +565,16 @@ TEST_F(ReadingsPageTest, UserPanelAcceptsNumbersOnlyAndMakesThemTheDefaults) {
     EXPECT_EQ(S(Cell(0, ColCorrected)), "13");
     EXPECT_TRUE(Engine.IsModified());
     // The defaults of new tests, saved with the settings.
-    EXPECT_DOUBLE_EQ(Engine.DefaultUserCorr.Uniform, 1.3);
-    EXPECT_EQ(Engine.DefaultUserCorr.Description, "własne");
-    EXPECT_EQ(Engine.DefaultCorrectMode, CorrectionMode::User);
-    EXPECT_TRUE(Engine.DefaultStrict);
+    EXPECT_DOUBLE_EQ(Engine.Settings.DefaultUserCorr.Uniform, 1.3);
+    EXPECT_EQ(Engine.Settings.DefaultUserCorr.Description, "własne");
+    EXPECT_EQ(Engine.Settings.DefaultCorrectMode, CorrectionMode::User);
+    EXPECT_TRUE(Engine.Settings.DefaultStrict);
 }
 
 TEST_F(ReadingsPageTest, RestoreFillsThePanelFromTheDefaultsAndCancelKeepsTheTest) {
-    Engine.DefaultUserCorr.K0_10 = 4.5;
-    Engine.DefaultUserCorr.UseUniform = true;
-    Engine.DefaultWaterCorr = {1.2, 1.3, 1.4, true};
+    Engine.Settings.DefaultUserCorr.K0_10 = 4.5;
+    Engine.Settings.DefaultUserCorr.UseUniform = true;
+    Engine.Settings.DefaultWaterCorr = {1.2, 1.3, 1.4, true};
     ShowActive();
     UserCorrectionPanel& user = *Page().CPanel;
     Page().SetCustomCorrectParams->click();
@@ -610,9 +611,9 @@ TEST_F(ReadingsPageTest, WaterPanelAcceptCorrectsNearTheWaterTable) {
     EXPECT_TRUE(Test().Sheet.WaterCorr.Apply);
     EXPECT_DOUBLE_EQ(Test().Sheet.WaterCorr.Y, 2.0);
     EXPECT_EQ(S(Cell(19, ColCorrected)), "11"); // 7 x 1,5 = 10,5 -> 11
-    EXPECT_TRUE(Engine.DefaultWaterCorr.Apply);
-    EXPECT_DOUBLE_EQ(Engine.DefaultWaterCorr.Y, 2.0);
-    EXPECT_EQ(Engine.DefaultCorrectMode, CorrectionMode::None);
+    EXPECT_TRUE(Engine.Settings.DefaultWaterCorr.Apply);
+    EXPECT_DOUBLE_EQ(Engine.Settings.DefaultWaterCorr.Y, 2.0);
+    EXPECT_EQ(Engine.Settings.DefaultCorrectMode, CorrectionMode::None);
 }
 
 TEST_F(ReadingsPageTest, CsvExportAndImportGoThroughTheirDialogs) {

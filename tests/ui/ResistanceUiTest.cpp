@@ -127,7 +127,7 @@ TEST_F(ResistanceUiTest, TheDialogTakesFiguresInRangeAndKeepsThemInTheStore) {
     EXPECT_TRUE(dialog.Execute(ProbeKind::DPL));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(S(refusedTip), "Dozwolona wartość od 0 do 20");
-    EXPECT_EQ(Engine.Equipment.Figures(ProbeKind::DPL), (RigFigures{9.0, 3.0, 0.5}));
+    EXPECT_EQ(Engine.Settings.Equipment.Figures(ProbeKind::DPL), (RigFigures{9.0, 3.0, 0.5}));
     const std::string store = ReadAll(Dir.filePath("UstawieniaSprzetu.ini"));
     EXPECT_NE(store.find("[DPL]\nAnvilMassKg = 9\nRodMassKgPerM = 3\nRodAboveGroundM = 0.5\n"),
               std::string::npos)
@@ -142,7 +142,7 @@ TEST_F(ResistanceUiTest, TheDialogTakesFiguresInRangeAndKeepsThemInTheStore) {
         d->CancelButton->click();
     });
     EXPECT_FALSE(dialog.Execute(ProbeKind::DPL));
-    EXPECT_EQ(Engine.Equipment.Figures(ProbeKind::DPL), (RigFigures{9.0, 3.0, 0.5}));
+    EXPECT_EQ(Engine.Settings.Equipment.Figures(ProbeKind::DPL), (RigFigures{9.0, 3.0, 0.5}));
     EXPECT_EQ(ReadAll(Dir.filePath("UstawieniaSprzetu.ini")), store);
 }
 
@@ -207,7 +207,7 @@ TEST_F(ResistanceUiTest, TwoWindowsSavingTheStoreKeepEachOthersFigures) {
     ASSERT_TRUE(LoadEquipmentStore(EquipmentStorePath(Engine), store).ok);
     EXPECT_EQ(store.Figures(ProbeKind::DPL).AnvilMassKg, 7.0);
     EXPECT_EQ(store.Figures(ProbeKind::DPM).AnvilMassKg, 16.0);
-    EXPECT_EQ(Engine.Equipment, store); // B works with the store as it is now
+    EXPECT_EQ(Engine.Settings.Equipment, store); // B works with the store as it is now
 
     // A, not knowing of B's 16, sets DPM's anvil to 17: told, nothing
     // written, the dialog stays open; OK again then takes the 17 knowingly.
@@ -274,7 +274,8 @@ TEST_F(ResistanceWindowTest, TheStoreIsReadAtStartAndADamagedOneIsToldAndKept) {
     WriteStore("ArdelvenQuistra.ProbeEquipment 1\n[DPH]\nAnvilMassKg = 21\n");
     {
         TMainF w(Home.path(), {});
-        EXPECT_EQ(w.Engine().Equipment.Figures(ProbeKind::DPH), (RigFigures{21.0, 6.0, 1.0}));
+        EXPECT_EQ(w.Engine().Settings.Equipment.Figures(ProbeKind::DPH),
+                  (RigFigures{21.0, 6.0, 1.0}));
     }
     const char* damaged = "ArdelvenQuistra.ProbeEquipment 1\n[DPH]\nAnvilMassKg = dwa\n";
     WriteStore(damaged);
@@ -287,7 +288,7 @@ TEST_F(ResistanceWindowTest, TheStoreIsReadAtStartAndADamagedOneIsToldAndKept) {
         TMainF w(Home.path(), {});
         w.show(); // told once the window is on screen
         ASSERT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }));
-        EXPECT_TRUE(w.Engine().Equipment.IsStandard());
+        EXPECT_TRUE(w.Engine().Settings.Equipment.IsStandard());
     }
     EXPECT_TRUE(message.contains("Nie można odczytać ustawień sprzętu do oporu dynamicznego."))
         << S(message);

@@ -165,7 +165,7 @@ TEST_F(SyncPageTest, LogLinesCarryATimeStampAndTheProtocolTexts) {
     TSyncPage& sync = w->Sync();
     // Listening before the tab exists: the tab shows what was logged.
     const quint16 port = FreePort();
-    w->Engine().ServerPort = port;
+    w->Engine().Settings.ServerPort = port;
     ASSERT_TRUE(sync.Start());
     EXPECT_FALSE(sync.IsBuilt());
     Send(*w, port, SheetOf("S-1", {{0.1, 3, -1}}));
@@ -278,7 +278,7 @@ TEST_F(SyncPageTest, BusyPortLeavesTheReceiverStoppedWithAMessage) {
                             ": Port jest używany przez inny program."),
               1);
     // The port stays what the user typed: it is free another time.
-    EXPECT_EQ(w->Engine().ServerPort, other.serverPort());
+    EXPECT_EQ(w->Engine().Settings.ServerPort, other.serverPort());
 }
 
 TEST_F(SyncPageTest, PortFieldTakesValidPortsAndRefusesOthersWithAMessage) {
@@ -299,7 +299,7 @@ TEST_F(SyncPageTest, PortFieldTakesValidPortsAndRefusesOthersWithAMessage) {
             message,
             QString("Nieprawidłowy numer portu \"%1\".\nPodaj liczbę od 1 do 65535.").arg(text))
             << text;
-        EXPECT_EQ(w->Engine().ServerPort, 8080) << text;
+        EXPECT_EQ(w->Engine().Settings.ServerPort, 8080) << text;
         EXPECT_EQ(sync.ComPort->text(), "8080") << text; // what was there stays
     }
 
@@ -308,12 +308,12 @@ TEST_F(SyncPageTest, PortFieldTakesValidPortsAndRefusesOthersWithAMessage) {
         auto w = Start();
         port = Listen(*w);
         EXPECT_EQ(w->Sync().ListeningPort(), port);
-        EXPECT_EQ(w->Engine().ServerPort, port);
+        EXPECT_EQ(w->Engine().Settings.ServerPort, port);
         EXPECT_FALSE(w->Engine().IsModified()); // a setting, not the test
     }
     // Kept in the settings file for the next start.
     auto w = Start();
-    EXPECT_EQ(w->Engine().ServerPort, port);
+    EXPECT_EQ(w->Engine().Settings.ServerPort, port);
     w->Sync().Build();
     EXPECT_EQ(w->Sync().ComPort->text(), QString::number(port));
 }
@@ -328,11 +328,11 @@ TEST_F(SyncPageTest, OptionsAreStoredInTheSettings) {
         EXPECT_FALSE(sync.ComOpt3->isChecked());
         for (QCheckBox* box : {sync.ComOpt1, sync.ComOpt2, sync.ComOpt3})
             box->click();
-        EXPECT_FALSE(w->Engine().GoToTableOnReceive);
-        EXPECT_TRUE(w->Engine().StartServerOnLaunch);
-        EXPECT_TRUE(w->Engine().PreviewOnReceive);
+        EXPECT_FALSE(w->Engine().Settings.GoToTableOnReceive);
+        EXPECT_TRUE(w->Engine().Settings.StartServerOnLaunch);
+        EXPECT_TRUE(w->Engine().Settings.PreviewOnReceive);
         EXPECT_TRUE(w->Engine().IsModified());
-        w->Engine().StartServerOnLaunch = false; // not to listen on 8080 below
+        w->Engine().Settings.StartServerOnLaunch = false; // not to listen on 8080 below
     }
     auto w = Start();
     w->Sync().Build();
@@ -345,8 +345,8 @@ TEST_F(SyncPageTest, StartServerOnLaunchListensFromTheFirstActivationOnly) {
     const quint16 port = FreePort();
     {
         TEngine settings(Home.path().toStdString());
-        settings.StartServerOnLaunch = true;
-        settings.ServerPort = port;
+        settings.Settings.StartServerOnLaunch = true;
+        settings.Settings.ServerPort = port;
         ASSERT_TRUE(SaveSettings(settings).ok);
     }
     auto w = Start();

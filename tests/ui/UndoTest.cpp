@@ -80,7 +80,7 @@ protected:
         t.Profile.Water1 = 1.5;
         t.Profile.AddLayer(std::make_unique<TGeoProfileItem>(0.0, "Pd", 0x00C0FFFF));
         t.Profile.AddLayer(std::make_unique<TGeoProfileItem>(1.0, "G", 0x00FFFFFF));
-        w->Engine().ShowLayerEditorWarning = false;
+        w->Engine().Settings.ShowLayerEditorWarning = false;
         w->show();
         w->RefreshWindow();
         w->ShowSection(2);
@@ -455,7 +455,7 @@ TEST_F(UndoTest, LayerEditorWarnsAboutMissingFieldsWhenTheOptionIsOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto w = Start();
-        w->Engine().ShowLayerEditorWarning = c.warn;
+        w->Engine().Settings.ShowLayerEditorWarning = c.warn;
         bool asked = false;
         bool stillOpen = false;
         QString question;

@@ -2,8 +2,8 @@
 // names of their controls. Rows of pages not built yet find no control and
 // are skipped; a page applies them when it is built.
 #include "ui/entry/EntryPages.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/NumberField.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -44,12 +44,12 @@ const CaptionRow EntryCaptions[] = {
     {"NumerZamowieniaLabel", "Numer zamówienia"},
     {"NumerSondowaniaLabel", "Numer sondowania"},
     {"DataSondowaniaLabel", "Data sondowania"},
-    {"ImageButton12", "Dziś"},
+    {"DataSondowaniaToday", "Dziś"},
     {"HeaderGroup", "DANE NAGŁÓWKA"},
     {"NrTematuLabel", "Numer tematu"},
     {"MiejscowoscLabel", "Miejscowość"},
     {"DataLabel", "Data"},
-    {"ImageButton2", "Dziś"},
+    {"DataToday", "Dziś"},
     {"WykonawcaLabel", "Wykonawca"},
     {"DrukujLogo", "Drukuj logo / pieczątkę"},
     {"FooterGroup", "DANE STOPKI"},
@@ -86,7 +86,7 @@ const CaptionRow EntryCaptions[] = {
     {"ZakresFVTLabel", "Zakres pomiarowy"},
     {"DoklFVTLabel", "Dokładność pomiaru klucza"},
     {"FVTKalDataLabel", "Data ostatniej kalibracji"},
-    {"sBitBtn5", "Dziś"},
+    {"FVTKalDataToday", "Dziś"},
     {"MountFVTGroup", "MOCOWANIE KLUCZA DYNAMOMETRYCZNEGO"},
     {"MocKluczFVT1", "w osi żerdzi"},
     {"MocKluczFVT2", "poza osią żerdzi"},
@@ -96,7 +96,7 @@ const CaptionRow EntryCaptions[] = {
     {"ZakresSLVTLabel", "Zakres pomiarowy"},
     {"DoklSLVTLabel", "Dokładność pomiaru klucza"},
     {"SLVTKalDataLabel", "Data ostatniej kalibracji"},
-    {"sBitBtn6", "Dziś"},
+    {"SLVTKalDataToday", "Dziś"},
     {"MountSLVTGroup", "MOCOWANIE KLUCZA DYNAMOMETRYCZNEGO"},
     {"MocKluczSLVT1", "w osi żerdzi"},
     {"MocKluczSLVT2", "poza osią żerdzi"},
@@ -168,5 +168,11 @@ void EntryPageSet::ApplyLanguage() {
             SetCaption3(page->findChild<QObject*>(kind.Control), kind.Keys[0], kind.Keys[1],
                         kind.Keys[2]);
     }
+    // The reasons of refused values, and the kind buttons' tooltips, in the
+    // new language.
+    for (const auto& [edit, check] : NumberEdits)
+        if (NumberFieldMarked(edit))
+            ReadNumber(edit, check);
+    ShowKindControls();
     --FillDepth;
 }

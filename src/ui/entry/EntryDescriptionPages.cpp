@@ -1,9 +1,9 @@
 // The pages "Opis" (order, header and footer data) and "Lokalizacja" (site
 // and GPS position).
-#include "model/Engine.h"
+#include "model/ProgramSettings.h"
+#include "model/Protocol.h"
 #include "ui/entry/EntryFields.h"
 #include "ui/entry/EntryPages.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/widgets/Captions.h"
 
 #include <QCheckBox>
@@ -68,7 +68,7 @@ void EntryPageSet::BuildDescriptionPage(QWidget* page) {
     orderForm->addRow(
         MakeLabel(order, "DataSondowaniaLabel"),
         DateWithToday(
-            order, "DataSondowania", "ImageButton12",
+            order, "DataSondowania", "DataSondowaniaToday",
             [](const TProtocol& t) -> std::optional<double> { return t.TestDate; },
             [](TProtocol& t, const QDate& day) { t.TestDate = WithDay(day, t.TestDate); }));
     grid->addWidget(order, 0, 0);
@@ -88,7 +88,7 @@ void EntryPageSet::BuildDescriptionPage(QWidget* page) {
     QLineEdit* date = MakeEdit(dateRow, "Data", DateTextWidth);
     BindText(date, [](TProtocol& t) -> std::string& { return t.HeaderDate; });
     auto* today = new QPushButton(dateRow);
-    today->setObjectName("ImageButton2");
+    today->setObjectName("DataToday");
     dateLayout->addWidget(date);
     dateLayout->addWidget(today);
     dateLayout->addStretch();
@@ -141,11 +141,12 @@ void EntryPageSet::BuildDescriptionPage(QWidget* page) {
     variantLayout->addWidget(byTester);
     variantLayout->addWidget(byClient);
     connect(byClient, &QRadioButton::toggled, this, [this](bool on) {
-        Store([this, on](TProtocol&) { Main.Engine().FooterByClient = on; });
+        // A setting of the program, printed on the report of this test.
+        Store([this, on](TProtocol&) { Settings.FooterByClient = on; });
     });
     AddFiller([this, byTester, byClient] {
-        byClient->setChecked(Main.Engine().FooterByClient);
-        byTester->setChecked(!Main.Engine().FooterByClient);
+        byClient->setChecked(Settings.FooterByClient);
+        byTester->setChecked(!Settings.FooterByClient);
     });
     footerLayout->addWidget(variant, 0, 1);
 
@@ -177,7 +178,9 @@ void EntryPageSet::BuildLocationPage(QWidget* page) {
     column->addWidget(site);
 
     // WGS84 position: B the latitude, L the longitude (geodetic B, L), both
-    // in degrees with 7 decimals (about 1 cm); the elevation in metres.
+    // in degrees with 7 decimals (about 1 cm); the elevation in metres, from
+    // below the deepest dry land (the Dead Sea shore, about -430 m) to above
+    // any site a probe is driven at.
     QGroupBox* gps = MakeGroup(page, "GpsGroup");
     QFormLayout* gpsForm = MakeForm(gps);
     const struct {
@@ -185,15 +188,22 @@ void EntryPageSet::BuildLocationPage(QWidget* page) {
         const char* edit;
         const char* unit;
         int decimals;
+        double min, max;
+        const char* rangeUnit;
         NumberField field;
     } coordinates[] = {
-        {"GPSBLabel", "GPSB", "°", 7, [](TProtocol& t) -> double& { return t.GpsB; }},
-        {"GPSLLabel", "GPSL", "°", 7, [](TProtocol& t) -> double& { return t.GpsL; }},
-        {"GPSHLabel", "GPSH", "m", 2, [](TProtocol& t) -> double& { return t.GpsH; }},
+        {"GPSBLabel", "GPSB", "°", 7, -90, 90, "°", [](TProtocol& t) -> double& { return t.GpsB; }},
+        {"GPSLLabel", "GPSL", "°", 7, -180, 180, "°",
+         [](TProtocol& t) -> double& { return t.GpsL; }},
+        {"GPSHLabel", "GPSH", "m", 2, -500, 9000, " m",
+         [](TProtocol& t) -> double& { return t.GpsH; }},
     };
     for (const auto& c : coordinates) {
         QLineEdit* edit = MakeNumberEdit(gps, c.edit);
-        BindNumber(edit, c.field, c.decimals);
+        BindNumber(edit, c.field, c.decimals,
+                   [min = c.min, max = c.max, unit = QString::fromUtf8(c.rangeUnit)](double v) {
+                       return OutsideRange(v, min, max, unit);
+                   });
         gpsForm->addRow(MakeLabel(gps, c.label), WithUnit(edit, c.unit));
     }
     column->addWidget(gps);

@@ -6,8 +6,8 @@
 #include "model/VaneTypes.h"
 #include "ui/entry/EntryFields.h"
 #include "ui/entry/EntryPages.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/NumberField.h"
 #include "ui/widgets/ScrollingPage.h"
 
 #include <QComboBox>
@@ -51,11 +51,11 @@ struct WrenchControls {
 };
 
 const WrenchControls Wrenches[2] = {
-    {"WrenchFVTGroup", "NumerFVT", "ZakresFVT", "DoklFVT", "FVTKalData", "sBitBtn5",
+    {"WrenchFVTGroup", "NumerFVT", "ZakresFVT", "DoklFVT", "FVTKalData", "FVTKalDataToday",
      "MountFVTGroup", "MocKluczFVT1", "MocKluczFVT2", "WspKorFVT", &TProtocol::WrenchNumberFVT,
      &TProtocol::WrenchRangeFVT, &TProtocol::WrenchAccuracyFVT, &TProtocol::WrenchCalibrationFVT,
      &TProtocol::WrenchAxisFVT, &TProtocol::WrenchCoefFVT},
-    {"WrenchSLVTGroup", "NumerSLVT", "ZakresSLVT", "DoklSLVT", "SLVTKalData", "sBitBtn6",
+    {"WrenchSLVTGroup", "NumerSLVT", "ZakresSLVT", "DoklSLVT", "SLVTKalData", "SLVTKalDataToday",
      "MountSLVTGroup", "MocKluczSLVT1", "MocKluczSLVT2", "WspKorSLVT", &TProtocol::WrenchNumberSLVT,
      &TProtocol::WrenchRangeSLVT, &TProtocol::WrenchAccuracySLVT, &TProtocol::WrenchCalibrationSLVT,
      &TProtocol::WrenchAxisSLVT, &TProtocol::WrenchCoefSLVT},
@@ -97,7 +97,7 @@ void EntryPageSet::BuildProbePage(QWidget* page) {
     auto* probe = new QComboBox(group);
     probe->setObjectName("TypSondy");
     probe->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Main.TypSondy = probe;
+    ProbeList = probe;
     form->addRow(LabelFor(group, "TypSondy"), probe);
     connect(probe, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -113,7 +113,7 @@ void EntryPageSet::BuildProbePage(QWidget* page) {
     // The rig figures the dynamic point resistance r_d, q_d takes.
     auto* figures = new QPushButton(page);
     figures->setObjectName("EquipmentFigures");
-    connect(figures, &QPushButton::clicked, this, [this] { Main.EquipmentClick(); });
+    connect(figures, &QPushButton::clicked, this, &EntryPageSet::EquipmentRequested);
     column->addWidget(figures, 0, Qt::AlignLeft);
     column->addStretch();
 }
@@ -187,8 +187,10 @@ QWidget* EntryPageSet::MountingGroup(QWidget* parent, bool slvt) {
 
     const auto axis = w.Axis;
     const auto coefField = w.CoefField;
+    // The coefficient scales the torque read: only a positive one means
+    // anything.
     BindNumber(
-        coef, [coefField](TProtocol& t) -> double& { return t.*coefField; }, 2);
+        coef, [coefField](TProtocol& t) -> double& { return t.*coefField; }, 2, NotAboveZero);
     AddFiller([this, inAxis, offAxis, axis] {
         inAxis->setChecked(Test().*axis);
         offAxis->setChecked(!(Test().*axis));
@@ -202,6 +204,7 @@ QWidget* EntryPageSet::MountingGroup(QWidget* parent, bool slvt) {
         ++FillDepth;
         ShowNumberEdit(coef, Test().*coefField, 2);
         --FillDepth;
+        TellMarks(QString());
     });
     return group;
 }
@@ -212,7 +215,6 @@ QWidget* EntryPageSet::FvtVaneGroup(QWidget* parent) {
     auto* type = new QComboBox(group);
     type->setObjectName("TypKrzyzakaFVT");
     type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Main.TypKrzyzakaFVT = type;
     form->addRow(LabelFor(group, "TypKrzyzakaFVT"), type);
     QLineEdit* sizes[2] = {};
     const struct {
@@ -237,10 +239,25 @@ QWidget* EntryPageSet::FvtVaneGroup(QWidget* parent) {
                     return;
                 // A standard vane brought its sizes.
                 ++FillDepth;
-                ShowNumberEdit(diameter, Test().VaneFVT.D, -1);
-                ShowNumberEdit(height, Test().VaneFVT.H, -1);
+                ShowNumber(diameter, Test().VaneFVT.D, -1);
+                ShowNumber(height, Test().VaneFVT.H, -1);
                 --FillDepth;
             });
+    // Sizes typed over a standard vane make it another one, and the sizes of
+    // a standard vane make it that one: the type never contradicts them.
+    for (QLineEdit* size : sizes)
+        connect(size, &QLineEdit::textChanged, this, [this, type] {
+            if (Filling())
+                return;
+            const int fitting = VaneTypeForSizes(Test().VaneFVT);
+            if (fitting == Test().VaneFVT.VaneType)
+                return;
+            // A plain assignment: SetVaneType would bring sizes of its own.
+            Store([fitting](TProtocol& t) { t.VaneFVT.VaneType = static_cast<uint8_t>(fitting); });
+            ++FillDepth;
+            type->setCurrentIndex(fitting < type->count() ? fitting : -1);
+            --FillDepth;
+        });
     return group;
 }
 

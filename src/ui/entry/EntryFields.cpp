@@ -4,6 +4,7 @@
 #include "base/Values.h"
 #include "files/TextLines.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/NumberField.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -24,7 +25,8 @@
 namespace {
 
 // Turns every "." into "," as it is typed or pasted, and accepts anything:
-// a number field never refuses input, it only says when it is not a number.
+// what the field does not take stays in it, marked, rather than being
+// swallowed by the keyboard.
 class DecimalCommaValidator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -86,19 +88,6 @@ protected:
 private:
     QDateEdit* Picker;
 };
-
-const char* const NotANumberFrame =
-    "QLineEdit { border: 2px solid #d32f2f; border-radius: 3px; padding: 0px 2px; }";
-
-void MarkNotANumber(QLineEdit* edit, bool notANumber) {
-    if (IsMarkedNotANumber(edit) == notANumber)
-        return;
-    edit->setProperty("notANumber", notANumber);
-    edit->setStyleSheet(notANumber ? NotANumberFrame : "");
-    edit->setToolTip(notANumber
-                         ? TrQ("To nie jest liczba - pole pozostanie puste w badaniu i na wydruku.")
-                         : QString());
-}
 
 } // namespace
 
@@ -166,20 +155,24 @@ QLineEdit* MakeNumberEdit(QWidget* parent, const char* name) {
     return edit;
 }
 
-double ReadNumberEdit(QLineEdit* edit) {
-    const QString text = edit->text().trimmed();
-    const std::optional<double> value = ParseNumber(text.toStdString());
-    MarkNotANumber(edit, !text.isEmpty() && !value);
-    return value.value_or(NoValue);
-}
-
 void ShowNumberEdit(QLineEdit* edit, double value, int decimals) {
     edit->setText(NumberText(value, decimals));
-    MarkNotANumber(edit, false);
+    MarkRefused(edit, QString());
 }
 
-bool IsMarkedNotANumber(const QLineEdit* edit) {
-    return edit->property("notANumber").toBool();
+QString OutsideRange(double value, double min, double max, const QString& unit) {
+    if (value >= min && value <= max)
+        return QString();
+    return TrQ("Poza dopuszczalnym zakresem od %1 do %2 - wartość nie została przyjęta, pole "
+               "pozostanie puste w badaniu i na wydruku.")
+        .arg(FormatGeneral(min) + unit, FormatGeneral(max) + unit);
+}
+
+QString NotAboveZero(double value) {
+    if (value > 0)
+        return QString();
+    return TrQ("Współczynnik musi być większy od 0 - wartość nie została przyjęta, pole "
+               "pozostanie puste w badaniu i na wydruku.");
 }
 
 QDate DayOf(DateTime value) {

@@ -39,17 +39,17 @@ QString FormatGeneral(double value);
 QString NumberText(double value, int decimals);
 
 // A line edit for a number. A typed or pasted "." becomes "," at once, as in
-// the grids; nothing typed is ever refused.
+// the grids; what is typed stays in the field, and the page marks text it
+// does not take (NumberField.h).
 QLineEdit* MakeNumberEdit(QWidget* parent, const char* name);
-// The value a number edit holds: NoValue for an empty text and for one that
-// is not a number. Text that is not a number also marks the edit (a red frame
-// and a tooltip saying the field counts as empty), so a mistyped value does
-// not vanish unnoticed from the report; a number clears the mark.
-double ReadNumberEdit(QLineEdit* edit);
 // Shows a value in a number edit and clears the mark.
 void ShowNumberEdit(QLineEdit* edit, double value, int decimals);
-// True while the edit holds text that is not a number.
-bool IsMarkedNotANumber(const QLineEdit* edit);
+
+// The reason a number outside min ... max is refused, naming the range (the
+// unit follows each bound: "°", " m"); empty inside it.
+QString OutsideRange(double value, double min, double max, const QString& unit);
+// The reason a number not above 0 is refused; empty above 0.
+QString NotAboveZero(double value);
 
 // Date-times are days since 1899-12-30; a picker shows only the day.
 QDate DayOf(DateTime value);

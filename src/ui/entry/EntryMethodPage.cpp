@@ -4,7 +4,6 @@
 #include "model/Protocol.h"
 #include "ui/entry/EntryFields.h"
 #include "ui/entry/EntryPages.h"
-#include "ui/shell/MainWindow.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -44,16 +43,20 @@ void EntryPageSet::BuildMethodPage(QWidget* page) {
     // parameters of the user's formula.
     QGroupBox* normGroup = MakeGroup(page, "NormGroup");
     auto* normLayout = new QVBoxLayout(normGroup);
-    normLayout->addWidget(StandardRow(normGroup, Main.Norm));
-    connect(Main.Norm, &QComboBox::currentIndexChanged, this, [this](int index) {
+    QComboBox* norm = nullptr;
+    normLayout->addWidget(StandardRow(normGroup, norm));
+    connect(norm, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0 ||
             !Store([index](TProtocol& t) { t.Sheet.SetNorm(static_cast<EvaluationNorm>(index)); }))
             return;
-        Main.UpdateKindControls();
+        // A standard that does not admit the vane test falls back to plain
+        // dynamic probing (SetNorm): its equipment page goes.
+        UpdateKindControls();
+        emit KindChanged();
     });
-    AddFiller([this] {
-        const int norm = static_cast<int>(Test().Sheet.Norm);
-        Main.Norm->setCurrentIndex(norm < Main.Norm->count() ? norm : -1);
+    AddFiller([this, norm] {
+        const int code = static_cast<int>(Test().Sheet.Norm);
+        norm->setCurrentIndex(code < norm->count() ? code : -1);
     });
 
     QGroupBox* verification = MakeGroup(normGroup, "VerificationPanel");
@@ -113,10 +116,8 @@ void EntryPageSet::BuildMethodPage(QWidget* page) {
         button->setMinimumWidth(KindButtonWidth);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         // A click on the chosen kind keeps it chosen: the test decides.
-        connect(button, &QToolButton::clicked, this, [this, kind] {
-            ChooseKind(static_cast<VaneTestKind>(kind));
-            ShowKindControls();
-        });
+        connect(button, &QToolButton::clicked, this,
+                [this, kind] { ChooseKind(static_cast<VaneTestKind>(kind)); });
         kindLayout->addWidget(button, 0, kind);
         KindButtons[kind] = button;
         const QByteArray supportedName = "Type" + QByteArray::number(kind + 1) + "Supported";

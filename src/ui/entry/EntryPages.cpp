@@ -1,12 +1,17 @@
 #include "ui/entry/EntryPages.h"
 
-#include "evaluation/SoilState.h"
-#include "evaluation/VaneShear.h"
-#include "model/Engine.h"
+#include "base/Numbers.h"
+#include "base/Values.h"
+#include "model/ProgramSettings.h"
+#include "model/Protocol.h"
+#include "ui/document/Document.h"
 #include "ui/entry/EntryFields.h"
 #include "ui/entry/KindPictures.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/widgets/Captions.h"
+#include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/NumberField.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -17,32 +22,62 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
-EntryPageSet::EntryPageSet(TMainF& main) : QObject(&main), Main(main) {
-    for (QWidget* page : {Main.TabNorm, Main.TabDesc, Main.TabLoc, Main.TabHWSD, Main.TabHWFVT,
-                          Main.TabHWSLVT, Main.TabUkl})
+const HistoryField HistoryFields[5] = {
+    {"NumerZamowienia", "NumerZamowienia"},
+    {"Badal", "Badal"},
+    {"Opracowal", "Opracowal"},
+    {"Miejsce", "Miejsce"},
+    {"NumerUrz", "NumerSondy"},
+};
+
+EntryPageSet::EntryPageSet(Document& document, ProgramSettings& settings, const EntryTabs& tabs,
+                           QObject* parent)
+    : QObject(parent), Doc(document), Settings(settings), Tabs(tabs) {
+    for (QWidget* page : {Tabs.Method, Tabs.Description, Tabs.Location, Tabs.Probe, Tabs.VaneFVT,
+                          Tabs.VaneSLVT, Tabs.Layout})
         page->installEventFilter(this);
+    connect(&Doc, &Document::TestReplaced, this, &EntryPageSet::ShowReplacedTest);
+    // The header changed elsewhere (an undo, a received sheet): show it. The
+    // echo of an edit made here is not shown back into the field being typed.
+    connect(&Doc, &Document::HeaderChanged, this, [this] {
+        if (StoreDepth != 0)
+            return;
+        ShowTest();
+        // The kind of test or the standard may be among what changed.
+        emit KindChanged();
+    });
 }
 
 bool EntryPageSet::eventFilter(QObject* watched, QEvent* event) {
-    // The engine the controls are filled from exists once the window is
-    // set up; the window is shown only after that.
-    if (event->type() == QEvent::Show && Main.EngineP)
+    if (event->type() == QEvent::Show)
         Build(qobject_cast<QWidget*>(watched));
+    // Readable kind labels on light and dark schemes alike.
+    if ((event->type() == QEvent::PaletteChange ||
+         event->type() == QEvent::ApplicationPaletteChange) &&
+        watched == Tabs.Method)
+        ShowKindControls();
     return QObject::eventFilter(watched, event);
 }
 
 TProtocol& EntryPageSet::Test() {
-    return *Main.Engine().Protocol;
+    return Doc.Test();
+}
+
+const TProtocol& EntryPageSet::Test() const {
+    return Doc.Test();
 }
 
 bool EntryPageSet::Store(const std::function<void(TProtocol&)>& store) {
     if (Filling())
         return false;
+    ++StoreDepth;
     store(Test());
-    Main.Engine().MarkModified();
+    Doc.Changed(Document::Part::Header);
+    --StoreDepth;
     return true;
 }
 
@@ -61,13 +96,13 @@ void EntryPageSet::Build(QWidget* page) {
     if (!page || IsBuilt(page))
         return;
     const std::pair<QWidget*, std::function<void()>> builders[] = {
-        {Main.TabNorm, [this, page] { BuildMethodPage(page); }},
-        {Main.TabDesc, [this, page] { BuildDescriptionPage(page); }},
-        {Main.TabLoc, [this, page] { BuildLocationPage(page); }},
-        {Main.TabHWSD, [this, page] { BuildProbePage(page); }},
-        {Main.TabHWFVT, [this, page] { BuildVanePage(page, false); }},
-        {Main.TabHWSLVT, [this, page] { BuildVanePage(page, true); }},
-        {Main.TabUkl, [this, page] { BuildLayoutPage(page); }},
+        {Tabs.Method, [this, page] { BuildMethodPage(page); }},
+        {Tabs.Description, [this, page] { BuildDescriptionPage(page); }},
+        {Tabs.Location, [this, page] { BuildLocationPage(page); }},
+        {Tabs.Probe, [this, page] { BuildProbePage(page); }},
+        {Tabs.VaneFVT, [this, page] { BuildVanePage(page, false); }},
+        {Tabs.VaneSLVT, [this, page] { BuildVanePage(page, true); }},
+        {Tabs.Layout, [this, page] { BuildLayoutPage(page); }},
     };
     for (const auto& [ownPage, build] : builders) {
         if (ownPage != page)
@@ -87,8 +122,8 @@ void EntryPageSet::Build(QWidget* page) {
 }
 
 void EntryPageSet::BuildAll() {
-    for (QWidget* page : {Main.TabNorm, Main.TabDesc, Main.TabLoc, Main.TabHWSD, Main.TabHWFVT,
-                          Main.TabHWSLVT, Main.TabUkl})
+    for (QWidget* page : {Tabs.Method, Tabs.Description, Tabs.Location, Tabs.Probe, Tabs.VaneFVT,
+                          Tabs.VaneSLVT, Tabs.Layout})
         Build(page);
 }
 
@@ -101,6 +136,15 @@ void EntryPageSet::ShowTest() {
         slvt.H = 80;
     }
     RunFillers(0);
+    UpdateKindControls();
+}
+
+void EntryPageSet::ShowReplacedTest() {
+    // What was typed and refused belonged to the test that went.
+    for (const auto& [edit, check] : NumberEdits)
+        MarkRefused(edit, QString());
+    TellMarks(QString());
+    ShowTest();
 }
 
 void EntryPageSet::BindText(QWidget* control, TextField field) {
@@ -117,11 +161,51 @@ void EntryPageSet::BindText(QWidget* control, TextField field) {
         connect(memo, &QPlainTextEdit::textChanged, this, store);
 }
 
-void EntryPageSet::BindNumber(QLineEdit* edit, NumberField field, int decimals) {
-    AddFiller([this, edit, field, decimals] { ShowNumberEdit(edit, field(Test()), decimals); });
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, field] {
-        if (!Filling())
-            Store([&](TProtocol& t) { field(t) = ReadNumberEdit(edit); });
+double EntryPageSet::ReadNumber(QLineEdit* edit, const NumberCheck& check) {
+    const QString text = edit->text().trimmed();
+    const std::optional<double> value = ParseNumber(text.toStdString());
+    QString reason;
+    if (!text.isEmpty() && !value)
+        reason = TrQ("To nie jest liczba - pole pozostanie puste w badaniu i na wydruku.");
+    else if (value && check)
+        reason = check(*value);
+    MarkRefused(edit, reason);
+    TellMarks(reason);
+    return reason.isEmpty() ? value.value_or(NoValue) : NoValue;
+}
+
+void EntryPageSet::TellMarks(const QString& reason) {
+    if (!reason.isEmpty()) {
+        emit StatusText(reason);
+        return;
+    }
+    // The line goes with the last mark.
+    if (!AnyMarked())
+        emit StatusText(QString());
+}
+
+bool EntryPageSet::AnyMarked() const {
+    return std::any_of(NumberEdits.begin(), NumberEdits.end(),
+                       [](const auto& field) { return NumberFieldMarked(field.first); });
+}
+
+void EntryPageSet::ShowNumber(QLineEdit* edit, double value, int decimals) {
+    if (NumberFieldMarked(edit) && !HasValue(value))
+        return; // refused text stays as typed, with its mark
+    const QString text = NumberText(value, decimals);
+    if (edit->text() != text)
+        edit->setText(text);
+    MarkRefused(edit, QString());
+}
+
+void EntryPageSet::BindNumber(QLineEdit* edit, NumberField field, int decimals, NumberCheck check) {
+    NumberEdits.emplace_back(edit, check);
+    AddFiller([this, edit, field, decimals] { ShowNumber(edit, field(Test()), decimals); });
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, field, check] {
+        if (Filling())
+            return;
+        const double value = ReadNumber(edit, check);
+        Store([&](TProtocol& t) { field(t) = value; });
     });
 }
 
@@ -132,28 +216,52 @@ QComboBox* EntryPageSet::MakeHistory(QWidget* parent, const char* control, const
     // first item from becoming the field's text.
     for (const HistoryField& history : HistoryFields)
         if (std::string_view(history.Control) == control)
-            for (const std::string& item : Main.History[history.ListName])
+            for (const std::string& item : History[history.ListName])
                 combo->addItem(QString::fromStdString(item));
     BindText(combo, std::move(field));
     return combo;
 }
 
-void EntryPageSet::ShowHistory() {
+namespace {
+
+QComboBox* HistoryBox(const std::set<QWidget*>& pages, const char* control) {
+    for (QWidget* page : pages)
+        if (auto* combo = page->findChild<QComboBox*>(control))
+            return combo;
+    return nullptr;
+}
+
+} // namespace
+
+void EntryPageSet::ShowHistory(const HistoryLists& lists) {
+    History = lists;
     ++FillDepth;
     for (const HistoryField& history : HistoryFields) {
-        QComboBox* combo = nullptr;
-        for (QWidget* page : BuiltPages)
-            if (!combo)
-                combo = page->findChild<QComboBox*>(history.Control);
+        QComboBox* combo = HistoryBox(BuiltPages, history.Control);
         if (!combo)
             continue;
         const QString text = combo->currentText();
         combo->clear();
-        for (const std::string& item : Main.History[history.ListName])
+        for (const std::string& item : History[history.ListName])
             combo->addItem(QString::fromStdString(item));
         combo->setEditText(text);
     }
     --FillDepth;
+}
+
+std::vector<std::string> EntryPageSet::HistoryItems(const std::string& listName) const {
+    for (const HistoryField& history : HistoryFields) {
+        if (history.ListName != listName)
+            continue;
+        if (QComboBox* combo = HistoryBox(BuiltPages, history.Control)) {
+            std::vector<std::string> items;
+            for (int i = 0; i < combo->count(); ++i)
+                items.push_back(combo->itemText(i).toStdString());
+            return items;
+        }
+    }
+    const auto given = History.find(listName);
+    return given == History.end() ? std::vector<std::string>{} : given->second;
 }
 
 QWidget* EntryPageSet::DateWithToday(QWidget* parent, const char* pickerName, const char* todayName,
@@ -178,7 +286,46 @@ QWidget* EntryPageSet::DateWithToday(QWidget* parent, const char* pickerName, co
     return row;
 }
 
+bool EntryPageSet::ShowsVanePage(VaneTestKind kind) const {
+    const TSheetOptions& sheet = Test().Sheet;
+    if (sheet.VaneKind != kind)
+        return false;
+    switch (kind) {
+    case VaneTestKind::FVT:
+        return sheet.SupportsFVT;
+    case VaneTestKind::SLVT:
+        return sheet.SupportsSLVT;
+    default:
+        return false;
+    }
+}
+
+QString EntryPageSet::KindRefusal(VaneTestKind kind) const {
+    const TSheetOptions& sheet = Test().Sheet;
+    // PN-B-04452 is the one standard here with rules for vane tests; the
+    // others (and the user formula) evaluate dynamic probing only.
+    if (kind == VaneTestKind::FVT && !sheet.SupportsFVT)
+        return TrQ("Badanie krzyżakiem FVT nie jest dostępne dla wybranej normy - badania "
+                   "krzyżakowe obejmuje tylko norma PN-B-04452. Aby wybrać ten typ badania, "
+                   "zmień najpierw normę.");
+    if (kind == VaneTestKind::SLVT && !sheet.SupportsSLVT)
+        return TrQ("Badanie sondą stożkowo-krzyżakową SLVT nie jest dostępne dla wybranej normy - "
+                   "badania krzyżakowe obejmuje tylko norma PN-B-04452. Aby wybrać ten typ "
+                   "badania, zmień najpierw normę.");
+    if (kind == VaneTestKind::None && !sheet.SupportsDP)
+        return TrQ("Wybrana norma nie obejmuje sondowania dynamicznego.");
+    return QString();
+}
+
 void EntryPageSet::ChooseKind(VaneTestKind kind) {
+    if (Filling())
+        return;
+    if (const QString why = KindRefusal(kind); !why.isEmpty()) {
+        // The kind stays what it was; the button goes back to it.
+        ShowKindControls();
+        Ask::Warning(KindButtons[static_cast<int>(kind)], TrQ("Uwaga!"), why);
+        return;
+    }
     const bool stored = Store([kind](TProtocol& t) {
         t.Sheet.SetVaneKind(kind);
         // The cone-vane probe is driven with the light probe.
@@ -187,39 +334,49 @@ void EntryPageSet::ChooseKind(VaneTestKind kind) {
     });
     if (!stored)
         return;
-    if (kind == VaneTestKind::SLVT && Main.TypSondy) {
+    if (kind == VaneTestKind::SLVT && ProbeList) {
         ++FillDepth;
-        Main.TypSondy->setCurrentIndex(static_cast<int>(ProbeKind::DPL));
+        ProbeList->setCurrentIndex(static_cast<int>(ProbeKind::DPL));
         --FillDepth;
     }
-    Main.UpdateKindControls();
+    UpdateKindControls();
+    emit KindChanged();
 }
 
 void EntryPageSet::UpdateKindControls() {
     ++FillDepth;
     ShowKindControls();
     // The probe of a cone-vane test is fixed.
-    if (Main.TypSondy)
-        Main.TypSondy->setEnabled(Test().Sheet.VaneKind != VaneTestKind::SLVT);
+    if (ProbeList)
+        ProbeList->setEnabled(Test().Sheet.VaneKind != VaneTestKind::SLVT);
     --FillDepth;
 }
 
 void EntryPageSet::ShowKindControls() {
-    if (!IsBuilt(Main.TabNorm))
+    if (!IsBuilt(Tabs.Method))
         return;
     const TSheetOptions& sheet = Test().Sheet;
     VerificationPanel->setVisible(sheet.Norm != EvaluationNorm::User);
     FormulaPanel->setVisible(sheet.Norm == EvaluationNorm::User);
     const bool supported[3] = {sheet.SupportsDP, sheet.SupportsFVT, sheet.SupportsSLVT};
+    // Blue (the scheme's link colour: a light blue on the dark schemes)
+    // where the standard admits the kind, red where it does not; a lighter
+    // red on the dark schemes, where the dark one does not stand out.
+    const QPalette& palette = QApplication::palette();
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    const QString admittedColour = palette.color(QPalette::Link).name();
+    const QString refusedColour = dark ? "#ff8a80" : "#c62828";
     for (int kind = 0; kind < 3; ++kind) {
         const auto code = static_cast<VaneTestKind>(kind);
         const bool chosen = sheet.VaneKind == code;
         KindButtons[kind]->setChecked(chosen);
         KindButtons[kind]->setIcon(QIcon(KindPictures::Picture(code, chosen, 72)));
+        // The reason is at hand before the click.
+        KindButtons[kind]->setToolTip(KindRefusal(code));
         QLabel* label = KindSupported[kind];
         label->setProperty("supported", supported[kind]);
-        // Blue: the standard admits this kind of test; red: it does not.
-        label->setStyleSheet(supported[kind] ? "QLabel { color: #1546b0; font-weight: bold; }"
-                                             : "QLabel { color: #c62828; font-weight: bold; }");
+        label->setStyleSheet(
+            "QLabel { color: " + (supported[kind] ? admittedColour : refusedColour) +
+            "; font-weight: bold; }");
     }
 }

@@ -18,7 +18,7 @@ public:
 
     void Show() {
         const QSignalBlocker quiet(Box);
-        Box->setChecked(Engine.LayerParameters.PrintLayerParameters);
+        Box->setChecked(Engine.Settings.LayerParameters.PrintLayerParameters);
         Box->setText(TrQ("Parametry warstw"));
     }
 
@@ -55,7 +55,7 @@ QCheckBox* AddLayerParametersSwitch(QWidget* optionTab, TEngine& engine,
     optionTab->window()->installEventFilter(sync);
     optionTab->installEventFilter(sync);
     QObject::connect(box, &QCheckBox::toggled, box, [box, &engine, rebuild](bool on) {
-        engine.LayerParameters.PrintLayerParameters = on;
+        engine.Settings.LayerParameters.PrintLayerParameters = on;
         // A store that cannot be written keeps the choice for this session;
         // the box says why it will not outlast it.
         box->setToolTip(SaveLayerParameterOptions(engine));

@@ -342,7 +342,7 @@ bool TSoilEditF::Open(std::unique_ptr<LayerEditor> editor) {
 void TSoilEditF::Fill() {
     SizeTyped = false;
     if (FirstFill) {
-        ShowWarn->setChecked(Engine.ShowLayerEditorWarning);
+        ShowWarn->setChecked(Engine.Settings.ShowLayerEditorWarning);
         FirstFill = false;
     }
     // The captions follow the language the menu is opened in.
@@ -446,7 +446,7 @@ void TSoilEditF::ColMouseDown() {
 }
 
 void TSoilEditF::StoreShowWarn() {
-    Engine.ShowLayerEditorWarning = ShowWarn->isChecked();
+    Engine.Settings.ShowLayerEditorWarning = ShowWarn->isChecked();
 }
 
 QStringList TSoilEditF::MissingFields() const {

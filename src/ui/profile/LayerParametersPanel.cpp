@@ -128,8 +128,8 @@ void LayerParametersPanel::OptionChange() {
     TEngine* engine = EngineOf();
     if (Filling || !engine)
         return;
-    engine->LayerParameters.UnitWeightKNm3 = UnitWeight->value();
-    engine->LayerParameters.AddedStressKPa = AddedStress->value();
+    engine->Settings.LayerParameters.UnitWeightKNm3 = UnitWeight->value();
+    engine->Settings.LayerParameters.AddedStressKPa = AddedStress->value();
     const QString problem = SaveLayerParameterOptions(*engine);
     StoreProblem->setText(problem);
     StoreProblem->setVisible(!problem.isEmpty());
@@ -145,7 +145,7 @@ void LayerParametersPanel::Refresh() {
         return;
     }
     const TProtocol& test = *engine->Protocol;
-    const LayerParameterOptions& options = engine->LayerParameters;
+    const LayerParameterOptions& options = engine->Settings.LayerParameters;
     UnitWeight->setValue(options.UnitWeightKNm3);
     AddedStress->setValue(options.AddedStressKPa);
     const QStringList titles = Titles(Q(BlowCountName(test)));

@@ -4,6 +4,7 @@
 #include "model/Engine.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/DecimalCommaEdit.h"
+#include "ui/widgets/NumberField.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -56,14 +57,14 @@ QString CoefficientText(double value) {
 
 void CopyEvaluationDefaults(TEngine& engine, bool withWater) {
     const TSheetOptions& sheet = engine.Protocol->Sheet;
-    engine.DefaultStrict = sheet.Strict;
-    engine.DefaultCorrectMode = sheet.CorrectMode;
-    engine.DefaultNorm = sheet.Norm;
-    engine.DefaultParA = sheet.ParA;
-    engine.DefaultParB = sheet.ParB;
-    engine.DefaultUserCorr = sheet.UserCorr;
+    engine.Settings.DefaultStrict = sheet.Strict;
+    engine.Settings.DefaultCorrectMode = sheet.CorrectMode;
+    engine.Settings.DefaultNorm = sheet.Norm;
+    engine.Settings.DefaultParA = sheet.ParA;
+    engine.Settings.DefaultParB = sheet.ParB;
+    engine.Settings.DefaultUserCorr = sheet.UserCorr;
     if (withWater)
-        engine.DefaultWaterCorr = sheet.WaterCorr;
+        engine.Settings.DefaultWaterCorr = sheet.WaterCorr;
 }
 
 CorrectionPanel::CorrectionPanel(TEngine& engine, const char* objectName, QWidget* parent)
@@ -96,14 +97,12 @@ QLineEdit* CorrectionPanel::NumberEdit(const char* objectName) {
 void CorrectionPanel::MarkNumber(QLineEdit* edit) {
     // Only enabled fields are read; a disabled one is never in the way.
     const bool bad = edit->isEnabled() && !IsNumber(edit->text());
-    edit->setProperty("notANumber", bad);
-    edit->setStyleSheet(bad ? "QLineEdit { border: 2px solid #d02020; }" : QString());
-    edit->setToolTip(bad ? TrQ("To nie jest liczba") : QString());
+    MarkRefused(edit, bad ? TrQ("To nie jest liczba") : QString());
 }
 
 bool CorrectionPanel::AnyMarked() const {
     return std::any_of(Numbers.begin(), Numbers.end(),
-                       [](const QLineEdit* e) { return e->property("notANumber").toBool(); });
+                       [](const QLineEdit* e) { return NumberFieldMarked(e); });
 }
 
 void CorrectionPanel::MarkNumbers() {
@@ -115,7 +114,7 @@ bool CorrectionPanel::CheckNumbers() {
     QLineEdit* first = nullptr;
     for (QLineEdit* edit : Numbers) {
         MarkNumber(edit);
-        if (!first && edit->property("notANumber").toBool())
+        if (!first && NumberFieldMarked(edit))
             first = edit;
     }
     if (first)
@@ -271,7 +270,7 @@ void UserCorrectionPanel::FillFromTest() {
 }
 
 void UserCorrectionPanel::FillFromDefaults() {
-    Fill(Engine.DefaultUserCorr);
+    Fill(Engine.Settings.DefaultUserCorr);
 }
 
 void UserCorrectionPanel::Store() {
@@ -345,7 +344,7 @@ void WaterCorrectionPanel::FillFromTest() {
 }
 
 void WaterCorrectionPanel::FillFromDefaults() {
-    Fill(Engine.DefaultWaterCorr);
+    Fill(Engine.Settings.DefaultWaterCorr);
 }
 
 void WaterCorrectionPanel::Store() {

@@ -5,6 +5,7 @@
 #include "model/Engine.h"
 #include "ui/widgets/DecimalCommaEdit.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/NumberField.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -102,7 +103,7 @@ ProbeEquipmentDialog::ProbeEquipmentDialog(TEngine& engine, QWidget* parent)
             edit->setAlignment(Qt::AlignRight);
             connect(edit, &QLineEdit::textChanged, this, [this, edit] {
                 // Marked while typing only once it was refused: Accept checks.
-                if (edit->property("refused").toBool()) {
+                if (NumberFieldMarked(edit)) {
                     ProbeEquipmentSet scratch;
                     Read(scratch);
                 }
@@ -162,7 +163,7 @@ void ProbeEquipmentDialog::ApplyLanguage() {
     // Refused fields say why in the language shown.
     for (Row& row : Rows)
         for (QLineEdit* edit : row.Figures)
-            if (edit->property("refused").toBool()) {
+            if (NumberFieldMarked(edit)) {
                 ProbeEquipmentSet scratch;
                 Read(scratch);
                 break;
@@ -180,10 +181,7 @@ void ProbeEquipmentDialog::Fill(const ProbeEquipmentSet& set) {
 }
 
 void ProbeEquipmentDialog::Mark(QLineEdit* edit, const QString& problem) {
-    const bool bad = !problem.isEmpty();
-    edit->setProperty("refused", bad);
-    edit->setStyleSheet(bad ? "QLineEdit { border: 2px solid #d02020; }" : QString());
-    edit->setToolTip(problem);
+    MarkRefused(edit, problem);
 }
 
 bool ProbeEquipmentDialog::Read(ProbeEquipmentSet& set) {
@@ -217,7 +215,7 @@ bool ProbeEquipmentDialog::Read(ProbeEquipmentSet& set) {
 }
 
 bool ProbeEquipmentDialog::Execute(ProbeKind current) {
-    Fill(Engine.Equipment);
+    Fill(Engine.Settings.Equipment);
     for (size_t r = 0; r < Rows.size(); ++r) {
         QFont font = Rows[r].Name->font();
         font.setBold(EquippedProbes[r] == current);
@@ -239,7 +237,8 @@ void ProbeEquipmentDialog::AcceptClick() {
     // Another window may have saved the store since this one read it: what
     // the user changed here goes onto the store as it is now.
     const std::string path = EquipmentStorePath(Engine);
-    const EquipmentMergeResult saved = SaveEquipmentStoreMerged(path, Engine.Equipment, set);
+    const EquipmentMergeResult saved =
+        SaveEquipmentStoreMerged(path, Engine.Settings.Equipment, set);
     if (!saved.conflicts.empty()) {
         // The same figure changed elsewhere: nothing is written. The window
         // takes the store as it is now, so that OK again (the user's
@@ -248,10 +247,10 @@ void ProbeEquipmentDialog::AcceptClick() {
             this, TrQ("Wystąpił problem"),
             TrQ("Ustawień sprzętu nie zapisano, bo w międzyczasie zmieniono je w innym oknie.") +
                 "\n" + QDir::toNativeSeparators(Q(path)) + "\n" + Q(saved.error));
-        LoadEquipmentStore(path, Engine.Equipment);
+        LoadEquipmentStore(path, Engine.Settings.Equipment);
         return;
     }
-    Engine.Equipment = saved.ok ? saved.merged : set;
+    Engine.Settings.Equipment = saved.ok ? saved.merged : set;
     if (!saved.ok) {
         Ask::Error(this, TrQ("Wystąpił problem"),
                    TrQ("Nie udało się zapisać ustawień sprzętu.") + "\n" +

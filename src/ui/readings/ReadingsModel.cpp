@@ -293,9 +293,9 @@ QString ReadingsModel::CellText(int modelRow, int column, bool withUnit) const {
     case ColMu:
         return TwoDecimalsOrDash(reading->Mu);
     case ColRd:
-        return TwoDecimals(ReadingResistance(test, *reading, Engine.Equipment).RdMPa);
+        return TwoDecimals(ReadingResistance(test, *reading, Engine.Settings.Equipment).RdMPa);
     case ColQd:
-        return TwoDecimals(ReadingResistance(test, *reading, Engine.Equipment).QdMPa);
+        return TwoDecimals(ReadingResistance(test, *reading, Engine.Settings.Equipment).QdMPa);
     default:
         return {};
     }

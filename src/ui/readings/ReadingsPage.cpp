@@ -565,7 +565,7 @@ void ReadingsPage::ExportResultsClick() {
 bool ReadingsPage::ExportResults(const QString& path) {
     TProtocol& test = *Engine.Protocol;
     // The window's own number format: the decimal comma, ";" between fields.
-    ResultsTable table(ResultsTableFormat{}, TextLanguage::Current(), Engine.Equipment);
+    ResultsTable table(ResultsTableFormat{}, TextLanguage::Current(), Engine.Settings.Equipment);
     const std::string fileName =
         Engine.FileName.empty() ? std::string()
                                 : QFileInfo(Q(Engine.FileName)).completeBaseName().toStdString();

@@ -2,6 +2,7 @@
 
 #include "i18n/Localization.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/QtSkinPlatform.h"
 #include "ui/shell/SplashWindow.h"
 #include "ui/widgets/Captions.h"
 
@@ -18,7 +19,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOption>
 #include <QThread>
 
@@ -132,7 +132,8 @@ void Linger(int milliseconds) {
 } // namespace
 
 QStyle* MakeApplicationStyle() {
-    return new ApplicationStyle(QStyleFactory::create("Fusion"));
+    // Over the schemes' own Fusion (readable indicators on the dark ones).
+    return new ApplicationStyle(QtSkinPlatform::MakeStyle());
 }
 
 int RunApplication(int argc, char** argv, const StartupOptions& options) {
@@ -153,7 +154,7 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
         UseQtTranslations();
         // The report's Tahoma is registered by the drawing back-end when a
         // report first draws text, not here: the window does not use it.
-        // 2.-3. The splash, shown and painted, at 10.
+        // The splash, shown and painted, its gauge at 10.
         auto splash = std::make_unique<TStarterF>(LanguageMode() != 1);
         splash->show();
         QApplication::processEvents();
@@ -167,7 +168,7 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
         TMainF main(QCoreApplication::applicationDirPath(), arguments);
         if (options.MainWindowCreated)
             options.MainWindowCreated(main);
-        // 5.
+        // Everything is made: the gauge full, a moment to read it, and away.
         splash->Bar->setValue(100);
         Linger(options.SplashPauseMs);
         splash.reset();

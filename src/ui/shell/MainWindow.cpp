@@ -36,14 +36,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-const HistoryField HistoryFields[5] = {
-    {"NumerZamowienia", "NumerZamowienia"},
-    {"Badal", "Badal"},
-    {"Opracowal", "Opracowal"},
-    {"Miejsce", "Miejsce"},
-    {"NumerUrz", "NumerSondy"},
-};
-
 namespace {
 
 constexpr int SectionButtonSize = 112; // px, the picture buttons of the left panel
@@ -92,6 +84,14 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     connect(DocP, &Document::StateChanged, this, &TMainF::ShowDocumentState);
     connect(DocP, &Document::TestReplaced, this, &TMainF::RefreshWindow);
     BuildEditMenu();
+    // The data-entry pages build their controls when first shown; they keep
+    // them, and say what the window has to do.
+    EntryP =
+        new EntryPageSet(*DocP, EngineP->Settings,
+                         {TabNorm, TabDesc, TabLoc, TabHWSD, TabHWFVT, TabHWSLVT, TabUkl}, this);
+    connect(EntryP, &EntryPageSet::KindChanged, this, &TMainF::UpdateKindControls);
+    connect(EntryP, &EntryPageSet::EquipmentRequested, this, &TMainF::EquipmentClick);
+    connect(EntryP, &EntryPageSet::StatusText, StatusPanels[3], &QLabel::setText);
     // The receiver, its log empty.
     SyncP = new TSyncPage(*DocP, TabSync, this);
     SyncP->ConfirmReplace = [this] { return ConfirmDiscard(); };
@@ -99,6 +99,7 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     connect(SyncP, &TSyncPage::readingsWanted, this, [this] { ShowSection(3); });
     connect(SyncP, &TSyncPage::reportWanted, this, &TMainF::ReportForReceivedSheet);
     // The readings page costs start-up time: it is built when first shown.
+    connect(PC, &QTabWidget::currentChanged, this, &TMainF::SkipHiddenPage);
     connect(PC, &QTabWidget::currentChanged, this, [this] {
         if (PC->currentWidget() == TabMS && !Readings)
             BuildReadingsPage();
@@ -113,11 +114,11 @@ TMainF::TMainF(const QString& applicationDir, const QStringList& arguments, QWid
     // Section 1, starting on "Metoda".
     ShowSection(1);
     PC->setCurrentWidget(TabNorm);
-    // 7.-9. History lists, settings, then the test named on the command line,
-    // so that the test's own evaluation settings win over the defaults.
+    // History lists, settings, then the test named on the command line, so
+    // that the test's own evaluation settings win over the defaults.
     LoadUserData();
     OpenArgument(arguments);
-    // 10.
+    // The window shows what was loaded, maximised.
     RefreshWindow();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -230,9 +231,9 @@ void TMainF::BuildMenus() {
         connect(a, &QAction::triggered, this, item.command);
         bar->addAction(a);
     }
-    QAction* pl = MakeAction("InterfejsPLpolski1");
+    QAction* pl = MakeAction("InterfacePL");
     connect(pl, &QAction::triggered, this, [this] { SwitchLanguage("PL"); });
-    QAction* en = MakeAction("InterfaceENenglish1");
+    QAction* en = MakeAction("InterfaceEN");
     connect(en, &QAction::triggered, this, [this] { SwitchLanguage("EN"); });
     for (QAction* hidden : {pl, en}) {
         hidden->setVisible(false);
@@ -355,9 +356,6 @@ void TMainF::BuildPages() {
     TabUkl = AddPage("TabUkl");
     TabSync = AddPage("TabSync");
     TabError = AddPage("TabError");
-
-    // The data-entry pages build their controls when first shown.
-    EntryP = new EntryPageSet(*this);
 
     auto addMemo = [](QWidget* page, const char* name) {
         auto* layout = new QVBoxLayout(page);

@@ -70,7 +70,8 @@ public:
     void RefreshWindow();
     // The title and the status bar: the file name and the modified state.
     void ShowDocumentState();
-    // Section 1 (description pages, cycling), 2 (profile), 3 (readings).
+    // Section 1 (description pages, cycling), 2 (profile), 3 (readings); the
+    // focus goes to the first field of the page shown.
     void ShowSection(int section);
     // Redraws status panel 1..4.
     void DrawStatusPanel(int panel);
@@ -166,6 +167,10 @@ private:
     void WarnWhenShown(const QString& text);
     void TellStartupReports();
     void ShowErrors();
+    // The first field of the current page takes the focus.
+    void FocusCurrentPage();
+    // A hidden page made current (Ctrl+Tab) gives way to the next one shown.
+    void SkipHiddenPage(int index);
 
 public:
     // Components by their names (also their Qt object names).
@@ -185,10 +190,6 @@ public:
     QWidget* TabError = nullptr;
     ReadingsPage* Readings = nullptr; // the contents of TabMS
     QPlainTextEdit* Error = nullptr;
-    // Built with their pages (null before).
-    QComboBox* Norm = nullptr;
-    QComboBox* TypSondy = nullptr;
-    QComboBox* TypKrzyzakaFVT = nullptr;
     TOnDemand<QFileDialog> OpenD{[this] { return MakeFileDialog(false); }};
     TOnDemand<QFileDialog> SaveD{[this] { return MakeFileDialog(true); }};
     // The About box.
@@ -211,14 +212,10 @@ private:
     // The user data are saved once, when the window closes.
     bool UserDataSaved = false;
     EntryPageSet* EntryP = nullptr;
-    friend class EntryPageSet; // reads the history lists not yet in a box
     TFormOblF* FormOblP = nullptr;
     TSyncPage* SyncP = nullptr;
     int Section = 1;
-    bool Showing = false; // ShowTest in progress: change events return at once
-    // The history lists as loaded; a history box built later takes its list
-    // from here, and the lists of boxes never built are saved from here.
-    std::map<std::string, std::vector<std::string>> History;
+    int ShownPage = -1; // the index of the page current before, for SkipHiddenPage
     // The history lists and the settings as this run read them: saving at
     // exit puts what this run changed onto what another window may have
     // saved meanwhile, instead of writing over it.
@@ -236,10 +233,3 @@ private:
     // than replaced by the defaults this session ran with.
     bool KeepSettingsFile = false;
 };
-
-// The five history lists: the combo box holding each and its list name.
-struct HistoryField {
-    const char* Control;
-    const char* ListName;
-};
-extern const HistoryField HistoryFields[5];

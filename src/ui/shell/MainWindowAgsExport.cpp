@@ -43,7 +43,7 @@ void TMainF::ExportAgsClick() {
                                  : QFileInfo(Q(EngineP->FileName)).fileName().toStdString();
     // With the rig's figures the user keeps for the dynamic point resistance.
     const Ags4Source source{EngineP->Protocol.get(), name,
-                            EngineP->Equipment.For(EngineP->Protocol->ProbeType)};
+                            EngineP->Settings.Equipment.For(EngineP->Protocol->ProbeType)};
     // The export evaluates a copy; the window verifies its own test too, so
     // the errors it shows are those of what is written.
     Verify(*EngineP->Protocol);

@@ -24,7 +24,7 @@ void TMainF::LoadEquipment() {
     // stays on disk as it is: it is replaced only when the user accepts the
     // equipment dialog.
     const std::string path = EquipmentStorePath(*EngineP);
-    const EquipmentStoreResult loaded = LoadEquipmentStore(path, EngineP->Equipment);
+    const EquipmentStoreResult loaded = LoadEquipmentStore(path, EngineP->Settings.Equipment);
     if (loaded.ok)
         return;
     QString text = TrQ("Nie można odczytać ustawień sprzętu do oporu dynamicznego.") + "\n" +

@@ -11,14 +11,13 @@
 #include "files/TestFile.h"
 #include "i18n/Localization.h"
 #include "model/Engine.h"
-#include "ui/entry/EntryPages.h"
+#include "ui/document/Document.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/readings/ReadingsPage.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/ProgramPaths.h"
 #include "ui/shell/SkinManager.h"
 #include "ui/sync/SyncPage.h"
-#include "ui/document/Document.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QAction>

@@ -101,8 +101,8 @@ void TMainF::ApplyLanguage() {
 
     // The language items name themselves in their own language, whatever
     // the interface shows; they are hidden and carry no key to translate.
-    findChild<QAction*>("InterfejsPLpolski1")->setText("Interfejs: PL (polski)");
-    findChild<QAction*>("InterfaceENenglish1")->setText("Interface: EN (english)");
+    findChild<QAction*>("InterfacePL")->setText("Interfejs: PL (polski)");
+    findChild<QAction*>("InterfaceEN")->setText("Interface: EN (english)");
     if (SyncP)
         SyncP->ApplyLanguage();
 }

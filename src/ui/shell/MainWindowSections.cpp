@@ -16,13 +16,35 @@
 #include "ui/sync/SyncPage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 void TMainF::SetPageVisible(QWidget* page, bool visible) {
     PC->setTabVisible(PC->indexOf(page), visible);
+}
+
+void TMainF::SkipHiddenPage(int index) {
+    // Ctrl+Tab and Ctrl+Shift+Tab walk over hidden tabs as well: a hidden
+    // page would show under the tab of another. Go on in the same direction
+    // to the next page shown.
+    const int count = PC->count();
+    if (index < 0 || PC->isTabVisible(index) || count == 0) {
+        ShownPage = index;
+        return;
+    }
+    const bool back =
+        ShownPage >= 0 && (index == ShownPage - 1 || (ShownPage == 0 && index == count - 1));
+    for (int step = 1; step < count; ++step) {
+        const int next = (index + (back ? count - step : step)) % count;
+        if (PC->isTabVisible(next)) {
+            PC->setCurrentIndex(next);
+            return;
+        }
+    }
 }
 
 void TMainF::ShowSection(int section) {
@@ -31,14 +53,13 @@ void TMainF::ShowSection(int section) {
         set[section - 1]->setChecked(true);
     // Rearranging the pages of a hidden control avoids flicker.
     PC->setVisible(false);
-    const TSheetOptions& sheet = EngineP->Protocol->Sheet;
     QWidget* const sectionOnePages[] = {TabNorm, TabDesc, TabLoc, TabHWSD, TabHWFVT, TabHWSLVT};
     switch (section) {
     case 1: {
         for (QWidget* page : {TabNorm, TabDesc, TabLoc, TabHWSD, TabUkl})
             SetPageVisible(page, true);
-        SetPageVisible(TabHWFVT, sheet.SupportsFVT);
-        SetPageVisible(TabHWSLVT, sheet.SupportsSLVT);
+        // The vane equipment pages follow the kind of test and the standard
+        // (UpdateKindControls below).
         SetPageVisible(TabMS, false);
         SetPageVisible(TabProf, false);
         // Pressing the button again walks through the description pages.
@@ -75,6 +96,27 @@ void TMainF::ShowSection(int section) {
     ShowErrors();
     UpdateKindControls();
     PC->setVisible(true);
+    // After the controls of a page built just now are shown: a layout shows
+    // the widgets added to a visible page a moment later.
+    QTimer::singleShot(0, this, &TMainF::FocusCurrentPage);
+}
+
+void TMainF::FocusCurrentPage() {
+    // The page's first field, as Tab would reach it: typing can start at
+    // once after F2, F3 or F4 rather than on the section button.
+    QWidget* page = PC->currentWidget();
+    // A page that put the focus somewhere of its own (the readings grid) keeps it.
+    if (!page || page->isAncestorOf(QApplication::focusWidget()))
+        return;
+    // The chain runs through the whole window, in the order Tab follows; a
+    // page's controls need not come right after the page.
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TMainF::ShowErrors() {
@@ -87,18 +129,16 @@ void TMainF::ShowErrors() {
 }
 
 void TMainF::ShowTest() {
-    Showing = true;
     ShowErrors();
     EntryP->ShowTest();
-    Showing = false;
 }
 
 void TMainF::UpdateKindControls() {
-    const TSheetOptions& sheet = EngineP->Protocol->Sheet;
     const bool sectionOne = Section == 1;
-    // The equipment pages of the vane tests follow the kind of test.
-    SetPageVisible(TabHWFVT, sheet.VaneKind == VaneTestKind::FVT && sectionOne);
-    SetPageVisible(TabHWSLVT, sheet.VaneKind == VaneTestKind::SLVT && sectionOne);
+    // The equipment pages of the vane tests follow the kind of test, where
+    // the standard admits it.
+    SetPageVisible(TabHWFVT, sectionOne && EntryP->ShowsVanePage(VaneTestKind::FVT));
+    SetPageVisible(TabHWSLVT, sectionOne && EntryP->ShowsVanePage(VaneTestKind::SLVT));
     EntryP->UpdateKindControls();
 }
 

@@ -76,7 +76,6 @@ void TMainF::LoadUserData() {
     QStringList unreadable;
     for (const HistoryField& field : HistoryFields) {
         const HistoryLoadResult loaded = LoadHistoryList(*EngineP, field.ListName);
-        History[field.ListName] = loaded.items;
         HistoryAsLoaded[field.ListName] = loaded.items;
         if (!loaded.ok) {
             UnreadableHistory.insert(field.ListName);
@@ -90,13 +89,13 @@ void TMainF::LoadUserData() {
         WarnWhenShown(TrQ("Nie można odczytać listy ostatnio wpisanych wartości.") + "\n" +
                       unreadable.join("\n") + "\n" +
                       TrQ("Lista pozostaje pusta, a plik bez zmian."));
-    EntryP->ShowHistory();
+    EntryP->ShowHistory(HistoryAsLoaded);
     // Without a settings file the first scheme is both shown and remembered,
     // so what is saved at exit is what the user saw.
     const bool hadSettings = FileExists(SettingsPath(*EngineP));
     const FileOperationResult settings = LoadSettingsFile(*EngineP);
     SettingsAsLoaded = EncodeSettings(*EngineP);
-    SkinsP->Select(hadSettings ? EngineP->SkinName : SkinsP->CurrentName());
+    SkinsP->Select(hadSettings ? EngineP->Settings.SkinName : SkinsP->CurrentName());
     // A cut settings file would be overwritten by the defaults at exit.
     const QString settingsPath = QFileInfo(Q(SettingsPath(*EngineP))).absoluteFilePath();
     if (settings.truncated)
@@ -105,12 +104,10 @@ void TMainF::LoadUserData() {
     // or that is not a settings file (version 0); the window tells why.
     KeepSettingsFile = hadSettings && (!settings.ok || settings.version == 0);
     if (KeepSettingsFile) {
-        QString why = Q(settings.error);
-        if (settings.ok) {
-            std::string bytes;
-            const Result read = ReadWholeFile(SettingsPath(*EngineP), bytes);
-            why = read.ok ? TrQ("To nie jest plik ustawień programu.") : Q(read.error);
-        }
+        // The reader says why it did not take the file.
+        const QString why = settings.error == NotASettingsFile
+                                ? TrQ("To nie jest plik ustawień programu.")
+                                : Q(settings.error);
         const QString text =
             QDir::toNativeSeparators(settingsPath) + "\n" + why + "\n" +
             TrQ("Obowiązują ustawienia domyślne; plik ustawień pozostaje bez zmian.");
@@ -161,17 +158,11 @@ QStringList TMainF::SaveUserData(bool tell) {
     for (const HistoryField& field : HistoryFields) {
         if (UnreadableHistory.count(field.ListName))
             continue; // told at start; the file stays as it is
-        std::vector<std::string> items;
-        if (auto* combo = findChild<QComboBox*>(field.Control)) {
-            for (int i = 0; i < combo->count(); ++i)
-                items.push_back(combo->itemText(i).toStdString());
-        } else {
-            items = History[field.ListName];
-        }
         check(HistoryFilePath(*EngineP, field.ListName),
-              SaveHistoryMerged(*EngineP, field.ListName, HistoryAsLoaded[field.ListName], items));
+              SaveHistoryMerged(*EngineP, field.ListName, HistoryAsLoaded[field.ListName],
+                                EntryP->HistoryItems(field.ListName)));
     }
-    EngineP->SkinName = SkinsP->CurrentName();
+    EngineP->Settings.SkinName = SkinsP->CurrentName();
     if (!KeepSettingsFile)
         check(SettingsPath(*EngineP), SaveSettingsMerged(*EngineP, SettingsAsLoaded));
     if (tell && !failures.isEmpty()) {

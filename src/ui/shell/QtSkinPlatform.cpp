@@ -1,7 +1,11 @@
 #include "ui/shell/QtSkinPlatform.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 namespace {
 
@@ -83,7 +87,41 @@ QPalette MakePalette(const SchemePalette& c) {
     return p;
 }
 
+class SchemeStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const bool radio = element == PE_IndicatorRadioButton;
+        if (!radio && element != PE_IndicatorCheckBox)
+            return;
+        const QPalette& palette = option->palette;
+        if (palette.color(QPalette::Window).lightness() >= 128)
+            return; // Fusion's own outline shows on the light schemes
+        const QColor text = palette.color(QPalette::WindowText);
+        const QColor window = palette.color(QPalette::Window);
+        const QColor ring((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+                          (text.blue() + window.blue()) / 2);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(ring, 1.2));
+        painter->setBrush(Qt::NoBrush);
+        const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+        if (radio)
+            painter->drawEllipse(box);
+        else
+            painter->drawRoundedRect(box, 1, 1);
+        painter->restore();
+    }
+};
+
 } // namespace
+
+QStyle* QtSkinPlatform::MakeStyle() {
+    return new SchemeStyle(QStyleFactory::create("Fusion"));
+}
 
 QtSkinPlatform::QtSkinPlatform() = default;
 

@@ -4,6 +4,8 @@
 
 #include <QPalette>
 
+class QStyle;
+
 #include <string>
 
 // Qt has no skins by these names: each scheme is a palette of our own,
@@ -22,6 +24,12 @@ public:
     // The palette of a scheme name (with or without " (internal)"); the
     // default palette for an unknown name.
     static QPalette PaletteOf(const std::string& skinName);
+
+    // Fusion as the schemes need it: on the dark schemes Fusion outlines
+    // radio buttons and check boxes a shade darker than the window, which
+    // leaves an unchecked one all but invisible; a ring of a middle shade
+    // between text and window makes it readable.
+    static QStyle* MakeStyle();
 
 private:
     std::string ActiveName;

@@ -181,13 +181,13 @@ void TSyncPage::BuildControls() {
     // Only a click stores an option: filling the boxes does not.
     struct TOption {
         QCheckBox* Box;
-        bool TEngine::*Setting;
+        bool ProgramSettings::*Setting;
     };
-    for (TOption option : {TOption{ComOpt1, &TEngine::GoToTableOnReceive},
-                           TOption{ComOpt2, &TEngine::StartServerOnLaunch},
-                           TOption{ComOpt3, &TEngine::PreviewOnReceive}}) {
+    for (TOption option : {TOption{ComOpt1, &ProgramSettings::GoToTableOnReceive},
+                           TOption{ComOpt2, &ProgramSettings::StartServerOnLaunch},
+                           TOption{ComOpt3, &ProgramSettings::PreviewOnReceive}}) {
         connect(option.Box, &QCheckBox::clicked, this, [this, option](bool checked) {
-            Doc.Engine().*option.Setting = checked;
+            Doc.Engine().Settings.*option.Setting = checked;
             Doc.Engine().MarkModified();
         });
     }
@@ -203,10 +203,10 @@ void TSyncPage::ApplyLanguage() {
 
 void TSyncPage::ShowSettings() {
     const TEngine& engine = Doc.Engine();
-    ComOpt1->setChecked(engine.GoToTableOnReceive);
-    ComOpt2->setChecked(engine.StartServerOnLaunch);
-    ComOpt3->setChecked(engine.PreviewOnReceive);
-    ComPort->setText(QString::number(engine.ServerPort));
+    ComOpt1->setChecked(engine.Settings.GoToTableOnReceive);
+    ComOpt2->setChecked(engine.Settings.StartServerOnLaunch);
+    ComOpt3->setChecked(engine.Settings.PreviewOnReceive);
+    ComPort->setText(QString::number(engine.Settings.ServerPort));
 }
 
 void TSyncPage::ShowState() {
@@ -264,11 +264,11 @@ bool TSyncPage::ApplyPort() {
     if (const std::optional<uint16_t> port = ParseReceiverPort(text.toStdString())) {
         // A setting of the program, not of the test: kept in the settings
         // file, the test stays unmodified.
-        engine.ServerPort = *port;
+        engine.Settings.ServerPort = *port;
         ComPort->setText(QString::number(*port));
         return true;
     }
-    ComPort->setText(QString::number(engine.ServerPort));
+    ComPort->setText(QString::number(engine.Settings.ServerPort));
     Warn(InvalidPortText(text));
     return false;
 }
@@ -278,7 +278,7 @@ bool TSyncPage::Start() {
         return true;
     if (Built && !ApplyPort())
         return false;
-    const int32_t port = Doc.Engine().ServerPort;
+    const int32_t port = Doc.Engine().Settings.ServerPort;
     if (!IsReceiverPort(port)) {
         // A damaged settings file; the tab not built yet.
         Warn(InvalidPortText(QString::number(port)));
@@ -315,7 +315,7 @@ void TSyncPage::WindowActivated() {
     if (AutoStartTried)
         return;
     AutoStartTried = true;
-    if (Doc.Engine().StartServerOnLaunch && !IsListening())
+    if (Doc.Engine().Settings.StartServerOnLaunch && !IsListening())
         Start();
 }
 
@@ -348,9 +348,9 @@ void TSyncPage::SheetReceived(const ReceivedSheet& received) {
     ApplySheet(Doc.Test(), sheet);
     engine.MarkModified();
     Doc.Refilled();
-    if (engine.GoToTableOnReceive)
+    if (engine.Settings.GoToTableOnReceive)
         emit readingsWanted();
-    if (engine.PreviewOnReceive && sheet.RecordCount >= 1)
+    if (engine.Settings.PreviewOnReceive && sheet.RecordCount >= 1)
         PreviewTimer->start();
 }
 

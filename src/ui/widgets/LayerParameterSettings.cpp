@@ -17,7 +17,7 @@ QString Q(const std::string& s) {
 QString LoadLayerParameterOptions(TEngine& engine) {
     const std::string path = LayerParametersStorePath(engine);
     const LayerParametersStoreResult loaded =
-        LoadLayerParametersStore(path, engine.LayerParameters);
+        LoadLayerParametersStore(path, engine.Settings.LayerParameters);
     if (loaded.ok)
         return {};
     return TrQ("Nie można odczytać ustawień parametrów warstw.") + "\n" +
@@ -27,7 +27,7 @@ QString LoadLayerParameterOptions(TEngine& engine) {
 
 QString SaveLayerParameterOptions(const TEngine& engine) {
     const Result saved =
-        SaveLayerParametersStore(LayerParametersStorePath(engine), engine.LayerParameters);
+        SaveLayerParametersStore(LayerParametersStorePath(engine), engine.Settings.LayerParameters);
     if (saved.ok)
         return {};
     return TrQ("Nie można zapisać ustawień parametrów warstw.") + " " + Q(saved.error);

@@ -8,20 +8,33 @@
 
 namespace {
 
-const char* const NotANumberFrame =
+// The property tests and the windows read the mark by.
+constexpr const char* RefusedProperty = "refused";
+
+const char* const RefusedFrame =
     "QLineEdit { border: 2px solid #d32f2f; border-radius: 3px; padding: 0px 2px; }";
 
-void Mark(QLineEdit* edit) {
+void MarkNotANumber(QLineEdit* edit) {
     const QString text = edit->text().trimmed();
     const bool bad = !text.isEmpty() && !ParseNumber(text.toStdString()).has_value();
-    if (edit->property("notANumber").toBool() == bad)
-        return;
-    edit->setProperty("notANumber", bad);
-    edit->setStyleSheet(bad ? NotANumberFrame : "");
-    edit->setToolTip(bad ? TrQ("To nie jest liczba") : QString());
+    MarkRefused(edit, bad ? TrQ("To nie jest liczba") : QString());
 }
 
 } // namespace
+
+void MarkRefused(QLineEdit* edit, const QString& reason) {
+    const bool refused = !reason.isEmpty();
+    if (NumberFieldMarked(edit) != refused) {
+        edit->setProperty(RefusedProperty, refused);
+        edit->setStyleSheet(refused ? RefusedFrame : "");
+    }
+    if (edit->toolTip() != reason)
+        edit->setToolTip(reason);
+}
+
+bool NumberFieldMarked(const QLineEdit* edit) {
+    return edit->property(RefusedProperty).toBool();
+}
 
 void MakeNumberField(QLineEdit* edit) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
@@ -32,15 +45,11 @@ void MakeNumberField(QLineEdit* edit) {
         edit->setText(comma.replace('.', ','));
         edit->setCursorPosition(cursor);
     });
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { Mark(edit); });
-    Mark(edit);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { MarkNotANumber(edit); });
+    MarkNotANumber(edit);
 }
 
 void MakeNumberField(QComboBox* combo) {
     if (combo->lineEdit())
         MakeNumberField(combo->lineEdit());
-}
-
-bool NumberFieldMarked(const QLineEdit* edit) {
-    return edit->property("notANumber").toBool();
 }
