@@ -9,8 +9,8 @@
 #include "pages/Pages.h"
 #include "pages/qt/PageOutput.h"
 #include "report/Report.h"
-#include "ui/widgets/PageViewer.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/PageViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -268,7 +268,7 @@ TEST_F(FormOblFTest, PrintsEveryPageOrTheCurrentOneAtPhysicalScale) {
     auto form = Open();
     const QString all = PathOf("all.pdf");
     PrintToFile(*form, all);
-    form->ImageButton1->click();
+    form->PrintAllButton->click();
     EXPECT_EQ(form->StatPanels[0]->text(), QString::fromUtf8("Wysłano do drukarki: ") + all);
     // The page rectangle covers the whole sheet from the paper's corner:
     // one page millimetre is resolution / 25.4 printer pixels.
@@ -283,7 +283,7 @@ TEST_F(FormOblFTest, PrintsEveryPageOrTheCurrentOneAtPhysicalScale) {
     const QString current = PathOf("current.pdf");
     PrintToFile(*form, current);
     form->Pages->setCurrentRow(1);
-    form->sBitBtn1->click();
+    form->PrintCurrentButton->click();
     if (!HavePoppler())
         GTEST_SKIP() << "poppler-utils not installed";
     const PdfInfo allInfo = ReadPdfInfo(all);
@@ -305,7 +305,7 @@ TEST_F(FormOblFTest, APageRangeFromThePrinterSettingsDoesNotLeakIntoPrint) {
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 4);
     printer.setCopyCount(2);
-    form->ImageButton1->click();
+    form->PrintAllButton->click();
     // The job goes out with no range of its own: every page, the copies kept.
     EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
     EXPECT_TRUE(printer.pageRanges().isEmpty());
@@ -313,7 +313,7 @@ TEST_F(FormOblFTest, APageRangeFromThePrinterSettingsDoesNotLeakIntoPrint) {
     EXPECT_EQ(printer.copyCount(), 2);
     printer.setPrintRange(QPrinter::CurrentPage);
     form->Pages->setCurrentRow(2);
-    form->sBitBtn1->click();
+    form->PrintCurrentButton->click();
     EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
     if (!HavePoppler())
         GTEST_SKIP() << "poppler-utils not installed";
@@ -349,7 +349,7 @@ TEST_F(FormOblFTest, PrinterSettingsDialogConfirmsWithoutPrinting) {
         okText = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
         d->reject();
     });
-    form->ImageButton2->click();
+    form->PrinterSetupButton->click();
     EXPECT_EQ(title, "Ustawienia drukarki");
     EXPECT_EQ(okText, "OK");
     EXPECT_FALSE(QFile::exists(path));
@@ -364,7 +364,7 @@ TEST_F(FormOblFTest, JobTitleMakesTheProjectNumberSafeForAFileName) {
         offered = d->findChild<QLineEdit*>("fileNameEdit")->text();
         d->reject();
     });
-    form->ImageButton3->click();
+    form->PrintPdfButton->click();
     EXPECT_EQ(offered, "QuistSD_12_2013; A.pdf");
 
     PrintToFile(*form, PathOf("printed.pdf"));
@@ -380,7 +380,7 @@ TEST_F(FormOblFTest, PdfFromTheWindowIsTheDocumentOfTheCommandLineTool) {
         d->findChild<QLineEdit*>("fileNameEdit")->setText(chosen);
         QMetaObject::invokeMethod(d, "accept");
     });
-    form->ImageButton3->click();
+    form->PrintPdfButton->click();
     ASSERT_TRUE(QFile::exists(chosen));
     EXPECT_EQ(form->StatPanels[0]->text(), "Zapisano plik PDF: " + chosen);
 

@@ -586,7 +586,7 @@ TEST_F(ReadingsPageTest, RestoreFillsThePanelFromTheDefaultsAndCancelKeepsTheTes
     EXPECT_DOUBLE_EQ(Test().Sheet.UserCorr.K0_10, 6.0);
 
     WaterCorrectionPanel& water = *Page().CPanel2;
-    Page().sBitBtn4->click();
+    Page().WaterPanelButton->click();
     EXPECT_EQ(S(water.ZWC[0]->text()), "1,5");
     water.RestoreButton->click();
     EXPECT_EQ(S(water.ZWC[2]->text()), "1,4");
@@ -602,7 +602,7 @@ TEST_F(ReadingsPageTest, WaterPanelAcceptCorrectsNearTheWaterTable) {
     CorrectAllBlows(Test());
     ShowActive();
     WaterCorrectionPanel& water = *Page().CPanel2;
-    Page().sBitBtn4->click();
+    Page().WaterPanelButton->click();
     water.ZWCC->setChecked(true);
     water.ZWC[0]->setText("1,5");
     water.ZWC[1]->setText("2");
@@ -719,7 +719,11 @@ TEST_F(ReadingsPageTest, ACancelledCsvImportKeepsTheReadings) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (int i = 1; i <= 20000; ++i)
-        file.write(QString("%1,%2;%3\r\n").arg(i / 100).arg(i % 100, 2, 10, QChar('0')).arg(i % 40).toLatin1());
+        file.write(QString("%1,%2;%3\r\n")
+                       .arg(i / 100)
+                       .arg(i % 100, 2, 10, QChar('0'))
+                       .arg(i % 40)
+                       .toLatin1());
     file.close();
     ShowProgressAtOnce atOnce;
     CancelOnShow canceller;

@@ -7,8 +7,9 @@
 #include "pages/qt/QtPrinter.h"
 #include "report/Report.h"
 #include "ui/preview/LayerParametersSwitch.h"
-#include "ui/widgets/PageViewer.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/PageViewer.h"
 #include "ui/widgets/WorkProgress.h"
 
 #include <QAction>
@@ -21,8 +22,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrintDialog>
 #include <QPageRanges>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -76,10 +77,10 @@ const CaptionRow FormCaptions[] = {
     {"ZoomInB", "Przybliż"},
     {"ZoomOutB", "Oddal"},
     {"ZoomAll", "Cała strona"},
-    {"ImageButton1", "Drukuj"},
-    {"sBitBtn1", "Drukuj bieżącą"},
-    {"ImageButton3", "Drukuj do PDF"},
-    {"ImageButton2", "Ustawienia drukarki"},
+    {"PrintAllButton", "Drukuj"},
+    {"PrintCurrentButton", "Drukuj bieżącą"},
+    {"PrintPdfButton", "Drukuj do PDF"},
+    {"PrinterSetupButton", "Ustawienia drukarki"},
     {"BEnd", "Zamknij"},
     {"TabProbing", "Wyniki sondowania - wykres"},
     {"TabShear", "Wyniki ścinania - wykres"},
@@ -92,10 +93,6 @@ constexpr int PageItemHeight = 23;  // px, the page list's lines
 constexpr int PageItemFontPx = 19;
 constexpr int StatusPanelWidths[2] = {550, 200}; // px
 constexpr int WheelNotch = 120; // eighths of a degree: one notch of a common mouse wheel
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The preview shows the report in the language the window shows.
 TextLanguage ReportLanguage() {
@@ -195,10 +192,10 @@ void TFormOblF::BuildSidePanel(QWidget* panel) {
     ZoomOutB = button("ZoomOutB", &TFormOblF::ZoomOutClick);
     ZoomAll = button("ZoomAll", &TFormOblF::ZoomAllClick);
     layout->addSpacing(12);
-    ImageButton1 = button("ImageButton1", &TFormOblF::PrintAllClick);
-    sBitBtn1 = button("sBitBtn1", &TFormOblF::PrintCurrentClick);
-    ImageButton3 = button("ImageButton3", &TFormOblF::PrintPdfClick);
-    ImageButton2 = button("ImageButton2", &TFormOblF::PrinterSetupClick);
+    PrintAllButton = button("PrintAllButton", &TFormOblF::PrintAllClick);
+    PrintCurrentButton = button("PrintCurrentButton", &TFormOblF::PrintCurrentClick);
+    PrintPdfButton = button("PrintPdfButton", &TFormOblF::PrintPdfClick);
+    PrinterSetupButton = button("PrinterSetupButton", &TFormOblF::PrinterSetupClick);
     layout->addSpacing(12);
     BEnd = button("BEnd", &QDialog::reject);
 }
@@ -436,7 +433,8 @@ QPrinter& TFormOblF::Printer() {
 }
 
 void TFormOblF::ShowProblem(const QString& headline, const QString& detail) {
-    Ask::Error(this, TrQ("Wystąpił problem"), detail.isEmpty() ? headline : headline + "\n" + detail);
+    Ask::Error(this, TrQ("Wystąpił problem"),
+               detail.isEmpty() ? headline : headline + "\n" + detail);
 }
 
 bool TFormOblF::PrintPageList(const std::vector<int>& indices) {

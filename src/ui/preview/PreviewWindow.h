@@ -115,8 +115,8 @@ private:
     TEngine& Engine;
     std::unique_ptr<TVrPages> Page;
     std::unique_ptr<QPrinter> PrinterP;
-    bool Updating = false;  // the window sets check boxes or fills the list itself
-    bool Busy = false;      // a print job or the PDF is being written
+    bool Updating = false;        // the window sets check boxes or fills the list itself
+    bool Busy = false;            // a print job or the PDF is being written
     std::optional<int> DoneLater; // a close asked for while Busy
     struct BusyScope {
         explicit BusyScope(TFormOblF& form);
@@ -132,10 +132,10 @@ public:
     QPushButton* ZoomInB = nullptr;
     QPushButton* ZoomOutB = nullptr;
     QPushButton* ZoomAll = nullptr;
-    QPushButton* ImageButton1 = nullptr; // "Drukuj"
-    QPushButton* sBitBtn1 = nullptr;     // "Drukuj bieżącą"
-    QPushButton* ImageButton3 = nullptr; // "Drukuj do PDF"
-    QPushButton* ImageButton2 = nullptr; // "Ustawienia drukarki"
+    QPushButton* PrintAllButton = nullptr;     // "Drukuj"
+    QPushButton* PrintCurrentButton = nullptr; // "Drukuj bieżącą"
+    QPushButton* PrintPdfButton = nullptr;     // "Drukuj do PDF"
+    QPushButton* PrinterSetupButton = nullptr; // "Ustawienia drukarki"
     QPushButton* BEnd = nullptr;
     QTabWidget* PC = nullptr;
     QWidget* TabProbing = nullptr;

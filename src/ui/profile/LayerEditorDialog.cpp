@@ -4,6 +4,7 @@
 #include "model/GeoProfile.h"
 #include "ui/profile/SoilCatalogueMenu.h"
 #include "ui/profile/SoilSymbolPreview.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/MessageDialog.h"
 #include "ui/widgets/NumberField.h"
 
@@ -24,10 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QColor ToQColor(int32_t colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -177,7 +174,7 @@ void TSoilEditF::Build() {
     });
 
     Grunt1 = new SoilCatalogueMenu(this);
-    Grunt1->OnPick = [this](const SoilMenuItem& item) { NieokrelonynN1Click(item); };
+    Grunt1->OnPick = [this](const SoilMenuItem& item) { SoilPicked(item); };
 }
 
 QWidget* TSoilEditF::BuildLayerColumn() {
@@ -420,7 +417,7 @@ void TSoilEditF::GruntClick() {
     Grunt1->PopupUnder(Grunt);
 }
 
-void TSoilEditF::NieokrelonynN1Click(const SoilMenuItem& item) {
+void TSoilEditF::SoilPicked(const SoilMenuItem& item) {
     LayerEditorFields fields = ReadFields();
     ApplySoilCatalogueEntry(fields, item);
     ShowFields(fields);

@@ -61,7 +61,7 @@ public:
     void ColMouseDown();
     // A catalogue entry picked: presets type, category and colour, appends
     // the symbol as a new line of the description.
-    void NieokrelonynN1Click(const SoilMenuItem& item);
+    void SoilPicked(const SoilMenuItem& item);
 
     int32_t SwatchColour() const { return Colour; } // 0x00BBGGRR
     void SetSwatchColour(int32_t colour);

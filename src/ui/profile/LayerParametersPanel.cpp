@@ -19,10 +19,6 @@
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 QString Cell(double value, int decimals) {
     return HasValue(value) ? Q(FormatNumber(value, decimals)) : QStringLiteral("-");
 }

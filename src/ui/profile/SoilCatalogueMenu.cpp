@@ -1,4 +1,5 @@
 #include "ui/profile/SoilCatalogueMenu.h"
+#include "ui/widgets/Captions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,10 +19,6 @@ constexpr int HeaderTextPixels = 16; // font height of the header text
 constexpr int HeaderTextLeft = 10;   // px from the left edge
 constexpr int HeaderTextTop = 1;     // px below the top edge
 constexpr int EntryPadding = 8;      // px left of an entry's text
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // A section header: navy, with the section's text in white; its caption
 // (padded with blanks) only sets its width.

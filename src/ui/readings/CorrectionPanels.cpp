@@ -20,10 +20,6 @@ namespace {
 
 constexpr int NumberEditWidth = 64; // px, room for "1,25" and more
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 bool IsNumber(const QString& text) {
     return ParseNumber(text.toStdString()).has_value();
 }
@@ -308,7 +304,7 @@ WaterCorrectionPanel::WaterCorrectionPanel(TEngine& engine, QWidget* parent)
     ZWCC = new QCheckBox(this);
     ZWCC->setObjectName("ZWCC");
     layout->addWidget(ZWCC);
-    AddButtons(layout, "sBitBtn1", "sBitBtn2", "sBitBtn3");
+    AddButtons(layout, "CPanel2Accept", "CPanel2Cancel", "CPanel2Restore");
     ApplyLanguage();
 }
 

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "files/EquipmentStore.h"
 #include "model/Engine.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/DecimalCommaEdit.h"
 #include "ui/widgets/MessageDialog.h"
 #include "ui/widgets/NumberField.h"
@@ -45,10 +46,6 @@ constexpr const char* FigureNames[3] = {"AnvilMass", "RodMass", "RodAbove"};
 // As few decimals as the figure needs, with the decimal comma: "63,5", "10".
 QString ShortNumber(double value) {
     return QString::number(value, 'g', 10).replace('.', ',');
-}
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 } // namespace

@@ -90,10 +90,6 @@ bool ValidColumn(int kind) {
     return kind >= 0 && kind < ColumnKinds;
 }
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // Two decimals with the decimal comma; empty when absent.
 QString TwoDecimals(double value) {
     return HasValue(value) ? Q(FormatNumber(value, 2)) : QString();

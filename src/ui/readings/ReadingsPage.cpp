@@ -39,10 +39,6 @@
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // The CSV dialogs' filter as Qt writes one: "Description (*.csv)".
 QString CsvFilter() {
     return TrQ("Pliki Excel/CSV") + " (*.csv)";
@@ -158,8 +154,8 @@ void ReadingsPage::BuildCorrectionArea(QBoxLayout* layout) {
     CorrectN2->setObjectName("CorrectN2");
     SetCustomCorrectParams = new QPushButton(this);
     SetCustomCorrectParams->setObjectName("SetCustomCorrectParams");
-    sBitBtn4 = new QPushButton(this);
-    sBitBtn4->setObjectName("sBitBtn4");
+    WaterPanelButton = new QPushButton(this);
+    WaterPanelButton->setObjectName("WaterPanelButton");
     connect(CorrectN, &QCheckBox::clicked, this, [this] { CorrectionBoxClicked(CorrectN); });
     connect(CorrectN2, &QCheckBox::clicked, this, [this] { CorrectionBoxClicked(CorrectN2); });
 
@@ -168,7 +164,7 @@ void ReadingsPage::BuildCorrectionArea(QBoxLayout* layout) {
     CPanel = new UserCorrectionPanel(Engine, this);
     CPanel2 = new WaterCorrectionPanel(Engine, this);
     connect(SetCustomCorrectParams, &QPushButton::clicked, CPanel, &CorrectionPanel::Toggle);
-    connect(sBitBtn4, &QPushButton::clicked, CPanel2, &CorrectionPanel::Toggle);
+    connect(WaterPanelButton, &QPushButton::clicked, CPanel2, &CorrectionPanel::Toggle);
     for (CorrectionPanel* panel :
          {static_cast<CorrectionPanel*>(CPanel), static_cast<CorrectionPanel*>(CPanel2)}) {
         panel->Apply = [this](const std::function<void()>& store) { RecordCorrections(store); };
@@ -222,13 +218,13 @@ void ReadingsPage::Arrange(bool beside, bool panelsInRow) {
     // in a column of their own (below) or under the rest (beside).
     for (QWidget* w :
          {static_cast<QWidget*>(CorrectN), static_cast<QWidget*>(CorrectN2),
-          static_cast<QWidget*>(sBitBtn4), static_cast<QWidget*>(SetCustomCorrectParams),
+          static_cast<QWidget*>(WaterPanelButton), static_cast<QWidget*>(SetCustomCorrectParams),
           static_cast<QWidget*>(ShowResistance), static_cast<QWidget*>(EquipmentButton),
           static_cast<QWidget*>(ExportResultsButton)})
         Switches->removeWidget(w);
     Switches->addWidget(CorrectN, 0, 0);
     Switches->addWidget(CorrectN2, 1, 0);
-    Switches->addWidget(sBitBtn4, beside ? 2 : 0, beside ? 0 : 1, Qt::AlignLeft);
+    Switches->addWidget(WaterPanelButton, beside ? 2 : 0, beside ? 0 : 1, Qt::AlignLeft);
     Switches->addWidget(SetCustomCorrectParams, beside ? 3 : 1, beside ? 0 : 1, Qt::AlignLeft);
     // Below the grid in two columns, not four: four of these texts side by
     // side are wider than a 1024-pixel screen.
@@ -248,7 +244,7 @@ void ReadingsPage::ArrangeForWidth() {
     for (QWidget* w :
          {static_cast<QWidget*>(CPanel), static_cast<QWidget*>(CPanel2),
           static_cast<QWidget*>(CorrectN), static_cast<QWidget*>(CorrectN2),
-          static_cast<QWidget*>(sBitBtn4), static_cast<QWidget*>(SetCustomCorrectParams),
+          static_cast<QWidget*>(WaterPanelButton), static_cast<QWidget*>(SetCustomCorrectParams),
           static_cast<QWidget*>(ShowResistance), static_cast<QWidget*>(EquipmentButton),
           static_cast<QWidget*>(ExportResultsButton)})
         side = std::max(side, w->sizeHint().width());
@@ -259,9 +255,9 @@ void ReadingsPage::ArrangeForWidth() {
     const bool beside = Tab1->ContentWidth() + Body->spacing() + side <= room;
     // Below the grid the two panels go side by side where they fit, else
     // one under the other (the page scrolls) rather than past the screen.
-    const bool panelsInRow = !beside && CPanel->sizeHint().width() + Panels->spacing() +
-                                                CPanel2->sizeHint().width() <=
-                                            room;
+    const bool panelsInRow =
+        !beside &&
+        CPanel->sizeHint().width() + Panels->spacing() + CPanel2->sizeHint().width() <= room;
     if (beside != SideBySide || panelsInRow != PanelsInRow ||
         (beside && Tab1->minimumWidth() != Tab1->ContentWidth()))
         Arrange(beside, panelsInRow);
@@ -306,7 +302,7 @@ void ReadingsPage::ApplyLanguage() {
         TrQ("Zgodnie z Instrukcją Badań Podłoża Gruntowego, cz.II, rodział 2.2.3.1"));
     SetCaption(CorrectN2, "Współczynnik korekcyjny wg parametrów użytkownika");
     SetCaption(SetCustomCorrectParams, "Ustaw/sprawdź parametry współczynnika");
-    SetCaption(sBitBtn4, "Współczynnik korekcyjny ze względu na ZW (wodę)");
+    SetCaption(WaterPanelButton, "Współczynnik korekcyjny ze względu na ZW (wodę)");
     SetCaption(ShowResistance, "Pokaż opór dynamiczny r_d i q_d");
     SetCaption(EquipmentButton, "Sprzęt do r_d, q_d...");
     SetCaption(ExportResultsButton, "Eksport wyników");

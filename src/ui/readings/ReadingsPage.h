@@ -71,7 +71,7 @@ public:
     QCheckBox* CorrectN = nullptr;
     QCheckBox* CorrectN2 = nullptr;
     QPushButton* SetCustomCorrectParams = nullptr;
-    QPushButton* sBitBtn4 = nullptr;
+    QPushButton* WaterPanelButton = nullptr;
     UserCorrectionPanel* CPanel = nullptr;
     WaterCorrectionPanel* CPanel2 = nullptr;
     // Built at their first use: a file dialog costs start-up time.
@@ -127,7 +127,7 @@ private:
     QGridLayout* Switches = nullptr; // CorrectN, CorrectN2 and the panel buttons
     QBoxLayout* Panels = nullptr;    // CPanel and CPanel2
     bool SideBySide = false;
-    bool PanelsInRow = true; // CPanel and CPanel2 side by side
+    bool PanelsInRow = true;        // CPanel and CPanel2 side by side
     bool GridProblemShown = false;  // the status bar shows a cell's refusal
     bool PanelProblemShown = false; // ... or a correction panel's
 };

@@ -8,6 +8,7 @@
 #include "exchange/Ags4Export.h"
 #include "i18n/Translate.h"
 #include "model/Engine.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QDir>
@@ -16,10 +17,6 @@
 #include <QLabel>
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The file name the dialog proposes: the test file's name, else the test
 // number, with ".ags".

@@ -5,19 +5,12 @@
 #include "ui/readings/ProbeEquipmentDialog.h"
 #include "ui/readings/ReadingsPage.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QTimer>
-
-namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 void TMainF::LoadEquipment() {
     // A store that cannot be taken leaves the standard's figures in use and

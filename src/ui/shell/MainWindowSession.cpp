@@ -18,6 +18,7 @@
 #include "ui/shell/ProgramPaths.h"
 #include "ui/shell/SkinManager.h"
 #include "ui/sync/SyncPage.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/LayerParameterSettings.h"
 #include "ui/widgets/MessageDialog.h"
 
@@ -36,14 +37,6 @@
 #include <QUrl>
 
 #include <utility>
-
-namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 void TMainF::closeEvent(QCloseEvent* event) {
     if (!ConfirmDiscard()) {
@@ -123,9 +116,7 @@ void TMainF::ReportWhenShown(const QString& path, const FileOperationResult& res
 }
 
 void TMainF::WarnWhenShown(const QString& text) {
-    TellWhenShown([this, text] {
-        Ask::Warning(this, TrQ("Uwaga!"), text);
-    });
+    TellWhenShown([this, text] { Ask::Warning(this, TrQ("Uwaga!"), text); });
 }
 
 void TMainF::TellWhenShown(std::function<void()> tell) {

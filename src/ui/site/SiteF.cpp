@@ -4,10 +4,11 @@
 #include "site/SiteFile.h"
 #include "site/SitePages.h"
 #include "site/SiteTable.h"
+#include "ui/site/SiteTableModel.h"
+#include "ui/widgets/Captions.h"
 #include "ui/widgets/MessageDialog.h"
 #include "ui/widgets/PageViewer.h"
 #include "ui/widgets/WorkProgress.h"
-#include "ui/site/SiteTableModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,13 +39,9 @@
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // The grids offered; any other EPSG code may be typed.
-const char* const CrsChoices[] = {"EPSG:2180 (PL-1992)", "PL-2000", "EPSG:2176", "EPSG:2177",
-                                  "EPSG:2178", "EPSG:2179"};
+const char* const CrsChoices[] = {"EPSG:2180 (PL-1992)", "PL-2000",   "EPSG:2176",
+                                  "EPSG:2177",           "EPSG:2178", "EPSG:2179"};
 
 // "EPSG:2180 (PL-1992)" is EPSG:2180: the name up to the first blank.
 std::string CrsOfChoice(const QString& text) {
@@ -222,14 +219,16 @@ void TSiteF::ApplyLanguage() {
     SetCaption(this, "SiteOpen", "Otwórz teren…");
     SetCaption(this, "SiteSave", "Zapisz teren…");
     SetCaption(this, "SiteByElevation", "Wykres według rzędnej");
-    SetCaption(this, "SiteSectionsLabel", "Przekroje - numery badań po przecinku, jeden przekrój w wierszu");
+    SetCaption(this, "SiteSectionsLabel",
+               "Przekroje - numery badań po przecinku, jeden przekrój w wierszu");
     SetCaption(this, "SitePrint", "Drukuj…");
     SetCaption(this, "SitePdf", "Zapisz PDF…");
     SetCaption(this, "SitePng", "Zapisz PNG…");
     auto* form = findChild<QFormLayout*>();
     const char* labels[] = {"Tytuł", "Układ współrzędnych", "Papier", "Orientacja"};
     for (int row = 0; form && row < 4; ++row)
-        if (auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget()))
+        if (auto* label =
+                qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget()))
             label->setText(TrQ(labels[row]));
     OrientationBox->setItemText(0, TrQ("poziomo"));
     OrientationBox->setItemText(1, TrQ("pionowo"));
@@ -330,10 +329,10 @@ QStringList TSiteF::Messages() const {
 }
 
 void TSiteF::ShowPageNumber() {
-    PageNo->setText(Pages.Count() == 0 ? QString()
-                                       : TrQ("Strona", " ") + QString("%1 / %2")
-                                                                .arg(Pages.ActivePage() + 1)
-                                                                .arg(Pages.Count()));
+    PageNo->setText(Pages.Count() == 0
+                        ? QString()
+                        : TrQ("Strona", " ") +
+                              QString("%1 / %2").arg(Pages.ActivePage() + 1).arg(Pages.Count()));
 }
 
 void TSiteF::StepPage(int by) {
@@ -362,7 +361,8 @@ void TSiteF::AddInputs(const QStringList& paths) {
                 ShowProblem(QDir::toNativeSeparators(path) + "\n" + Q(read.error));
                 continue;
             }
-            Paths.insert(Paths.end(), read.Contents.TestPaths.begin(), read.Contents.TestPaths.end());
+            Paths.insert(Paths.end(), read.Contents.TestPaths.begin(),
+                         read.Contents.TestPaths.end());
             if (!hadOptions && !tookOptions) {
                 Options = read.Contents.Options;
                 SiteFilePath = path;
@@ -407,7 +407,8 @@ bool TSiteF::SaveSiteFile(const QString& path) {
 // The PDF is written whole or not at all: a cancel leaves no file (and a
 // previous one as it was).
 bool TSiteF::WritePdf(const QString& path) {
-    Pages.PrintSettings.Title = SiteP ? SiteJobTitle(*SiteP, TextLanguage::Current()) : std::string();
+    Pages.PrintSettings.Title =
+        SiteP ? SiteJobTitle(*SiteP, TextLanguage::Current()) : std::string();
     PrintResult result;
     {
         WorkProgress progress(this, TrQ("Zapisywanie…"));
@@ -433,14 +434,15 @@ bool TSiteF::WritePng(const QString& folder) {
         if (!progress.Report(i, total)) {
             progress.Dialog().hide();
             Ask::Information(this, TrQ("Zapis przerwany"),
-                             TrQ("Zapisano plików") + QString(": %1 / %2").arg(written.size()).arg(total) +
+                             TrQ("Zapisano plików") +
+                                 QString(": %1 / %2").arg(written.size()).arg(total) +
                                  (written.isEmpty() ? QString() : "\n" + written.join("\n")));
             return false;
         }
         const QString path = QDir(folder).filePath(QString("site-%1.png").arg(i + 1));
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !RenderPageToImage(Pages, i, 4.0).save(&file, "PNG") ||
-            !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) ||
+            !RenderPageToImage(Pages, i, 4.0).save(&file, "PNG") || !file.commit()) {
             progress.Dialog().hide();
             ShowProblem(QDir::toNativeSeparators(path) + "\n" + file.errorString());
             return false;
@@ -516,7 +518,8 @@ void TSiteF::PrintClick() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    Pages.PrintSettings.Title = SiteP ? SiteJobTitle(*SiteP, TextLanguage::Current()) : std::string();
+    Pages.PrintSettings.Title =
+        SiteP ? SiteJobTitle(*SiteP, TextLanguage::Current()) : std::string();
     PrintResult result;
     {
         WorkProgress progress(this, TrQ("Drukowanie…"));

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 class QObject;
@@ -26,6 +27,11 @@ void SetCaption3(QObject* control, std::string_view key1, std::string_view key2,
 // Replaces the items of a combo box in place by the translations of a
 // tab-separated list (at most 100 items, up to the first empty one).
 void SetItems(QObject* combo, std::string_view list);
+
+// A text of the core (UTF-8) as a QString.
+inline QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Translation of a key as a QString.
 QString TrQ(std::string_view key, std::string_view suffix = {});

@@ -6,13 +6,7 @@
 
 #include <QDir>
 
-namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
+namespace {} // namespace
 
 QString LoadLayerParameterOptions(TEngine& engine) {
     const std::string path = LayerParametersStorePath(engine);
