@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,10 +62,9 @@ std::string Fingerprint(const TProtocol& t) {
     return s.str();
 }
 
+// Generous: on a loaded machine the file dialog's listing thread is slow.
 bool WaitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 200 && !condition(); ++i)
-        QTest::qWait(10);
-    return condition();
+    return QTest::qWaitFor(condition, 10000);
 }
 
 class UndoTest : public WindowHomeTest {
@@ -513,6 +513,14 @@ TEST_F(UndoTest, NoCompletionListStaysOverThePageAfterACsvImport) {
     WhenModal<QFileDialog>([&](QFileDialog* d) {
         d->setDirectory(QFileInfo(path).absolutePath());
         auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+        // The dialog lists the folder in a thread of its own: a name typed
+        // before the listing came offers nothing.
+        auto* files = d->findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        WaitFor([&] {
+            return files->index(path).isValid() && files->index(path).row() >= 0 &&
+                   files->rowCount(files->index(QFileInfo(path).absolutePath())) > 0;
+        });
         name->setFocus();
         // The name typed in part: the dialog offers the file in its list.
         QTest::keyClicks(name, "imp");
