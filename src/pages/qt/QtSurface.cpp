@@ -4,13 +4,13 @@
 #include "pages/qt/QtFonts.h"
 #include "pages/qt/QtPictures.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QMutex>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
 #include <QRawFont>
-#include <QGlyphRun>
 #include <QTextLayout>
 #include <QtEndian>
 
@@ -294,7 +294,6 @@ void QtSurface::RebuildFont() {
     qfont_ = f;
     metrics_.emplace(qfont_, painter_.device());
     fontDirty_ = false;
-    ++fontGeneration_;
 }
 
 double QtSurface::CellAscent() {
@@ -319,35 +318,63 @@ void QtSurface::FillTextBackground(const QRectF& rect) {
         painter_.fillRect(rect, ToQColor(brushColor_));
 }
 
+namespace {
+// Enough for every distinct text of a long report several times over; a
+// document with more (thousands of pages of depths) starts again rather
+// than holding every layout it ever made.
+constexpr size_t MostLayoutsKept = 4096;
+} // namespace
+
+size_t QtSurface::LayoutKeyHash::operator()(const LayoutKey& key) const {
+    size_t h = std::hash<std::string>()(key.text);
+    const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>()(key.fontName));
+    mix(std::hash<double>()(key.width));
+    mix(size_t(key.fontHeight) * 31 + size_t(key.fontStyle) * 7 + size_t(key.wrap));
+    mix(size_t(key.averageWidth));
+    return h;
+}
+
 // Lines are broken by Qt's text layout (at line breaks and, when wrapping,
 // between words within the width) and stacked one cell height apart with
 // the baseline at the cell's ascent, as printers place them.
-const std::vector<QtSurface::LaidOutLine>& QtSurface::LayOut(const std::string& text, bool wrap,
-                                                         double widthPx) {
-    QString s = TextFor(text);
-    s.remove(QLatin1Char('\r'));
-    s.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    layout_ = std::make_unique<QTextLayout>(s, QtFont(), painter_.device());
-    QTextLayout& layout = *layout_;
-    // Kept shaped after endLayout, for the drawing.
-    layout.setCacheEnabled(true);
-    QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    lines_.clear();
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrap ? std::max(1.0, widthPx) : 1e9);
-        QString part = s.mid(line.textStart(), line.textLength());
-        while (!part.isEmpty() && (part.back() == QChar::LineSeparator || part.back() == ' '))
-            part.chop(1);
-        lines_.push_back({part, line.naturalTextWidth()});
+const QtSurface::Layout& QtSurface::LayOut(const std::string& text, bool wrap, double widthPx) {
+    LayoutKey key{text,         wrap,        wrap ? widthPx : 0.0, font_.Name,
+                  font_.Height, font_.Style, averageWidth_};
+    auto found = layouts_.find(key);
+    if (found == layouts_.end()) {
+        if (layouts_.size() >= MostLayoutsKept) {
+            layouts_.clear();
+            lastKey_ = nullptr;
+            last_ = nullptr;
+        }
+        QString s = TextFor(text);
+        s.remove(QLatin1Char('\r'));
+        s.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        Layout made;
+        made.layout = std::make_unique<QTextLayout>(s, QtFont(), painter_.device());
+        QTextLayout& layout = *made.layout;
+        // Kept shaped after endLayout, for the drawing.
+        layout.setCacheEnabled(true);
+        QTextOption option;
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrap ? std::max(1.0, widthPx) : 1e9);
+            QString part = s.mid(line.textStart(), line.textLength());
+            while (!part.isEmpty() && (part.back() == QChar::LineSeparator || part.back() == ' '))
+                part.chop(1);
+            made.lines.push_back({part, line.naturalTextWidth()});
+        }
+        layout.endLayout();
+        if (made.lines.empty())
+            made.lines.push_back({QString(), 0});
+        found = layouts_.emplace(std::move(key), std::move(made)).first;
     }
-    layout.endLayout();
-    if (lines_.empty())
-        lines_.push_back({QString(), 0});
-    layoutKey_ = {text, wrap, fontGeneration_};
-    return lines_;
+    lastKey_ = &found->first;
+    last_ = &found->second;
+    return found->second;
 }
 
 // A line of n characters is narrower than n cell heights (no face the
@@ -367,8 +394,8 @@ bool QtSurface::TextOutOfSight(const PixelRect& anchor, size_t textBytes) const 
 }
 
 PixelRect QtSurface::MeasureTextBox(const std::string& text, const PixelRect& start,
-                                   TextBoxFlags flags) {
-    const auto& lines = LayOut(text, flags.WordWrap, start.Width());
+                                    TextBoxFlags flags) {
+    const auto& lines = LayOut(text, flags.WordWrap, start.Width()).lines;
     double widest = 0;
     for (const LaidOutLine& line : lines)
         widest = std::max(widest, line.width);
@@ -377,18 +404,20 @@ PixelRect QtSurface::MeasureTextBox(const std::string& text, const PixelRect& st
 }
 
 void QtSurface::DrawTextBox(const std::string& text, const PixelRect& box, TextBoxFlags flags) {
-    // The box was usually measured just before: reuse that layout.
-    QtFont();
-    const bool measured = layoutKey_.text == text && layoutKey_.wrap == flags.WordWrap &&
-                          layoutKey_.generation == fontGeneration_;
-    const auto& lines = measured ? lines_ : LayOut(text, flags.WordWrap, box.Width());
+    // The box was usually measured just before: draw that layout.
+    const bool measured =
+        lastKey_ != nullptr && lastKey_->text == text && lastKey_->wrap == flags.WordWrap &&
+        lastKey_->fontName == font_.Name && lastKey_->fontHeight == font_.Height &&
+        lastKey_->fontStyle == font_.Style && lastKey_->averageWidth == averageWidth_;
+    const Layout& laidOut = measured ? *last_ : LayOut(text, flags.WordWrap, box.Width());
+    const auto& lines = laidOut.lines;
     FillTextBackground(QRectF(box.Left, box.Top, box.Width(), box.Height()));
     UseTextTools();
     const double factor = AlignFactor(flags.Align);
     for (size_t i = 0; i < lines.size(); ++i) {
         const double x = box.Left + (box.Width() - lines[i].width) * factor;
         const double baseline = box.Top + double(i) * font_.Height + cellAscent_;
-        DrawLaidOutLine(layout_->lineAt(int(i)), QPointF(x, baseline), lines[i].text);
+        DrawLaidOutLine(laidOut.layout->lineAt(int(i)), QPointF(x, baseline), lines[i].text);
     }
 }
 
@@ -412,21 +441,7 @@ bool OneLine(const std::string& text) {
 } // namespace
 
 QTextLine QtSurface::Shape(const std::string& text) {
-    QtFont();
-    if (shaped_ && shapedKey_.generation == fontGeneration_ && shapedKey_.text == text)
-        return shaped_->lineAt(0);
-    shaped_ = std::make_unique<QTextLayout>(TextFor(text), QtFont(), painter_.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    shaped_->setTextOption(option);
-    shaped_->setCacheEnabled(true);
-    shaped_->beginLayout();
-    QTextLine line = shaped_->createLine();
-    if (line.isValid())
-        line.setLineWidth(1e9);
-    shaped_->endLayout();
-    shapedKey_ = {text, false, fontGeneration_};
-    return shaped_->lineAt(0);
+    return LayOut(text, false, 0).layout->lineAt(0);
 }
 
 // The advance of a line includes its trailing blanks, as the font metrics'
@@ -441,7 +456,8 @@ PixelPoint QtSurface::TextExtent(const std::string& text) {
 void QtSurface::TextOutAt(int x, int y, const std::string& text) {
     const QString s = TextFor(text);
     const QTextLine line = OneLine(text) ? Shape(text) : QTextLine();
-    const double advance = line.isValid() ? line.horizontalAdvance() : Metrics().horizontalAdvance(s);
+    const double advance =
+        line.isValid() ? line.horizontalAdvance() : Metrics().horizontalAdvance(s);
     const QRectF cell(0, 0, advance, font_.Height);
     UseTextTools();
     if (rotation_ == 0) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -35,7 +36,8 @@ public:
     void LineTo(int x, int y) override;
     void Polygon(const std::vector<PixelPoint>& points) override;
     void Polyline(const std::vector<PixelPoint>& points) override;
-    void DrawPicture(const NamedPicture& picture, int left, int top, int right, int bottom) override;
+    void DrawPicture(const NamedPicture& picture, int left, int top, int right,
+                     int bottom) override;
 
     void SetPenColor(ColorRef color) override;
     void SetPenStyle(uint8_t style) override;
@@ -54,7 +56,7 @@ public:
     void SetFontRotation(int tenthsOfDegree) override;
 
     PixelRect MeasureTextBox(const std::string& text, const PixelRect& start,
-                           TextBoxFlags flags) override;
+                             TextBoxFlags flags) override;
     bool TextOutOfSight(const PixelRect& anchor, size_t textBytes) const override;
     // The part of the page the painter's device shows, in the surface's
     // pixels: text wholly outside it is not laid out (TextOutOfSight).
@@ -76,14 +78,31 @@ private:
         QString text;
         double width; // px
     };
+    // What a layout depends on: the text, the wrapping width (none without
+    // wrapping) and what the Qt font is built from. The colour, the
+    // rotation and the position do not change it.
     struct LayoutKey {
         std::string text;
         bool wrap = false;
-        int generation = -1;
+        double width = 0; // px, wrapped text only
+        std::string fontName;
+        int fontHeight = 0;
+        FontStyleFlags fontStyle = 0;
+        int averageWidth = 0;
+        bool operator==(const LayoutKey&) const = default;
     };
-    const std::vector<LaidOutLine>& LayOut(const std::string& text, bool wrap, double widthPx);
-    // A one-line text laid out once for both its width and its drawing (the
-    // last one is kept: a text is measured just before it is drawn).
+    struct LayoutKeyHash {
+        size_t operator()(const LayoutKey& key) const;
+    };
+    struct Layout {
+        std::unique_ptr<QTextLayout> layout; // shaped, kept for the drawing
+        std::vector<LaidOutLine> lines;
+    };
+    // Laid out once per surface: a report's pages repeat most of their texts
+    // (the header on every page, the same counts and units down the table),
+    // and shaping was a fifth of a report's PDF.
+    const Layout& LayOut(const std::string& text, bool wrap, double widthPx);
+    // A one-line text laid out for both its width and its drawing.
     QTextLine Shape(const std::string& text);
     // Draws a line of a layout with its start on the baseline point. The
     // layout has shaped the text already: its glyphs are drawn as they are,
@@ -113,11 +132,11 @@ private:
     QFont qfont_;
     std::optional<QFontMetricsF> metrics_;
     double cellAscent_ = 0; // px from the cell's top to the baseline
-    int fontGeneration_ = 0;
-    std::vector<LaidOutLine> lines_;
-    std::unique_ptr<QTextLayout> layout_; // the one lines_ came from
-    LayoutKey layoutKey_;
-    std::unique_ptr<QTextLayout> shaped_; // the one Shape laid out last
-    LayoutKey shapedKey_;
+    std::unordered_map<LayoutKey, Layout, LayoutKeyHash> layouts_;
+    // The layout measured last: the box drawn next is usually that text's,
+    // drawn as measured even when the box came out narrower than the width
+    // it was measured in.
+    const LayoutKey* lastKey_ = nullptr;
+    const Layout* last_ = nullptr;
     QPoint position_;
 };

@@ -6,17 +6,21 @@
 
 #include <QFile>
 #include <QGlyphRun>
-#include <QImage>
-#include <QTextLayout>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -105,6 +109,83 @@ TEST(QtBackend, WrappedBoxesBreakWithinTheWidth) {
     EXPECT_GT(line.Width(), 130);
     EXPECT_LE(wrapped.Width(), 130);
     EXPECT_GE(wrapped.Height(), 3 * line.Height() - 2);
+}
+
+// A surface keeps the layouts it made (reports repeat most texts): a text
+// laid out again under another font, style, symbol face, average width or
+// wrapping width must measure and draw as a fresh surface does it, also
+// after the surface has let its kept layouts go.
+TEST(QtBackend, KeptLayoutsFollowTheFontAndTheWidth) {
+    struct Step {
+        const char* what;
+        std::function<void(QtSurface&)> set;
+        bool wrap;
+        int width;
+    };
+    const std::string text = "Sonda lekka DPL fi 35,7 mm";
+    const std::vector<Step> steps = {
+        {"plain 20", [](QtSurface& s) { s.SetFontHeight(20); }, false, 0},
+        {"plain 30", [](QtSurface& s) { s.SetFontHeight(30); }, false, 0},
+        {"bold 30", [](QtSurface& s) { s.SetFontStyle(fsBold); }, false, 0},
+        {"italic 30", [](QtSurface& s) { s.SetFontStyle(fsItalic); }, false, 0},
+        {"wrapped 120", [](QtSurface& s) { s.SetFontStyle(0); }, true, 120},
+        {"wrapped 200", [](QtSurface&) {}, true, 200},
+        {"narrowed", [](QtSurface& s) { s.SetFontWidth(6); }, false, 0},
+        {"symbol face", [](QtSurface& s) { s.SetFontName("Symbol"); }, false, 0},
+        {"text face again", [](QtSurface& s) { s.SetFontName("Tahoma"); }, false, 0},
+    };
+    const auto draw = [&](QtSurface& surface, const Step& step, QImage& image) {
+        const PixelRect box = surface.MeasureTextBox(text, {10, 10, 10 + step.width, 10},
+                                                     {TextAlign::Left, step.wrap});
+        image.fill(Qt::white);
+        surface.DrawTextBox(text, box, {TextAlign::Left, step.wrap});
+        surface.TextOutAt(10, 300, text);
+        return std::make_pair(box, surface.TextExtent(text));
+    };
+    QImage keptImage(600, 400, QImage::Format_RGB32);
+    QPainter keptPainter(&keptImage);
+    QtSurface kept(keptPainter);
+    std::vector<PixelRect> boxes;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].what);
+        steps[i].set(kept);
+        const auto [keptBox, keptExtent] = draw(kept, steps[i], keptImage);
+        // A fresh surface brought to the same state.
+        QImage freshImage(600, 400, QImage::Format_RGB32);
+        QPainter freshPainter(&freshImage);
+        QtSurface fresh(freshPainter);
+        for (size_t j = 0; j <= i; ++j)
+            steps[j].set(fresh);
+        const auto [freshBox, freshExtent] = draw(fresh, steps[i], freshImage);
+        EXPECT_EQ(keptBox.Width(), freshBox.Width());
+        EXPECT_EQ(keptBox.Height(), freshBox.Height());
+        EXPECT_EQ(keptExtent.X, freshExtent.X);
+        EXPECT_TRUE(keptImage == freshImage);
+        boxes.push_back(keptBox);
+    }
+    // The steps do change the layout: otherwise the test shows nothing.
+    EXPECT_GT(boxes[1].Width(), boxes[0].Width());
+    EXPECT_GT(boxes[4].Height(), boxes[5].Height());
+    EXPECT_NE(boxes[7].Width(), boxes[8].Width());
+    // Many more texts than the surface keeps, then the first one again.
+    kept.SetFont(FontState{"Tahoma", 20, 0, 0});
+    const PixelRect first = kept.MeasureTextBox("0,10", {10, 10, 10, 10}, {});
+    for (int i = 0; i < 10000; ++i)
+        kept.MeasureTextBox(std::to_string(i) + " m", {10, 10, 10, 10}, {});
+    const PixelRect again = kept.MeasureTextBox("0,10", {10, 10, 10, 10}, {});
+    EXPECT_EQ(again.Width(), first.Width());
+    keptImage.fill(Qt::white);
+    kept.DrawTextBox("0,10", again, {});
+    QImage freshImage(600, 400, QImage::Format_RGB32);
+    freshImage.fill(Qt::white);
+    QPainter freshPainter(&freshImage);
+    QtSurface fresh(freshPainter);
+    fresh.SetFont(FontState{"Tahoma", 20, 0, 0});
+    fresh.DrawTextBox("0,10", fresh.MeasureTextBox("0,10", {10, 10, 10, 10}, {}), {});
+    EXPECT_TRUE(keptImage == freshImage);
+    QImage blank(600, 400, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_FALSE(keptImage == blank); // the text was drawn
 }
 
 TEST(QtBackend, PdfIsA4WithSearchableTextIncludingGreek) {
