@@ -8,23 +8,26 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
-#include <qdrawutil.h>
 #include <QGroupBox>
+#include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
 #include <QThread>
+#include <QTimer>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -34,7 +37,8 @@ public:
     DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
         : Style(style), Which(which), Direction(direction) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         Real().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -81,8 +85,9 @@ private:
 // every picture-format plugin to ask whether one of them reads it better.
 QPixmap GroupBoxFramePicture() {
     static const QPixmap picture = [] {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-                            "png");
+        QImageReader reader(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+            "png");
         reader.setAutoDetectImageFormat(false);
         return QPixmap::fromImage(reader.read());
     }();
@@ -103,12 +108,13 @@ public:
         // at least), or near the top when the box has neither.
         constexpr int GroupBoxTopMargin = 3;
         const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const int top = box != nullptr && !box->isCheckable() && box->title().isEmpty()
-                            ? GroupBoxTopMargin
-                            : std::max(pixelMetric(PM_ExclusiveIndicatorHeight),
-                                       option->fontMetrics.height()) +
-                                  GroupBoxTopMargin;
-        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
+        const int top =
+            box != nullptr && !box->isCheckable() && box->title().isEmpty()
+                ? GroupBoxTopMargin
+                : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
+                      GroupBoxTopMargin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                          frame);
     }
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
@@ -129,6 +135,33 @@ void Linger(int milliseconds) {
     QApplication::processEvents();
 }
 
+// Runs the work once the widget has painted for the first time and the
+// picture is on screen (the queued call runs after the paint is flushed).
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget& widget, std::function<void()> work)
+        : QObject(&widget), work_(std::move(work)) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), std::move(work_));
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+void AfterFirstPaint(QWidget& widget, std::function<void()> work) {
+    new FirstPaintWatch(widget, std::move(work));
+}
+
 } // namespace
 
 QStyle* MakeApplicationStyle() {
@@ -140,7 +173,6 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
     QApplication app(argc, argv);
     // The desktop matches the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName("ardelven-quistra");
-    QApplication::setWindowIcon(QIcon::fromTheme("ardelven-quistra"));
     // One style on every desktop: the colour schemes are palettes, and
     // Fusion follows a palette faithfully.
     QApplication::setStyle(MakeApplicationStyle());
@@ -166,6 +198,13 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
         QStringList arguments = QCoreApplication::arguments();
         arguments.removeFirst();
         TMainF main(QCoreApplication::applicationDirPath(), arguments);
+        // The windows' icon once the main window is on screen: the icon
+        // theme reads its index and looks through its folders, and decoding
+        // the picture loads every picture-format plugin; together a sixth
+        // of the start-up's work, for a picture the first paint does not
+        // need.
+        AfterFirstPaint(main,
+                        [] { QApplication::setWindowIcon(QIcon::fromTheme("ardelven-quistra")); });
         if (options.MainWindowCreated)
             options.MainWindowCreated(main);
         // Everything is made: the gauge full, a moment to read it, and away.
