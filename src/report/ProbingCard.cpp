@@ -181,7 +181,7 @@ std::vector<CardNote> CollectNotes(const CardContext& c) {
     return notes;
 }
 
-// Steps 2 and 3: the notes flow from left to right over three short lines
+// The notes flow from left to right over three short lines
 // below the card, the first of them shared with the identification line at
 // the right. Nothing here is cut: a note longer than its line is drawn
 // smaller within it.
@@ -310,7 +310,7 @@ void DrawVaneCaptions(CardContext& c) {
         p.TextOutF(IndexedText("I", "L max"), l.ILMax.Centre(), Line2(c));
 }
 
-// Steps 5 to 9: column captions and scales.
+// Column captions and scales.
 void DrawCaptions(CardContext& c) {
     TVrPage& p = c.Page;
     const CardLayout& l = c.L;
@@ -411,7 +411,7 @@ void DrawDepthLabels(CardContext& c) {
     }
 }
 
-// Steps 12 to 17: rules, the depth staff, metre and reading lines, scale
+// Rules, the depth staff, metre and reading lines, scale
 // lines and column rules.
 void DrawGrid(CardContext& c) {
     TVrPage& p = c.Page;
@@ -529,7 +529,7 @@ void DrawMetreLabels(CardContext& c) {
                   c.Top + CardLayout::MmPerMetre * (i + 1) - 0.5);
 }
 
-// Steps 20 to 22: page number and identification line.
+// Page number and identification line.
 void DrawFooter(CardContext& c, int pageNumber, int pageCount) {
     TVrPage& p = c.Page;
     ResetTextState(p);
