@@ -74,11 +74,15 @@ void PrepareHeadlessQt() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
-TextLanguage OutputLanguage(const std::optional<std::string>& lang) {
+std::string OutputLanguageCode(const std::optional<std::string>& lang) {
     if (lang)
-        return TextLanguage::FromCode(*lang);
+        return *lang;
     // The window's own detection, with the tool's name in place of the
     // executable's (it carries no language marker).
-    return TextLanguage::FromCode(ChooseLanguage(
-        "quistra", LanguageIdFromLocaleName(QLocale::system().name().toStdString())));
+    return ChooseLanguage("quistra",
+                          LanguageIdFromLocaleName(QLocale::system().name().toStdString()));
+}
+
+TextLanguage OutputLanguage(const std::optional<std::string>& lang) {
+    return TextLanguage::FromCode(OutputLanguageCode(lang));
 }

@@ -43,11 +43,15 @@ int UsageError(const std::string& command, const std::string& message);
 // Prints "FILE: message" on standard error.
 void FileError(const std::string& file, const std::string& message);
 
-// The language of what a command writes (report, results, export-ags, site):
-// the one --lang names (PL or EN), else the one the window starts in on this
-// system - Polish on a Polish system, English on most others, the untranslated
-// Polish texts on a German or French one - whatever the command.
+// The language of what a command writes (report, results, export-ags, site,
+// verify): the one --lang names (PL or EN), else the one the window starts in
+// on this system - Polish on a Polish system, English on most others, the
+// untranslated Polish texts on a German or French one - whatever the command.
 TextLanguage OutputLanguage(const std::optional<std::string>& lang);
+// The same choice as the program's language code ("PL", "EN", "DE", "FR"),
+// for the texts the core words in the program's current language (the
+// verification's messages, the density states).
+std::string OutputLanguageCode(const std::optional<std::string>& lang);
 
 // The command line Qt's application object is created with. Declare it
 // before the application object: Qt keeps a reference to argc.

@@ -9,29 +9,39 @@
 #include "base/Text.h"
 #include "evaluation/DynamicResistance.h"
 #include "evaluation/Verification.h"
+#include "i18n/Localization.h"
 #include "i18n/Translate.h"
 #include "model/Engine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-std::string Cell(double value, int decimals) {
-    return HasValue(value) ? FormatNumber(value, decimals) : "-";
+// Numbers with the decimal mark of the output's language (a comma in
+// Polish, a point in English), as the results table writes them.
+std::string Number(double value, int decimals, char decimalMark) {
+    std::string text = FormatNumber(value, decimals);
+    std::replace(text.begin(), text.end(), ',', decimalMark);
+    return text;
 }
 
-void PrintReadings(const TProtocol& p, const ProbeEquipmentSet& equipment) {
+std::string Cell(double value, int decimals, char decimalMark) {
+    return HasValue(value) ? Number(value, decimals, decimalMark) : "-";
+}
+
+void PrintReadings(const TProtocol& p, const ProbeEquipmentSet& equipment, char mark) {
     std::printf("%8s %5s %5s %6s %6s %7s %7s  %s\n", "depth", "N", "Nkor", "ID", "IS", "rd", "qd",
                 "state");
     for (const TMeasure& m : p.Measures) {
         bool evaluated = m.N >= 1 && m.Included;
         const DynamicResistance r = ReadingResistance(p, m, equipment);
-        std::printf("%8s %5s %5s %6s %6s %7s %7s  %s\n", FormatNumber(m.Depth, 2).c_str(),
+        std::printf("%8s %5s %5s %6s %6s %7s %7s  %s\n", Number(m.Depth, 2, mark).c_str(),
                     m.N >= 0 ? std::to_string(m.N).c_str() : "-",
                     evaluated ? std::to_string(m.NKor).c_str() : "-",
-                    evaluated ? Cell(m.ID, 3).c_str() : "-",
-                    evaluated ? Cell(m.IS, 3).c_str() : "-", Cell(r.RdMPa, 3).c_str(),
-                    Cell(r.QdMPa, 3).c_str(), evaluated ? Translate(m.State).c_str() : "");
+                    evaluated ? Cell(m.ID, 3, mark).c_str() : "-",
+                    evaluated ? Cell(m.IS, 3, mark).c_str() : "-", Cell(r.RdMPa, 3, mark).c_str(),
+                    Cell(r.QdMPa, 3, mark).c_str(), evaluated ? Translate(m.State).c_str() : "");
     }
 }
 
@@ -42,6 +52,7 @@ int RunVerify(Arguments& args) {
     bool strict = args.Flag("--strict");
     bool simplified = args.Flag("--simplified");
     std::optional<std::string> norm = args.Option("--norm");
+    std::optional<std::string> lang = args.Option("--lang");
     const EquipmentOptions equipmentOptions = TakeEquipmentOptions(args);
     const LayerOptionArguments layerArguments = TakeLayerOptions(args);
     std::vector<std::string> files = args.Positional();
@@ -51,6 +62,11 @@ int RunVerify(Arguments& args) {
         return UsageError("verify", "expects exactly one test file");
     if (strict && simplified)
         return UsageError("verify", "--strict and --simplified exclude each other");
+    if (lang && *lang != "PL" && *lang != "EN")
+        return UsageError("verify", "--lang expects PL or EN, not '" + *lang + "'");
+    // The verification words its messages and the density states in the
+    // program's language: the same one the other commands write in.
+    SetLanguage(OutputLanguageCode(lang));
     std::optional<int> normValue;
     if (norm) {
         normValue = ParseInteger(*norm);
@@ -85,7 +101,7 @@ int RunVerify(Arguments& args) {
         errors = Trim(errors);
         std::printf("%s\n", errors.empty() ? "-" : errors.c_str());
         std::printf("\n");
-        PrintReadings(test, equipment);
+        PrintReadings(test, equipment, OutputLanguage(lang).IsEnglish() ? '.' : ',');
         std::printf("\nevaluation %s\n", complete ? "complete" : "incomplete");
     }
     return complete ? ExitOk : ExitIncomplete;

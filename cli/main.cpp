@@ -31,7 +31,7 @@ const std::map<std::string, Command>& Commands() {
         {"verify",
          {RunVerify, "evaluate a test and list its conformity errors",
           "usage: quistra verify FILE.sdn [--json] [--strict|--simplified] [--norm 0-3]\n"
-          "                      [equipment options] [layer options]\n"
+          "                      [--lang PL|EN] [equipment options] [layer options]\n"
           "\n"
           "Loads the test, runs the verification and prints the conformity errors and\n"
           "the readings with their results. Exit code 0 when the evaluation is complete,\n"
@@ -45,6 +45,8 @@ const std::map<std::string, Command>& Commands() {
           "  --simplified   evaluate without enforcing the conditions\n"
           "  --norm N       standard: 0 PN-B-04452, 1 road-and-bridge instruction (IBPG),\n"
           "                 2 PN-EN ISO 22476-2 / PN-EN 1997-2, 3 user formula\n"
+          "  --lang L       language of the errors and the density states, PL or EN\n"
+          "                 (default: the system's language, as the window detects it)\n"
           "The dynamic point resistance r_d, q_d (MPa, EN ISO 22476-2) of each reading\n"
           "takes the rig figures of the equipment options:\n" +
               std::string(EquipmentOptionsHelp) + "The layer parameters take:\n" +

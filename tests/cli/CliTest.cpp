@@ -108,6 +108,7 @@ TEST(Cli, VersionHelpAndUsageErrors) {
         {{"verify"}, "expects exactly one test file"},
         {{"verify", "a.sdn", "--norm", "7"}, "--norm expects 0, 1, 2 or 3"},
         {{"verify", "a.sdn", "--colour"}, "unknown option '--colour'"},
+        {{"verify", "a.sdn", "--lang", "DE"}, "--lang expects PL or EN, not 'DE'"},
         {{"report", "a.sdn"}, "expects either -o OUT or --png DIR"},
         {{"report", "a.sdn", "--png", "d", "--zoom", "x"}, "--zoom expects"},
         {{"import-csv", "a.csv", "-o", "b.sdn", "--probe", "9"}, "--probe expects 1 to 5"},
@@ -311,6 +312,10 @@ TEST(Cli, TheSystemLanguageIsTheDefaultOfEveryCommand) {
         {{"export-ags", dir.Path("s.sdn"), "-o", "-", "--date", "2024-06-14"},
          "P[d] - piasek drobny (PN)",
          "P[d] - fine sand (PN)"},
+        // The verification's own words and the readings' table.
+        {{"verify", dir.Path("s.sdn")}, "Brak błędów.", "No errors."},
+        {{"verify", dir.Path("s.sdn")}, "    1,00 ", "    1.00 "},
+        {{"verify", dir.Path("s.sdn"), "--json"}, "\"Brak błędów.\"", "\"No errors.\""},
     };
     for (const Case& c : cases) {
         for (const char* locale : {"pl_PL.UTF-8", "en_US.UTF-8", "C"}) {
