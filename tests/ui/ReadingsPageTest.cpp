@@ -659,6 +659,53 @@ TEST_F(ReadingsPageTest, CsvExportAndImportGoThroughTheirDialogs) {
     EXPECT_EQ(Test().FindReading(0.1)->N, 6);
 }
 
+// The CSV dialogs open where the last table was read or written, not in the
+// data folder every time; a cancelled dialog does not move them.
+TEST_F(ReadingsPageTest, CsvDialogsOpenWhereTheLastTableWas) {
+    Test().AddReading(0.1, 6, NoValue);
+    Page().Refresh();
+    QTemporaryDir tables;
+    const QString dataFolder = QDir(Dir.path()).absolutePath();
+    const QString tableFolder = QDir(tables.path()).absolutePath();
+    QString openedIn;
+    // Notes the folder the dialog opened in, then picks the file or cancels.
+    auto answer = [&openedIn](const QString& file) {
+        WhenModal<QFileDialog>([file, &openedIn](QFileDialog* d) {
+            openedIn = d->directory().absolutePath();
+            if (file.isEmpty()) {
+                QMetaObject::invokeMethod(d, "reject");
+                return;
+            }
+            d->setDirectory(QFileInfo(file).absolutePath());
+            d->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(file).fileName());
+            QMetaObject::invokeMethod(d, "accept");
+        });
+    };
+    struct Step {
+        const char* button;
+        QString file;         // empty: cancelled
+        QString expectedFrom; // the folder the dialog opens in
+    };
+    const Step steps[] = {
+        {"ImportCsv", QString(), dataFolder}, // nothing read yet: the data folder
+        {"ExportCsv", tables.filePath("a.csv"), dataFolder},
+        {"ImportCsv", tables.filePath("a.csv"), tableFolder},
+        {"ExportResultsButton", QString(), tableFolder},
+        {"ExportCsv", QString(), tableFolder},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        answer(step.file);
+        if (std::string(step.button) == "ExportResultsButton")
+            Page().ExportResultsButton->click();
+        else
+            Click(step.button);
+        EXPECT_EQ(S(openedIn), S(step.expectedFrom));
+    }
+    EXPECT_TRUE(QFile::exists(tables.filePath("a.csv")));
+    EXPECT_EQ(Test().Measures.Count(), 1);
+}
+
 // The page inside the main window.
 class ReadingsWindowTest : public ::testing::Test {
 protected:

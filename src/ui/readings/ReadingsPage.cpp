@@ -291,6 +291,17 @@ void ReadingsPage::BuildDialogs() {
     }
 }
 
+// A field engineer's tables sit together (a card reader, a project folder),
+// rarely in the program's data folder: the next dialog opens where the last
+// one took or left a table.
+QString ReadingsPage::TableFolder() const {
+    return LastTableFolder.isEmpty() ? Q(Engine.DataDir) : LastTableFolder;
+}
+
+void ReadingsPage::RememberTableFolder(const QString& path) {
+    LastTableFolder = QFileInfo(path).absolutePath();
+}
+
 void ReadingsPage::ApplyLanguage() {
     SetCaption(this, "ReadingsTitle", "POMIAR - ODCZYTY Z SONDY");
     SetCaption(this, "ImportClipboard", "Import ze schowka (wklej z Excela)");
@@ -492,7 +503,7 @@ void ReadingsPage::ImportCsvClick() {
     BuildDialogs();
     CsvOpenD->setWindowTitle(TrQ("Załaduj tabelę z pliku CSV (Excel)"));
     CsvOpenD->setNameFilter(CsvFilter());
-    CsvOpenD->setDirectory(Q(Engine.DataDir));
+    CsvOpenD->setDirectory(TableFolder());
     CsvOpenD->selectFile(QString());
     const bool accepted = CsvOpenD->exec() == QDialog::Accepted;
     // The file name's completion list is a window of its own: it would stay
@@ -502,6 +513,7 @@ void ReadingsPage::ImportCsvClick() {
             completer->popup()->hide();
     if (!accepted || CsvOpenD->selectedFiles().isEmpty())
         return;
+    RememberTableFolder(CsvOpenD->selectedFiles().first());
     ImportCsvFile(CsvOpenD->selectedFiles().first());
 }
 
@@ -531,11 +543,12 @@ void ReadingsPage::ExportCsvClick() {
     BuildDialogs();
     CsvSaveD->setWindowTitle(TrQ("Zapisz tabelę do pliku CSV (Excel)"));
     CsvSaveD->setNameFilter(CsvFilter());
-    CsvSaveD->setDirectory(Q(Engine.DataDir));
+    CsvSaveD->setDirectory(TableFolder());
     CsvSaveD->selectFile(QString());
     if (CsvSaveD->exec() != QDialog::Accepted || CsvSaveD->selectedFiles().isEmpty())
         return;
     const QString path = CsvSaveD->selectedFiles().first();
+    RememberTableFolder(path);
     const FileOperationResult result = ExportCsv(*Engine.Protocol, path.toStdString());
     if (!result.ok) {
         Inform(TrQ("Wystąpił problem"), QDir::toNativeSeparators(path) + "\n" + Q(result.error));
@@ -550,11 +563,12 @@ void ReadingsPage::ExportResultsClick() {
     BuildDialogs();
     ResultsSaveD->setWindowTitle(TrQ("Zapisz tabelę wyników do pliku CSV (Excel)"));
     ResultsSaveD->setNameFilter(CsvFilter());
-    ResultsSaveD->setDirectory(Q(Engine.DataDir));
+    ResultsSaveD->setDirectory(TableFolder());
     // The test's number, when it has one, names the file.
     ResultsSaveD->selectFile(Q(MakeFileNameSafe(Trim(Engine.Protocol->TestNumber))));
     if (ResultsSaveD->exec() != QDialog::Accepted || ResultsSaveD->selectedFiles().isEmpty())
         return;
+    RememberTableFolder(ResultsSaveD->selectedFiles().first());
     ExportResults(ResultsSaveD->selectedFiles().first());
 }
 

@@ -78,6 +78,7 @@ public:
     QFileDialog* CsvOpenD = nullptr;
     QFileDialog* CsvSaveD = nullptr;
     QFileDialog* ResultsSaveD = nullptr;
+    QString LastTableFolder;
     // The dynamic point resistance: the switch of the grid's r_d and q_d
     // columns, the button of the equipment figures, the results export.
     QCheckBox* ShowResistance = nullptr;
@@ -101,6 +102,10 @@ private:
     void ArrangeForWidth();
     void Arrange(bool beside, bool panelsInRow);
     void BuildDialogs();
+    // The folder the CSV dialogs open in: the one of the table last read or
+    // written in this session, else the program's data folder.
+    QString TableFolder() const;
+    void RememberTableFolder(const QString& path);
     // CorrectN and CorrectN2 behave as a pair of which at most one is on.
     void CorrectionBoxClicked(QCheckBox* box);
     // Takes a correction panel's complaint off the status bar.
