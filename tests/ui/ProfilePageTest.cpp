@@ -46,11 +46,6 @@
 
 namespace {
 
-// Waits for a condition while events run; false after a second without it.
-bool WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 1000);
-}
-
 // The page on its own tab widget, with an engine of its own.
 class ProfilePageTest : public ::testing::Test {
 protected:
@@ -148,7 +143,7 @@ TEST_F(ProfilePageTest, EnterOnTheEmptyLastRowOpensTheEditorForANewLayer) {
         // The catalogue opens by itself, under "Dodaj grunt" (unless the
         // screen is too small for it there and Qt moves it into view).
         const QPoint under = f->Grunt->mapToGlobal(QPoint(0, f->Grunt->height()));
-        menuUnderButton = WaitFor([f] { return f->Grunt1->isVisible(); }) &&
+        menuUnderButton = QTest::qWaitFor([f] { return f->Grunt1->isVisible(); }) &&
                           (f->Grunt1->pos() == under || !f->screen()->availableGeometry().contains(
                                                             QRect(under, f->Grunt1->size())));
         newLayer = f->Start->text() == "3,0" && f->Info->toPlainText().isEmpty();
@@ -186,7 +181,7 @@ TEST_F(ProfilePageTest, EnterRightClickAndDoubleClickOnALayerRowEditThatLayer) {
             f->CancelButton->click();
         });
         gesture(Page->Tab2, at);
-        EXPECT_TRUE(WaitFor([&start] { return !start.isEmpty(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&start] { return !start.isEmpty(); }));
         EXPECT_EQ(start, "1,0"); // the layer of row 1, not a new one
     }
     EXPECT_EQ(Profile().Count(), 3);
@@ -199,7 +194,7 @@ TEST_F(ProfilePageTest, FirstLayerPickedFromTheCatalogueSpansToTheProfileEnd) {
     QString start;
     InEditor([&](TSoilEditF* f) {
         start = f->Start->text();
-        WaitFor([f] { return f->Grunt1->isVisible(); });
+        EXPECT_TRUE(QTest::qWaitFor([f] { return f->Grunt1->isVisible(); }));
         QAction* sand = CatalogueEntry(f, "P[d] - piasek drobny (PN)");
         if (!sand) {
             ADD_FAILURE() << "no fine sand in the catalogue";
@@ -329,7 +324,12 @@ TEST_F(ProfilePageTest, EveryLayerCommandMarksTheTestModified) {
         {"cell", [](LithologicalProfilePage& p) { p.Model->setData(p.Model->index(0, 1), "I"); }},
         {"end", [](LithologicalProfilePage& p) { p.EndProfile->setEditText("7"); }},
         {"water", [](LithologicalProfilePage& p) { p.Water2->setEditText("1,2"); }},
-        {"water cancel", [](LithologicalProfilePage& p) { p.WodCanc->click(); }},
+        {"water cancel",
+         [this](LithologicalProfilePage& p) {
+             // (Levels to delete: deleting none changes nothing.)
+             Profile().Water2 = 1.2;
+             p.WodCanc->click();
+         }},
     };
     for (const auto& c : commands) {
         MakeProfile({0.0, 1.0}, 3.0);
@@ -351,10 +351,10 @@ TEST_F(ProfilePageTest, TypingIntoACellConvertsThePointAndSurvivesAWindowRefresh
     Page->ShowProfile(); // as on every activation of the window
     EXPECT_EQ(editor->text(), "2,5");
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_TRUE(WaitFor([this] { return Profile().Layer(1)->U == 2.5; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Profile().Layer(1)->U == 2.5; }));
     EXPECT_TRUE(Engine.IsModified());
     // Enter moved on to the empty row below.
-    EXPECT_TRUE(WaitFor([this] { return Page->Tab2->currentIndex().row() == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Page->Tab2->currentIndex().row() == 2; }));
 }
 
 TEST_F(ProfilePageTest, DeletingTheOnlyLayerLeavesTheEmptyRow) {
@@ -505,7 +505,7 @@ TEST_F(ProfilePageTest, EnglishEditorPicksTheSymbolAndRecognisesTopsoil) {
     SetLanguage("EN");
     bool englishCaptions = false;
     InEditor([&](TSoilEditF* f) {
-        WaitFor([f] { return f->Grunt1->isVisible(); });
+        EXPECT_TRUE(QTest::qWaitFor([f] { return f->Grunt1->isVisible(); }));
         englishCaptions = f->windowTitle() == "Soil layer editor" && f->Grunt->text() == "Add soil";
         QAction* sand = CatalogueEntry(f, "P[d] - fine sand (PN)");
         QAction* topsoil = CatalogueEntry(f, "Topsoil");
@@ -529,7 +529,7 @@ TEST_F(ProfilePageTest, EnglishEditorPicksTheSymbolAndRecognisesTopsoil) {
 
 TEST_F(ProfilePageTest, CatalogueMenuHasThreeColumnsOfSectionsUnderNavyHeaders) {
     InEditor([](TSoilEditF* f) {
-        WaitFor([f] { return f->Grunt1->isVisible(); });
+        EXPECT_TRUE(QTest::qWaitFor([f] { return f->Grunt1->isVisible(); }));
         const QList<QWidget*> headers = f->Grunt1->Headers();
         if (headers.size() != 6) {
             ADD_FAILURE() << headers.size() << " headers";
@@ -564,7 +564,7 @@ TEST(ProfileInWindow, SectionTwoShowsTheTestsProfileAndFocusesTheFirstLayer) {
     EXPECT_EQ(w.PC->currentWidget(), w.TabProf);
     EXPECT_EQ(w.ProfilePage->Model->rowCount(), 4);
     EXPECT_EQ(w.ProfilePage->Tab2->currentIndex().row(), 0);
-    EXPECT_TRUE(WaitFor([&w] { return w.ProfilePage->Tab2->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.ProfilePage->Tab2->hasFocus(); }));
     EXPECT_EQ(w.ProfilePage->EndProfile->currentText(), "2,0");
     // New replaces the test (not modified: no question): the grid follows.
     ASSERT_FALSE(w.Engine().IsModified());

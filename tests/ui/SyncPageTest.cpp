@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -38,16 +37,6 @@
 #include <tuple>
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& cond, int timeoutMs = 5000) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!cond()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 // A port nobody listens on now.
 quint16 FreePort() {
@@ -111,7 +100,8 @@ protected:
         const int before = Lines(w, "Rozłączenie z urządzeniem");
         SendResult result =
             SendSheet("127.0.0.1", port, QByteArray(sheet.data(), qsizetype(sheet.size())));
-        EXPECT_TRUE(WaitFor([&] { return Lines(w, "Rozłączenie z urządzeniem") > before; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return Lines(w, "Rozłączenie z urządzeniem") > before; }));
         return result;
     }
 
@@ -248,7 +238,8 @@ TEST_F(SyncPageTest, TwoSendersAtOnceEachApplyTheirOwnSheet) {
     // Both connections are open together: each waits for its idle signal.
     ASSERT_TRUE(a.send("127.0.0.1", port, QByteArray(first.data(), qsizetype(first.size()))));
     ASSERT_TRUE(b.send("127.0.0.1", port, QByteArray(second.data(), qsizetype(second.size()))));
-    ASSERT_TRUE(WaitFor([&] { return done == 2 && Lines(*w, "Rozłączenie z urządzeniem") == 2; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return done == 2 && Lines(*w, "Rozłączenie z urządzeniem") == 2; }));
     EXPECT_EQ(applied, (std::set<std::pair<std::string, int>>{{"S-1", 11}, {"S-2", 22}}));
     EXPECT_EQ(Lines(*w, " Wklejono dane do tabeli"), 2);
 }
@@ -354,7 +345,7 @@ TEST_F(SyncPageTest, StartServerOnLaunchListensFromTheFirstActivationOnly) {
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    EXPECT_TRUE(WaitFor([&] { return w->Sync().IsListening(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Sync().IsListening(); }));
     EXPECT_EQ(w->Sync().ListeningPort(), port);
     EXPECT_EQ(Panel3(*w), "listening");
 
@@ -403,7 +394,7 @@ TEST_F(SyncPageTest, ReceivedSheetClosesTheOpenPreviewAndOpensItAgainWithTheNewT
         pages = f->Pages->count();
         f->reject();
     });
-    ASSERT_TRUE(WaitFor([&] { return reopened; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reopened; }, 30000));
     EXPECT_EQ(secondShows, "S-4");
     EXPECT_EQ(pages, 2); // the 4 m probing: from 0 and 2 m
 }
@@ -421,7 +412,7 @@ TEST_F(SyncPageTest, SheetWithoutRecordsOpensNoPreview) {
     QTest::qWait(2 * TSyncPage::PreviewDelayMs + 200);
     EXPECT_EQ(reports, 0);
     Send(*w, port, SheetOf("S-3", {{0.1, 3, -1}}));
-    EXPECT_TRUE(WaitFor([&] { return reports == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reports == 1; }, 2000));
 }
 
 TEST_F(SyncPageTest, CaptionsAndTranslatedLogLinesFollowTheLanguage) {

@@ -2,6 +2,8 @@
 // of a reading, and the layer editor's warning about missing fields.
 
 #include "UiTestSupport.h"
+#include "base/Numbers.h"
+#include "base/Values.h"
 #include "files/ProfileFile.h"
 #include "model/Engine.h"
 #include "ui/document/Document.h"
@@ -16,6 +18,7 @@
 #include "ui/readings/ReadingsPage.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/MessageDialog.h"
+#include "ui/widgets/NumberField.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +38,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUndoStack>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -63,9 +69,7 @@ std::string Fingerprint(const TProtocol& t) {
 }
 
 // Generous: on a loaded machine the file dialog's listing thread is slow.
-bool WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 10000);
-}
+constexpr int SlowMs = 10000;
 
 class UndoTest : public WindowHomeTest {
 protected:
@@ -108,6 +112,30 @@ protected:
             d->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
             QMetaObject::invokeMethod(d, "accept");
         });
+    }
+    // A number typed into a box key by key over what it said, and Enter.
+    static void TypeEntry(QComboBox* box, const char* keys) {
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), keys);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    }
+    // Whether the page's boxes say what the profile holds (an empty end box
+    // stands for 0, an empty water box for no level).
+    static std::string BoxesDiffer(TMainF& w) {
+        LithologicalProfilePage* page = w.ProfilePage.IfMade();
+        if (!page)
+            return {};
+        const TGeoProfile& p = w.Engine().Protocol->Profile;
+        std::ostringstream differ;
+        for (auto [box, value, empty] :
+             {std::tuple{page->EndProfile, p.End, 0.0}, std::tuple{page->Water1, p.Water1, NoValue},
+              std::tuple{page->Water2, p.Water2, NoValue}}) {
+            const QString text = box->currentText().trimmed();
+            if ((text.isEmpty() ? empty : ParseNumber(text.toStdString()).value_or(NAN)) != value)
+                differ << box->objectName().toStdString() << " says \"" << text.toStdString()
+                       << "\" for " << value << "; ";
+        }
+        return differ.str();
     }
     // Runs action in the layer editor once it is open (the soil catalogue
     // that opens by itself for a new layer closed first).
@@ -214,6 +242,21 @@ TEST_F(UndoTest, EachEditUndoesToTheExactStateBeforeAndRedoesToTheStateAfter) {
              ChooseFile(path);
              w.ProfilePage->LoadProfileClick();
          }},
+        // Typed key by key, each one action of its own however many keys.
+        {"Cofnij wpisanie głębokości końca profilu", "Undo typing the end depth of the profile",
+         [](TMainF& w, const QString&) { TypeEntry(w.ProfilePage->EndProfile, "4,25"); }},
+        {"Cofnij wpisanie głębokości końca profilu", "Undo typing the end depth of the profile",
+         [](TMainF& w, const QString&) {
+             // Above the last layer's top: that layer is left no thickness.
+             TypeEntry(w.ProfilePage->EndProfile, "0.5");
+             ASSERT_EQ(w.Engine().Protocol->Profile.Layer(1)->Size, 0.0);
+         }},
+        {"Cofnij wpisanie pierwszego poziomu wód", "Undo typing the first groundwater level",
+         [](TMainF& w, const QString&) { TypeEntry(w.ProfilePage->Water1, "2,5"); }},
+        {"Cofnij wpisanie drugiego poziomu wód", "Undo typing the second groundwater level",
+         [](TMainF& w, const QString&) { TypeEntry(w.ProfilePage->Water2, "12,75"); }},
+        {"Cofnij usunięcie poziomów wód", "Undo deleting the groundwater levels",
+         [](TMainF& w, const QString&) { w.ProfilePage->WodCanc->click(); }},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.undoText);
@@ -234,6 +277,7 @@ TEST_F(UndoTest, EachEditUndoesToTheExactStateBeforeAndRedoesToTheStateAfter) {
 
         undo->trigger();
         EXPECT_EQ(Fingerprint(*w->Engine().Protocol), before);
+        EXPECT_EQ(BoxesDiffer(*w), "");
         // Back at the state it was opened in: unmodified again.
         EXPECT_FALSE(w->Engine().IsModified());
         EXPECT_EQ(ModifiedMark(*w), "unmodified");
@@ -243,6 +287,7 @@ TEST_F(UndoTest, EachEditUndoesToTheExactStateBeforeAndRedoesToTheStateAfter) {
 
         redo->trigger();
         EXPECT_EQ(Fingerprint(*w->Engine().Protocol), after);
+        EXPECT_EQ(BoxesDiffer(*w), "");
         EXPECT_TRUE(w->Engine().IsModified());
         EXPECT_EQ(undo->text(), c.undoTextEn);
         // The grids show what the test holds after each step.
@@ -476,8 +521,9 @@ TEST_F(UndoTest, LayerEditorWarnsAboutMissingFieldsWhenTheOptionIsOn) {
                     d->Button(c.answer)->click();
                 });
             f->AcceptButton->click();
-            if (c.answer != btUnknown)
-                WaitFor([&] { return asked; });
+            if (c.answer != btUnknown) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return asked; }, SlowMs));
+            }
             stillOpen = f->isVisible();
             if (stillOpen) {
                 // Back in the editor with what was typed.
@@ -517,15 +563,18 @@ TEST_F(UndoTest, NoCompletionListStaysOverThePageAfterACsvImport) {
         // before the listing came offers nothing.
         auto* files = d->findChild<QFileSystemModel*>();
         ASSERT_NE(files, nullptr);
-        WaitFor([&] {
-            return files->index(path).isValid() && files->index(path).row() >= 0 &&
-                   files->rowCount(files->index(QFileInfo(path).absolutePath())) > 0;
-        });
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return files->index(path).isValid() && files->index(path).row() >= 0 &&
+                       files->rowCount(files->index(QFileInfo(path).absolutePath())) > 0;
+            },
+            SlowMs));
         name->setFocus();
         // The name typed in part: the dialog offers the file in its list.
         QTest::keyClicks(name, "imp");
-        listShown = WaitFor(
-            [name] { return name->completer() && name->completer()->popup()->isVisible(); });
+        listShown = QTest::qWaitFor(
+            [name] { return name->completer() && name->completer()->popup()->isVisible(); },
+            SlowMs);
         name->setText("import.csv");
         QTest::keyClick(name, Qt::Key_Return);
     });
@@ -546,7 +595,8 @@ TEST_F(UndoTest, NoCompletionListStaysOverThePageAfterACsvImport) {
 namespace {
 
 // An undo takes back its own action only: what changed since outside the
-// history (the water level typed into its box) stays.
+// history (here the levels set by code that does not record its changes)
+// stays.
 TEST_F(UndoTest, UndoLeavesWhatOtherEditsChangedMeanwhile) {
     auto w = Start();
     ReadingsModel& readings = *w->Readings->Model;
@@ -557,9 +607,12 @@ TEST_F(UndoTest, UndoLeavesWhatOtherEditsChangedMeanwhile) {
     });
     w->ProfilePage->AddGClick();
     ASSERT_EQ(w->Engine().Protocol->Profile.Count(), 3);
-    w->ProfilePage->Water2->setEditText("2,75");
-    w->ProfilePage->EndProfile->setEditText("4");
-    ASSERT_EQ(w->Engine().Protocol->Profile.Water2, 2.75);
+    TGeoProfile& profile = w->Engine().Protocol->Profile;
+    profile.Water2 = 2.75;
+    profile.End = 4.0;
+    profile.Normalize();
+    w->Doc().Changed(Document::Part::Profile);
+    ASSERT_EQ(w->Doc().Undo().count(), 2);
 
     Action(*w, "EditUndo")->trigger(); // the layer
     Action(*w, "EditUndo")->trigger(); // the count
@@ -571,6 +624,104 @@ TEST_F(UndoTest, UndoLeavesWhatOtherEditsChangedMeanwhile) {
     EXPECT_EQ(w->ProfilePage->Water2->currentText(), "2,75");
     // Those edits are not in the history: the test is not the saved one.
     EXPECT_TRUE(w->Engine().IsModified());
+    w->Engine().Modified = false;
+}
+
+} // namespace
+
+namespace {
+
+// The end and the water levels typed key by key: one action per entry,
+// from its first key to Enter or the focus leaving the box; refused text
+// and keys that end where they began add none; undo and redo put back the
+// box's text as it was typed.
+TEST_F(UndoTest, TypedNumbersAreOneActionPerEntryAndShowAsTyped) {
+    auto w = Start();
+    w->ShowSection(2);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    LithologicalProfilePage& page = *w->ProfilePage;
+    const TGeoProfile& profile = w->Engine().Protocol->Profile;
+    const QUndoStack& history = w->Doc().Undo();
+    QAction* undo = Action(*w, "EditUndo");
+    QAction* redo = Action(*w, "EditRedo");
+    ASSERT_EQ(page.EndProfile->currentText(), "3,0");
+    ASSERT_EQ(page.Water1->currentText(), "1,50");
+
+    // Four keys and Enter: one action; the end shown as typed ("4,25", not
+    // "4,3" as one decimal would show it).
+    TypeEntry(page.EndProfile, "4,25");
+    EXPECT_EQ(profile.End, 4.25);
+    EXPECT_EQ(profile.Layer(1)->Size, 3.25);
+    EXPECT_EQ(history.count(), 1);
+    // Finished by the focus leaving the box.
+    page.Water2->setFocus();
+    page.Water2->lineEdit()->selectAll();
+    QTest::keyClicks(page.Water2->lineEdit(), "2,5");
+    EXPECT_EQ(history.count(), 2);
+    page.Water1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Water1->hasFocus(); }));
+    // A new entry in the same box after Enter: an action of its own.
+    TypeEntry(page.Water2, "2,75");
+    EXPECT_EQ(history.count(), 3);
+    EXPECT_EQ(undo->text(), "Cofnij wpisanie drugiego poziomu wód");
+
+    // Refused text adds nothing and stores nothing, also when its first keys
+    // were a number; the box keeps it, marked, through a refresh of the
+    // window.
+    for (const char* refused : {"x", "7x", "-"}) {
+        SCOPED_TRACE(refused);
+        TypeEntry(page.Water1, refused);
+        EXPECT_EQ(history.count(), 3);
+        EXPECT_EQ(profile.Water1, 1.5);
+        EXPECT_EQ(page.Water1->currentText(), refused);
+        EXPECT_TRUE(NumberFieldMarked(page.Water1->lineEdit()));
+        w->RefreshWindow();
+        EXPECT_EQ(page.Water1->currentText(), refused);
+    }
+    // Keys that end at the value the entry began with add nothing either.
+    TypeEntry(page.Water2, "2,750");
+    EXPECT_EQ(history.count(), 3);
+    EXPECT_EQ(profile.Water2, 2.75);
+
+    // Back step by step: each entry at once, the box as it was.
+    undo->trigger();
+    EXPECT_EQ(profile.Water2, 2.5);
+    EXPECT_EQ(page.Water2->currentText(), "2,5");
+    undo->trigger();
+    EXPECT_EQ(profile.Water2, NoValue);
+    EXPECT_EQ(page.Water2->currentText(), "");
+    undo->trigger();
+    EXPECT_EQ(profile.End, 3.0);
+    EXPECT_EQ(profile.Layer(1)->Size, 2.0);
+    EXPECT_EQ(page.EndProfile->currentText(), "3,0");
+    EXPECT_FALSE(w->Engine().IsModified());
+    // Forward again, in English: the boxes as typed.
+    w->SwitchLanguage("EN");
+    EXPECT_EQ(redo->text(), "Redo typing the end depth of the profile");
+    redo->trigger();
+    redo->trigger();
+    redo->trigger();
+    EXPECT_EQ(page.EndProfile->currentText(), "4,25");
+    EXPECT_EQ(page.Water2->currentText(), "2,75");
+    EXPECT_EQ(profile.Water2, 2.75);
+    EXPECT_EQ(undo->text(), "Undo typing the second groundwater level");
+    EXPECT_TRUE(w->Engine().IsModified());
+
+    // Ctrl+Z in the box being typed into takes back the whole entry, then
+    // the one before; Ctrl+Y brings it back.
+    page.EndProfile->setFocus();
+    page.EndProfile->lineEdit()->selectAll();
+    QTest::keyClicks(page.EndProfile->lineEdit(), "5,5");
+    ASSERT_EQ(history.count(), 4);
+    QTest::keyClick(page.EndProfile->lineEdit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(profile.End, 4.25);
+    EXPECT_EQ(page.EndProfile->currentText(), "4,25");
+    QTest::keyClick(page.EndProfile->lineEdit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(profile.Water2, 2.5);
+    QTest::keyClick(page.EndProfile->lineEdit(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(profile.Water2, 2.75);
+    EXPECT_EQ(history.index(), 3);
     w->Engine().Modified = false;
 }
 

@@ -98,13 +98,21 @@ void Document::Changed(Part part) {
 }
 
 bool Document::Record(Part part, const char* name, const std::function<bool()>& change) {
-    std::unique_ptr<EditCommand> command = EditCommand::Begin(*this, part, name);
+    return Record(part, name, change, Typing{});
+}
+
+bool Document::Record(Part part, const char* name, const std::function<bool()>& change,
+                      const Typing& typing) {
+    std::unique_ptr<EditCommand> command = EditCommand::Begin(*this, part, name, typing);
     QScopedValueRollback recording(Recording, true);
     if (!change())
         return false;
     if (command->Finish()) {
-        UndoStack.push(command.release());
+        // Marked modified first: a key that takes a typed entry back to
+        // where it began removes the entry's action, and the stack then
+        // says whether the test is the saved one.
         Changed(part);
+        UndoStack.push(command.release());
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <vector>
 
 class TEngine;
 class TProtocol;
@@ -55,6 +56,26 @@ public:
     // marked modified.
     enum class Part { Header, Readings, Profile };
     void Changed(Part part);
+
+    // The text of a field of the window (by its object name) before and
+    // after an edit typed into it. Undo and redo show it again as it was
+    // typed ("2,5"), not as the value would be shown ("2,50").
+    struct FieldText {
+        QString Field;
+        QString Before;
+        QString After;
+    };
+    // How an edit was typed. A number typed key by key changes the test at
+    // every key; the edits made one after the other with the same entry
+    // number are one action of the history, so that undo takes back the
+    // whole number. An entry whose keys end where it began leaves no action.
+    struct Typing {
+        int Entry = 0; // from NewEntry(); 0: an edit of its own
+        std::vector<FieldText> Texts;
+    };
+    // A number for an entry that begins, not used before.
+    int NewEntry() { return ++LastEntry; }
+
     // Makes an edit of the readings or of the profile, through change, one
     // action of the undo history, named by the translation key name
     // ("wpisanie odczytu"). change answers whether it changed the test; an
@@ -62,6 +83,8 @@ public:
     // was. After an edit the part's signal follows and the test is marked
     // modified. Answers what change answered.
     bool Record(Part part, const char* name, const std::function<bool()>& change);
+    bool Record(Part part, const char* name, const std::function<bool()>& change,
+                const Typing& typing);
     // The test was refilled in place by someone other than the pages (a sheet
     // from the field application): every page shows it afresh.
     void Refilled();
@@ -77,6 +100,9 @@ signals:
     void ProfileChanged();
     // The modified flag or the file name changed: title and status bar.
     void StateChanged();
+    // Undo or redo of a typed edit put back a field's text (after the
+    // part's signal, which showed the value).
+    void FieldTextRestored(const QString& field, const QString& text);
 
 private:
     friend class EditCommand; // marks its undo and redo as edits of the history
@@ -87,4 +113,5 @@ private:
     // undoing every edit no longer gives back the saved test: the stack
     // then has no clean state until the next save.
     bool Recording = false;
+    int LastEntry = 0;
 };

@@ -29,8 +29,9 @@ bool SameList(const std::vector<T>& a, const std::vector<T>& b, Same same) {
 // import or a change of the corrections keeps them all.
 class ReadingsCommand : public EditCommand {
 public:
-    ReadingsCommand(Document& doc, const char* name)
-        : EditCommand(doc, Document::Part::Readings, name), Before(ReadingsState::Of(doc.Test())) {}
+    ReadingsCommand(Document& doc, const char* name, const Document::Typing& typing)
+        : EditCommand(doc, Document::Part::Readings, name, typing),
+          Before(ReadingsState::Of(doc.Test())) {}
 
     bool Finish() override {
         After = ReadingsState::Of(Doc.Test());
@@ -54,6 +55,11 @@ public:
     }
 
 protected:
+    // The readings keep only what differs: two such commands do not add up.
+    // No reading is typed as an entry of a field either.
+    bool Merges() const override { return false; }
+    bool TakeAfter(const EditCommand&) override { return true; }
+
     void Restore(bool toAfter) override {
         const ReadingsState& from = toAfter ? Before : After;
         const ReadingsState& to = toAfter ? After : Before;
@@ -89,19 +95,22 @@ private:
 // back only when the edit changed it.
 class ProfileCommand : public EditCommand {
 public:
-    ProfileCommand(Document& doc, const char* name)
-        : EditCommand(doc, Document::Part::Profile, name),
+    ProfileCommand(Document& doc, const char* name, const Document::Typing& typing)
+        : EditCommand(doc, Document::Part::Profile, name, typing),
           Before(ProfileState::Of(doc.Test().Profile)) {}
 
     bool Finish() override {
         After = ProfileState::Of(Doc.Test().Profile);
-        LayersChanged = !SameList(Before.Layers, After.Layers, SameLayer);
-        EndChanged = Before.End != After.End;
-        WaterChanged = Before.Water1 != After.Water1 || Before.Water2 != After.Water2;
-        return LayersChanged || EndChanged || WaterChanged;
+        return Compare();
     }
 
 protected:
+    bool Merges() const override { return true; }
+    bool TakeAfter(const EditCommand& later) override {
+        After = static_cast<const ProfileCommand&>(later).After;
+        return Compare();
+    }
+
     void Restore(bool toAfter) override {
         const ProfileState& to = toAfter ? After : Before;
         TGeoProfile& profile = Doc.Test().Profile;
@@ -121,6 +130,13 @@ protected:
     }
 
 private:
+    bool Compare() {
+        LayersChanged = !SameList(Before.Layers, After.Layers, SameLayer);
+        EndChanged = Before.End != After.End;
+        WaterChanged = Before.Water1 != After.Water1 || Before.Water2 != After.Water2;
+        return LayersChanged || EndChanged || WaterChanged;
+    }
+
     ProfileState Before;
     ProfileState After;
     bool LayersChanged = false;
@@ -170,14 +186,15 @@ bool SameLayer(const TGeoProfileItem& a, const TGeoProfileItem& b) {
 }
 
 std::unique_ptr<EditCommand> EditCommand::Begin(Document& doc, Document::Part part,
-                                                const char* name) {
+                                                const char* name, const Document::Typing& typing) {
     if (part == Document::Part::Profile)
-        return std::make_unique<ProfileCommand>(doc, name);
-    return std::make_unique<ReadingsCommand>(doc, name);
+        return std::make_unique<ProfileCommand>(doc, name, typing);
+    return std::make_unique<ReadingsCommand>(doc, name, typing);
 }
 
-EditCommand::EditCommand(Document& doc, Document::Part part, const char* name)
-    : Doc(doc), PartChanged(part) {
+EditCommand::EditCommand(Document& doc, Document::Part part, const char* name,
+                         const Document::Typing& typing)
+    : Doc(doc), PartChanged(part), Typed(typing) {
     setText(QString::fromUtf8(name));
 }
 
@@ -185,6 +202,7 @@ void EditCommand::undo() {
     QScopedValueRollback recording(Doc.Recording, true);
     Restore(false);
     Doc.Changed(PartChanged);
+    RestoreTexts(false);
 }
 
 void EditCommand::redo() {
@@ -195,4 +213,37 @@ void EditCommand::redo() {
     QScopedValueRollback recording(Doc.Recording, true);
     Restore(true);
     Doc.Changed(PartChanged);
+    RestoreTexts(true);
+}
+
+void EditCommand::RestoreTexts(bool after) {
+    for (const Document::FieldText& text : Typed.Texts)
+        emit Doc.FieldTextRestored(text.Field, after ? text.After : text.Before);
+}
+
+int EditCommand::id() const {
+    // Any number but -1 (never merged); mergeWith tells the entries apart.
+    return Typed.Entry != 0 && Merges() ? 1 : -1;
+}
+
+bool EditCommand::mergeWith(const QUndoCommand* other) {
+    // The same id: another EditCommand.
+    const auto& later = static_cast<const EditCommand&>(*other);
+    if (later.Typed.Entry != Typed.Entry || later.PartChanged != PartChanged ||
+        later.text() != text())
+        return false;
+    // The field's text before the entry stays; its text after is the
+    // later one's.
+    for (const Document::FieldText& typed : later.Typed.Texts) {
+        auto same =
+            std::find_if(Typed.Texts.begin(), Typed.Texts.end(),
+                         [&](const Document::FieldText& t) { return t.Field == typed.Field; });
+        if (same == Typed.Texts.end())
+            Typed.Texts.push_back(typed);
+        else
+            same->After = typed.After;
+    }
+    // Keys that ended where the entry began: the stack drops the action.
+    setObsolete(!TakeAfter(later));
+    return true;
 }

@@ -18,31 +18,49 @@ class TProtocol;
 //
 // The command keeps only what the edit changed (the readings that differ,
 // the parts of the profile that differ), so that undoing it leaves alone
-// what other edits changed meanwhile (a water level typed, a report option)
-// and a long history of single cells stays small.
+// what changed meanwhile outside the history (a report option) and a long
+// history of single cells stays small.
 //
 // Its text is the translation key of the action's name ("wpisanie
 // odczytu"); the Edit menu shows it in the interface language.
+//
+// The keys of one typed entry arrive as commands of their own; the stack
+// merges each into the entry's command before it (one id for all typed
+// commands, the entry number decides), and drops the entry's command when
+// its keys ended where they began.
 class EditCommand : public QUndoCommand {
 public:
     // The state of part now, as the before state.
-    static std::unique_ptr<EditCommand> Begin(Document& doc, Document::Part part, const char* name);
+    static std::unique_ptr<EditCommand> Begin(Document& doc, Document::Part part, const char* name,
+                                              const Document::Typing& typing = {});
 
     // Takes the after state; false when the edit changed nothing.
     virtual bool Finish() = 0;
 
     void undo() final;
     void redo() final;
+    int id() const final;
+    bool mergeWith(const QUndoCommand* other) final;
 
 protected:
-    EditCommand(Document& doc, Document::Part part, const char* name);
+    EditCommand(Document& doc, Document::Part part, const char* name,
+                const Document::Typing& typing);
     // Writes the before (after = false) or the after state into the test.
     virtual void Restore(bool after) = 0;
+    // Whether the keys of a typed entry may be merged into this command.
+    virtual bool Merges() const = 0;
+    // Takes later's after state as its own (later followed this command,
+    // on the same part); false when the two together changed nothing.
+    virtual bool TakeAfter(const EditCommand& later) = 0;
 
     Document& Doc;
 
 private:
+    // The fields' texts back, after the part's signal showed the values.
+    void RestoreTexts(bool after);
+
     Document::Part PartChanged;
+    Document::Typing Typed;
     // The edit was made before the command was pushed: the push's redo has
     // nothing to do.
     bool Pending = true;

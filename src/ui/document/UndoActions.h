@@ -10,7 +10,8 @@ class QUndoStack;
 // wpisanie odczytu"), and is disabled when there is none. Ctrl+Z undoes,
 // Ctrl+Y and Ctrl+Shift+Z redo. A text field with the keyboard focus (a grid
 // cell being typed into, a header field) takes these keys for its own text
-// first: they reach the document only from elsewhere.
+// first: they reach the document only from elsewhere. The profile page's
+// number boxes, whose keys are edits of the history already, pass them on.
 class UndoActions : public QObject {
     Q_OBJECT
 public:

@@ -20,11 +20,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -68,15 +73,29 @@ QComboBox* NumberCombo(const char* name, QWidget* parent) {
     return combo;
 }
 
-// Shows value in the box unless the box already says it (so a refresh does
-// not rewrite what the user is typing, "2," for 2.0 say).
-void ShowNumber(QComboBox* box, double value, double whenNotNumber, int decimals) {
-    const double shown = ParseNumber(box->currentText().toStdString()).value_or(whenNotNumber);
-    if (shown == value && (HasValue(value) || box->currentText().trimmed().isEmpty()))
-        return;
-    box->setEditText(HasValue(value) ? QString::fromStdString(FormatNumber(value, decimals))
-                                     : QString());
-}
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in a number box go to the window's Edit
+// actions, not to the box's own undo of its text: every key typed there is
+// an edit of the document's history already, so undo takes back the whole
+// number typed (or the action before it), as everywhere else. Installed on
+// the combo box and on its line edit, which both see the keys.
+class HistoryKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo) &&
+            key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+            return false;
+        // Not overridden: the window's shortcuts take the key. A key press
+        // that still arrives (nothing to undo) is not the box's either.
+        event->setAccepted(event->type() == QEvent::KeyPress);
+        return true;
+    }
+};
 
 QString ProfileFilter() {
     return TrQ("Pliki profilu gruntu Ardelven Quistra") + " (*.pg)";
@@ -167,15 +186,28 @@ LithologicalProfilePage::LithologicalProfilePage(Document& doc, QWidget* tabProf
             &LithologicalProfilePage::LoadProfileClick);
     connect(SaveProfileButton, &QPushButton::clicked, this,
             &LithologicalProfilePage::SaveProfileClick);
-    connect(EndProfile, &QComboBox::editTextChanged, this,
-            &LithologicalProfilePage::EndProfileChange);
-    connect(Water1, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { WaterChange(1, text); });
-    connect(Water2, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { WaterChange(2, text); });
+    // The end moves the last layer's bottom; an empty end is 0, an empty
+    // water box no level.
+    Boxes[0] = {EndProfile, &TGeoProfile::End, 0.0, EndDecimals,
+                "wpisanie głębokości końca profilu"};
+    Boxes[1] = {Water1, &TGeoProfile::Water1, NoValue, WaterDecimals,
+                "wpisanie pierwszego poziomu wód"};
+    Boxes[2] = {Water2, &TGeoProfile::Water2, NoValue, WaterDecimals,
+                "wpisanie drugiego poziomu wód"};
+    auto* historyKeys = new HistoryKeys(this);
+    for (NumberBox& box : Boxes) {
+        box.Box->installEventFilter(historyKeys);
+        box.Box->lineEdit()->installEventFilter(historyKeys);
+        connect(box.Box, &QComboBox::editTextChanged, this,
+                [this, &box](const QString& text) { NumberBoxChange(box, text); });
+        connect(box.Box->lineEdit(), &QLineEdit::editingFinished, this,
+                &LithologicalProfilePage::FinishEntry);
+        connect(box.Box, &QComboBox::activated, this, &LithologicalProfilePage::FinishEntry);
+    }
 
     // Undo and redo change the profile behind the grid.
     connect(&Doc, &Document::ProfileChanged, this, &LithologicalProfilePage::ShowProfile);
+    connect(&Doc, &Document::FieldTextRestored, this, &LithologicalProfilePage::RestoreText);
 
     ApplyLanguage();
 }
@@ -206,6 +238,10 @@ void LithologicalProfilePage::RefreshLayerParameters() {
 }
 
 void LithologicalProfilePage::ShowProfile() {
+    // Anything but the entry's own keys (undo, redo, a loaded profile, a
+    // new test) ends the entry.
+    if (!Typing)
+        FinishEntry();
     // The window refreshes whenever it is activated: a cell being typed
     // into keeps its text (a redraw would put the stored value back).
     if (Tab2->Editing()) {
@@ -226,12 +262,63 @@ void LithologicalProfilePage::Reload(int currentRow) {
 void LithologicalProfilePage::ShowBoxes() {
     if (!EngineOf())
         return;
-    Showing = true;
-    const TGeoProfile& profile = Profile();
-    ShowNumber(EndProfile, profile.End, 0.0, EndDecimals);
-    ShowNumber(Water1, profile.Water1, NoValue, WaterDecimals);
-    ShowNumber(Water2, profile.Water2, NoValue, WaterDecimals);
-    Showing = false;
+    for (NumberBox& box : Boxes)
+        ShowNumber(box, Profile().*box.Value);
+}
+
+void LithologicalProfilePage::ShowNumber(NumberBox& box, double value) {
+    // A refresh leaves what the user typed: "2," for 2.0, or text refused
+    // as no number over the value it was typed over, which stays marked
+    // until it is mended.
+    const QString text = box.Box->currentText();
+    const std::optional<double> said =
+        text.trimmed().isEmpty() ? box.Empty : ParseNumber(text.toStdString());
+    if (said ? *said == value : value == box.Kept)
+        return;
+    QScopedValueRollback showing(Showing, true);
+    box.Box->setEditText(HasValue(value) ? QString::fromStdString(FormatNumber(value, box.Decimals))
+                                         : QString());
+    box.Kept = value;
+}
+
+void LithologicalProfilePage::NumberBoxChange(NumberBox& box, const QString& text) {
+    const QString previous = std::exchange(box.Text, text);
+    if (Showing || !EngineOf())
+        return;
+    if (Entry.Box != &box)
+        Entry = {&box, Doc.NewEntry(), previous, Profile().*box.Value};
+    // Text that is no number is refused: the profile keeps the value the
+    // entry began with, and the box keeps the text, marked.
+    const std::optional<double> typed =
+        text.trimmed().isEmpty() ? box.Empty : ParseNumber(text.toStdString());
+    const double value = typed.value_or(Entry.Value);
+    box.Kept = value;
+    const bool movesLastLayer = &box == &Boxes[0];
+    const Document::Typing typing{Entry.Number, {{box.Box->objectName(), Entry.Text, text}}};
+    QScopedValueRollback typingNow(Typing, true);
+    Doc.Record(
+        Document::Part::Profile, box.Action,
+        [&] {
+            double& stored = Profile().*box.Value;
+            if (stored == value)
+                return false;
+            stored = value;
+            if (movesLastLayer)
+                Model->Normalize(); // the last layer's thickness follows
+            return true;
+        },
+        typing);
+}
+
+void LithologicalProfilePage::RestoreText(const QString& field, const QString& text) {
+    for (NumberBox& box : Boxes) {
+        if (box.Box->objectName() != field)
+            continue;
+        FinishEntry();
+        QScopedValueRollback showing(Showing, true);
+        box.Box->setEditText(text);
+        box.Kept = Profile().*box.Value;
+    }
 }
 
 void LithologicalProfilePage::showEvent(QShowEvent* event) {
@@ -294,30 +381,27 @@ void LithologicalProfilePage::ClearProfileClick() {
     Reload(0);
 }
 
-void LithologicalProfilePage::EndProfileChange(const QString& text) {
-    if (Showing)
-        return;
-    Profile().End = ParseNumber(text.toStdString()).value_or(0.0);
-    Model->Normalize(); // the last layer's thickness follows
-    MarkModified();
-}
-
-void LithologicalProfilePage::WaterChange(int level, const QString& text) {
-    if (Showing)
-        return;
-    const double value = ParseNumber(text.toStdString()).value_or(NoValue);
-    (level == 1 ? Profile().Water1 : Profile().Water2) = value;
-    MarkModified();
-}
-
 void LithologicalProfilePage::WodCancClick() {
-    Showing = true;
-    Water1->setEditText(QString());
-    Water2->setEditText(QString());
-    Showing = false;
-    Profile().Water1 = NoValue;
-    Profile().Water2 = NoValue;
-    MarkModified();
+    FinishEntry();
+    const Document::Typing emptied{0,
+                                   {{Water1->objectName(), Water1->currentText(), QString()},
+                                    {Water2->objectName(), Water2->currentText(), QString()}}};
+    {
+        QScopedValueRollback showing(Showing, true);
+        Water1->setEditText(QString());
+        Water2->setEditText(QString());
+    }
+    Doc.Record(
+        Document::Part::Profile, "usunięcie poziomów wód",
+        [this] {
+            TGeoProfile& profile = Profile();
+            if (!HasValue(profile.Water1) && !HasValue(profile.Water2))
+                return false;
+            profile.Water1 = NoValue;
+            profile.Water2 = NoValue;
+            return true;
+        },
+        emptied);
 }
 
 QFileDialog* LithologicalProfilePage::ProfileDialog(bool save) {

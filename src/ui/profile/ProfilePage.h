@@ -19,10 +19,10 @@ class TSoilEditF;
 // The page "Profil litologiczny (gruntu)": the layer grid `Tab2`, the layer
 // commands below it, the end of the profile, the two water levels, and the
 // profile file (*.pg) commands. Every command writes the test's profile
-// directly and marks the test modified; the layer commands, the cells, the
-// clearing and the loading of a profile are actions of the document's undo
-// history, and the page follows the document's signal for the profile. The
-// layer editor is built the first time a layer is edited.
+// directly and is an action of the document's undo history (a number typed
+// into a box is one action from its first key to Enter or the focus
+// leaving the box); the page follows the document's signal for the
+// profile. The layer editor is built the first time a layer is edited.
 class LithologicalProfilePage : public QWidget {
     Q_OBJECT
 public:
@@ -84,8 +84,39 @@ private:
     // row is kept where it can be.
     void Reload(int currentRow);
     void ShowBoxes();
-    void EndProfileChange(const QString& text);
-    void WaterChange(int level, const QString& text);
+
+    // The end and the water levels: a box, the profile's value it edits and
+    // the name of a typed entry in the undo history.
+    struct NumberBox {
+        NumberBox() = default;
+        NumberBox(QComboBox* box, double TGeoProfile::*value, double empty, int decimals,
+                  const char* action)
+            : Box(box), Value(value), Empty(empty), Decimals(decimals), Action(action) {}
+        QComboBox* Box = nullptr;
+        double TGeoProfile::*Value = nullptr;
+        double Empty = 0; // the value of an empty box
+        int Decimals = 0;
+        const char* Action = nullptr;
+        QString Text;    // the box's text before its latest change
+        double Kept = 0; // the value the box's refused text was typed over
+    };
+    // The entry being typed, if any: its box, its number in the history and
+    // what the box said and the profile held when it began.
+    struct TypedEntry {
+        NumberBox* Box = nullptr;
+        int Number = 0;
+        QString Text;
+        double Value = 0;
+    };
+    // Each key typed into a box stores the number at once (so that a save,
+    // the report and the verification see it) as part of the box's entry.
+    void NumberBoxChange(NumberBox& box, const QString& text);
+    // Enter, the focus leaving the box, an undo: the next key begins a new
+    // action.
+    void FinishEntry() { Entry = {}; }
+    // Shows value in the box unless the box already says it.
+    void ShowNumber(NumberBox& box, double value);
+    void RestoreText(const QString& field, const QString& text);
     QFileDialog* ProfileDialog(bool save);
     void Tell(const QString& title, const QString& text);
 
@@ -93,4 +124,7 @@ private:
     std::function<TEngine*()> EngineOf;
     TSoilEditF* SoilEditorP = nullptr;
     bool Showing = false; // the boxes are being filled: their change events are not edits
+    bool Typing = false;  // a key typed into a box is being recorded
+    NumberBox Boxes[3];   // the end, the first and the second water level
+    TypedEntry Entry;
 };
