@@ -30,6 +30,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -374,7 +375,21 @@ TEST_F(ProfilePageTest, DeletingTheOnlyLayerLeavesTheEmptyRow) {
     EXPECT_EQ(GridRows() + 1, 2);
 }
 
+// The pixels of widget as drawn that are the red of a refused field's frame.
+int RefusedRedPixels(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    return red;
+}
+
 TEST_F(ProfilePageTest, NumberFieldsTurnAPointIntoACommaAndMarkWhatIsNoNumber) {
+    Tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Tab));
     // The profile page's boxes, typed into as the user does.
     for (QComboBox* box : {Page->EndProfile, Page->Water1, Page->Water2}) {
         box->lineEdit()->clear();
@@ -387,8 +402,12 @@ TEST_F(ProfilePageTest, NumberFieldsTurnAPointIntoACommaAndMarkWhatIsNoNumber) {
         EXPECT_EQ(box->currentText(), "abc");
         EXPECT_TRUE(NumberFieldMarked(box->lineEdit()));
         EXPECT_FALSE(box->lineEdit()->toolTip().isEmpty());
+        // The red frame is seen around the box (a frame on the combo's line
+        // edit alone is not drawn).
+        EXPECT_GT(RefusedRedPixels(box), 2 * box->width()) << box->objectName().toStdString();
         box->lineEdit()->clear();
         EXPECT_FALSE(NumberFieldMarked(box->lineEdit()));
+        EXPECT_EQ(RefusedRedPixels(box), 0) << box->objectName().toStdString();
     }
     MakeProfile({0.0, 1.0}, 3.0);
     InEditor([](TSoilEditF* f) {

@@ -722,6 +722,23 @@ TEST_F(UndoTest, TypedNumbersAreOneActionPerEntryAndShowAsTyped) {
     QTest::keyClick(page.EndProfile->lineEdit(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(profile.Water2, 2.75);
     EXPECT_EQ(history.index(), 3);
+
+    // A save in the middle of an entry: the keys after it are an action of
+    // their own, undone to the saved test and what the box said then.
+    page.EndProfile->lineEdit()->selectAll();
+    QTest::keyClicks(page.EndProfile->lineEdit(), "6");
+    ASSERT_TRUE(w->Doc().Save(Home.filePath("Dane/saved.sdn")).ok);
+    QTest::keyClicks(page.EndProfile->lineEdit(), "7");
+    EXPECT_EQ(profile.End, 67.0);
+    EXPECT_EQ(history.count(), 5);
+    EXPECT_TRUE(w->Engine().IsModified());
+    undo->trigger();
+    EXPECT_EQ(profile.End, 6.0);
+    EXPECT_EQ(page.EndProfile->currentText(), "6");
+    EXPECT_FALSE(w->Engine().IsModified());
+    undo->trigger();
+    EXPECT_EQ(profile.End, 4.25);
+    EXPECT_EQ(page.EndProfile->currentText(), "4,25");
     w->Engine().Modified = false;
 }
 

@@ -208,6 +208,8 @@ LithologicalProfilePage::LithologicalProfilePage(Document& doc, QWidget* tabProf
     // Undo and redo change the profile behind the grid.
     connect(&Doc, &Document::ProfileChanged, this, &LithologicalProfilePage::ShowProfile);
     connect(&Doc, &Document::FieldTextRestored, this, &LithologicalProfilePage::RestoreText);
+    // A new test starts without entries (its history is new).
+    connect(&Doc, &Document::TestReplaced, this, &LithologicalProfilePage::FinishEntry);
 
     ApplyLanguage();
 }
@@ -270,9 +272,7 @@ void LithologicalProfilePage::ShowNumber(NumberBox& box, double value) {
     // A refresh leaves what the user typed: "2," for 2.0, or text refused
     // as no number over the value it was typed over, which stays marked
     // until it is mended.
-    const QString text = box.Box->currentText();
-    const std::optional<double> said =
-        text.trimmed().isEmpty() ? box.Empty : ParseNumber(text.toStdString());
+    const std::optional<double> said = Says(box, box.Box->currentText());
     if (said ? *said == value : value == box.Kept)
         return;
     QScopedValueRollback showing(Showing, true);
@@ -289,12 +289,16 @@ void LithologicalProfilePage::NumberBoxChange(NumberBox& box, const QString& tex
         Entry = {&box, Doc.NewEntry(), previous, Profile().*box.Value};
     // Text that is no number is refused: the profile keeps the value the
     // entry began with, and the box keeps the text, marked.
-    const std::optional<double> typed =
-        text.trimmed().isEmpty() ? box.Empty : ParseNumber(text.toStdString());
-    const double value = typed.value_or(Entry.Value);
+    const double value = Says(box, text).value_or(Entry.Value);
     box.Kept = value;
     const bool movesLastLayer = &box == &Boxes[0];
-    const Document::Typing typing{Entry.Number, {{box.Box->objectName(), Entry.Text, text}}};
+    // The text that showed the profile as this key found it: the one before
+    // the key, unless that was refused (then the profile held what it held
+    // when the entry began). Only a key that does not join the entry's
+    // action (after a save, say) keeps it.
+    const bool previousSaid = Says(box, previous) == std::optional(Profile().*box.Value);
+    const Document::Typing typing{
+        Entry.Number, {{box.Box->objectName(), previousSaid ? previous : Entry.Text, text}}};
     QScopedValueRollback typingNow(Typing, true);
     Doc.Record(
         Document::Part::Profile, box.Action,
@@ -308,6 +312,12 @@ void LithologicalProfilePage::NumberBoxChange(NumberBox& box, const QString& tex
             return true;
         },
         typing);
+}
+
+std::optional<double> LithologicalProfilePage::Says(const NumberBox& box, const QString& text) {
+    if (text.trimmed().isEmpty())
+        return box.Empty;
+    return ParseNumber(text.toStdString());
 }
 
 void LithologicalProfilePage::RestoreText(const QString& field, const QString& text) {

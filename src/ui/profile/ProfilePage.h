@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QFileDialog;
@@ -114,6 +115,8 @@ private:
     // Enter, the focus leaving the box, an undo: the next key begins a new
     // action.
     void FinishEntry() { Entry = {}; }
+    // The value text in box stands for; nothing when it is refused.
+    static std::optional<double> Says(const NumberBox& box, const QString& text);
     // Shows value in the box unless the box already says it.
     void ShowNumber(NumberBox& box, double value);
     void RestoreText(const QString& field, const QString& text);

@@ -13,6 +13,16 @@ constexpr const char* RefusedProperty = "refused";
 
 const char* const RefusedFrame =
     "QLineEdit { border: 2px solid #d32f2f; border-radius: 3px; padding: 0px 2px; }";
+// The line edit of an editable combo box is drawn without a frame, and a
+// border given to it by a style sheet does not show: the combo box wears
+// the frame instead.
+const char* const RefusedComboFrame =
+    "QComboBox { border: 2px solid #d32f2f; border-radius: 3px; padding: 0px 2px; }";
+
+QComboBox* ComboOf(QLineEdit* edit) {
+    auto* combo = qobject_cast<QComboBox*>(edit->parentWidget());
+    return combo && combo->lineEdit() == edit ? combo : nullptr;
+}
 
 void MarkNotANumber(QLineEdit* edit) {
     const QString text = edit->text().trimmed();
@@ -26,7 +36,10 @@ void MarkRefused(QLineEdit* edit, const QString& reason) {
     const bool refused = !reason.isEmpty();
     if (NumberFieldMarked(edit) != refused) {
         edit->setProperty(RefusedProperty, refused);
-        edit->setStyleSheet(refused ? RefusedFrame : "");
+        if (QComboBox* combo = ComboOf(edit))
+            combo->setStyleSheet(refused ? RefusedComboFrame : "");
+        else
+            edit->setStyleSheet(refused ? RefusedFrame : "");
     }
     if (edit->toolTip() != reason)
         edit->setToolTip(reason);
