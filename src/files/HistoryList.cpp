@@ -66,5 +66,14 @@ FileOperationResult SaveHistoryMerged(const TEngine& engine, const std::string& 
         refused.error = now.error + "; the list was left as it is";
         return refused;
     }
-    return SaveHistory(engine, listName, now.found ? MergeHistory(base, mine, now.items) : mine);
+    const std::vector<std::string> merged = now.found ? MergeHistory(base, mine, now.items) : mine;
+    // A list the disk holds already stays as it is: the window saves every
+    // list when it closes, and rewriting (and flushing) five unchanged files
+    // made each close wait for the disk.
+    if (now.found && merged == now.items) {
+        FileOperationResult unchanged;
+        unchanged.ok = true;
+        return unchanged;
+    }
+    return SaveHistory(engine, listName, merged);
 }

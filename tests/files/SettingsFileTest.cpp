@@ -9,6 +9,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 const std::string Identifier(SettingsFileIdentifier);
@@ -295,6 +297,34 @@ TEST(HistoryList, TwoWindowsSavingAtExitKeepEachOthersEntries) {
     ASSERT_TRUE(SaveHistory(engine, "Miejsce", {"C", "A"}).ok);
     ASSERT_TRUE(SaveHistoryMerged(engine, "Miejsce", {"A"}, {"D", "A"}).ok);
     EXPECT_EQ(LoadHistory(engine, "Miejsce"), (std::vector<std::string>{"D", "A", "C"}));
+}
+
+// Closing the window saves every list: one the disk holds already is not
+// written again (its time stamp stays), a changed one is.
+TEST(HistoryList, AnUnchangedListIsNotWrittenAgain) {
+    TempDir dir;
+    TEngine engine;
+    engine.DataDir = dir.Dir();
+    const std::string path = HistoryFilePath(engine, "Miejsce");
+    ASSERT_TRUE(SaveHistory(engine, "Miejsce", {"Kraków", "Wieliczka"}).ok);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(path, old);
+    const std::vector<std::string> same = {"Kraków", "Wieliczka"};
+    ASSERT_TRUE(SaveHistoryMerged(engine, "Miejsce", same, same).ok);
+    EXPECT_EQ(std::filesystem::last_write_time(path), old);
+    // Another window added an entry meanwhile: the disk's list is kept, as is.
+    ASSERT_TRUE(SaveHistory(engine, "Miejsce", {"Kraków", "Wieliczka", "Bochnia"}).ok);
+    std::filesystem::last_write_time(path, old);
+    ASSERT_TRUE(SaveHistoryMerged(engine, "Miejsce", same, same).ok);
+    EXPECT_EQ(std::filesystem::last_write_time(path), old);
+    EXPECT_EQ(LoadHistory(engine, "Miejsce"),
+              (std::vector<std::string>{"Kraków", "Wieliczka", "Bochnia"}));
+    // This run changed its list: written.
+    ASSERT_TRUE(
+        SaveHistoryMerged(engine, "Miejsce", same, {"Niepołomice", "Kraków", "Wieliczka"}).ok);
+    EXPECT_NE(std::filesystem::last_write_time(path), old);
+    EXPECT_EQ(LoadHistory(engine, "Miejsce"),
+              (std::vector<std::string>{"Niepołomice", "Kraków", "Wieliczka", "Bochnia"}));
 }
 
 TEST(SettingsFile, TwoWindowsSavingAtExitKeepEachOthersChanges) {
