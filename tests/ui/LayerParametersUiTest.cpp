@@ -1,6 +1,7 @@
 // The layer parameters in the window: the table under the profile, its unit
 // weight and added stress kept in their store, and the preview's switch of
 // the page "Parametry warstw".
+#include "SampleDocuments.h"
 #include "UiTestSupport.h"
 #include "evaluation/Verification.h"
 #include "files/LayerParametersStore.h"
@@ -12,11 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -68,7 +73,7 @@ TEST_F(LayerParametersUiTest, TableShowsEachLayerWithUnitsAndFollowsTheUnitWeigh
     EXPECT_EQ(CellText(table, 0, 9), "32,5"); // phi' from the mean I_D
     // Every column title but the layer's name and n carries its unit or
     // names a quantity without one.
-    EXPECT_EQ(table->horizontalHeaderItem(11)->text(), "E_oed [MPa]");
+    EXPECT_EQ(table->horizontalHeaderItem(11)->text(), "E_oed\n[MPa]");
     // 18 kN/m3 at 0.5 m: 9 kPa; 285 x 100 x sqrt(0.09) = 8.55 MPa.
     EXPECT_EQ(CellText(table, 0, 11), "8,6");
 
@@ -83,6 +88,31 @@ TEST_F(LayerParametersUiTest, TableShowsEachLayerWithUnitsAndFollowsTheUnitWeigh
     SetLanguage("EN");
     panel.ApplyLanguage();
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Layer");
+}
+
+// Under the profile of a 1024 x 768 window the table is 871 pixels wide:
+// every column, the remarks too, shows without scrolling sideways, in both
+// languages (the titles put their units on a second line).
+TEST_F(LayerParametersUiTest, TheTableFitsTheProfilePageOfASmallScreen) {
+    Engine.New(); // the sample alone, not the fixture's sand
+    BuildDplSandSample(*Engine.Protocol);
+    Verify(*Engine.Protocol);
+    LayerParametersPanel panel([this] { return &Engine; });
+    panel.resize(871, 260);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    for (const char* language : {"PL", "EN"}) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        panel.ApplyLanguage();
+        QApplication::processEvents();
+        const QTableWidget* table = panel.LayerParams;
+        ASSERT_EQ(table->rowCount(), 4);
+        EXPECT_FALSE(CellText(table, 3, 13).isEmpty()); // the longest remarks
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+        const int remarks = table->horizontalHeader()->sectionSize(13);
+        EXPECT_GE(remarks, table->fontMetrics().horizontalAdvance(CellText(table, 3, 13)) / 2);
+    }
 }
 
 TEST_F(LayerParametersUiTest, PreviewSwitchAddsThePageAndIsKeptOutsideTheTest) {

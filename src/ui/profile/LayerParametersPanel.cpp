@@ -29,21 +29,23 @@ QString Marked(double value, int decimals, bool valid) {
     return Q(FormatNumber(value, decimals)) + (valid ? "" : "*");
 }
 
-// The column titles, each with its unit.
+// The column titles, each with its unit on a line of its own: the numbers
+// are narrower than their titles, and on one line the titles pushed the
+// remarks out of a 1024-pixel window.
 QStringList Titles(const QString& blows) {
     return {TrQ("Warstwa"),
-            TrQ("Głębokość") + " [m]",
+            TrQ("Głębokość") + "\n[m]",
             "n",
-            blows + " " + TrQ("śr."),
-            blows + " s",
-            blows + " v [%]",
-            blows + " X_k",
-            "I_D " + TrQ("śr."),
-            "I_D X_k",
-            "\u03c6' [\u00b0]",
-            "\u03c6'_k [\u00b0]",
-            "E_oed [MPa]",
-            "E_oed+\u0394\u03c3' [MPa]",
+            blows + "\n" + TrQ("śr."),
+            blows + "\ns",
+            blows + " v\n[%]",
+            blows + "\nX_k",
+            "I_D\n" + TrQ("śr."),
+            "I_D\nX_k",
+            "\u03c6'\n[\u00b0]",
+            "\u03c6'_k\n[\u00b0]",
+            "E_oed\n[MPa]",
+            "E_oed+\u0394\u03c3'\n[MPa]",
             TrQ("Uwagi")};
 }
 
@@ -63,7 +65,10 @@ LayerParametersPanel::LayerParametersPanel(std::function<TEngine*()> engine, QWi
     LayerParams->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LayerParams->setSelectionMode(QAbstractItemView::NoSelection);
     LayerParams->verticalHeader()->setVisible(false);
+    // The remarks take the room the numbers leave and wrap within it, each
+    // row as tall as its remarks need: the table never scrolls sideways.
     LayerParams->horizontalHeader()->setStretchLastSection(true);
+    LayerParams->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     LayerParams->setMinimumHeight(110);
 
     UnitWeightLabel = new QLabel(this);
@@ -179,5 +184,6 @@ void LayerParametersPanel::Refresh() {
         }
     }
     LayerParams->resizeColumnsToContents();
+    LayerParams->horizontalHeader()->setSectionResizeMode(titles.size() - 1, QHeaderView::Stretch);
     Filling = false;
 }
