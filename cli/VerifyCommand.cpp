@@ -12,36 +12,31 @@
 #include "i18n/Localization.h"
 #include "i18n/Translate.h"
 #include "model/Engine.h"
+#include "report/ReportText.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 // Numbers with the decimal mark of the output's language (a comma in
-// Polish, a point in English), as the results table writes them.
-std::string Number(double value, int decimals, char decimalMark) {
-    std::string text = FormatNumber(value, decimals);
-    std::replace(text.begin(), text.end(), ',', decimalMark);
-    return text;
+// Polish, a point in English), as the report and the results table write them.
+std::string Cell(const TextLanguage& lang, double value, int decimals) {
+    return HasValue(value) ? ReportNumber(lang, value, decimals) : "-";
 }
 
-std::string Cell(double value, int decimals, char decimalMark) {
-    return HasValue(value) ? Number(value, decimals, decimalMark) : "-";
-}
-
-void PrintReadings(const TProtocol& p, const ProbeEquipmentSet& equipment, char mark) {
+void PrintReadings(const TProtocol& p, const ProbeEquipmentSet& equipment,
+                   const TextLanguage& lang) {
     std::printf("%8s %5s %5s %6s %6s %7s %7s  %s\n", "depth", "N", "Nkor", "ID", "IS", "rd", "qd",
                 "state");
     for (const TMeasure& m : p.Measures) {
         bool evaluated = m.N >= 1 && m.Included;
         const DynamicResistance r = ReadingResistance(p, m, equipment);
-        std::printf("%8s %5s %5s %6s %6s %7s %7s  %s\n", Number(m.Depth, 2, mark).c_str(),
+        std::printf("%8s %5s %5s %6s %6s %7s %7s  %s\n", ReportNumber(lang, m.Depth, 2).c_str(),
                     m.N >= 0 ? std::to_string(m.N).c_str() : "-",
                     evaluated ? std::to_string(m.NKor).c_str() : "-",
-                    evaluated ? Cell(m.ID, 3, mark).c_str() : "-",
-                    evaluated ? Cell(m.IS, 3, mark).c_str() : "-", Cell(r.RdMPa, 3, mark).c_str(),
-                    Cell(r.QdMPa, 3, mark).c_str(), evaluated ? Translate(m.State).c_str() : "");
+                    evaluated ? Cell(lang, m.ID, 3).c_str() : "-",
+                    evaluated ? Cell(lang, m.IS, 3).c_str() : "-", Cell(lang, r.RdMPa, 3).c_str(),
+                    Cell(lang, r.QdMPa, 3).c_str(), evaluated ? Translate(m.State).c_str() : "");
     }
 }
 
@@ -101,7 +96,7 @@ int RunVerify(Arguments& args) {
         errors = Trim(errors);
         std::printf("%s\n", errors.empty() ? "-" : errors.c_str());
         std::printf("\n");
-        PrintReadings(test, equipment, OutputLanguage(lang).IsEnglish() ? '.' : ',');
+        PrintReadings(test, equipment, OutputLanguage(lang));
         std::printf("\nevaluation %s\n", complete ? "complete" : "incomplete");
     }
     return complete ? ExitOk : ExitIncomplete;

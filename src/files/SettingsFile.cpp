@@ -8,16 +8,6 @@
 
 namespace {
 
-void CopyEvaluationDefaultsIntoTest(const ProgramSettings& settings, TSheetOptions& sheet) {
-    sheet.Strict = settings.DefaultStrict;
-    sheet.CorrectMode = settings.DefaultCorrectMode;
-    // A plain value: the support flags are not derived again here.
-    sheet.Norm = settings.DefaultNorm;
-    sheet.ParA = settings.DefaultParA;
-    sheet.ParB = settings.DefaultParB;
-    sheet.UserCorr = settings.DefaultUserCorr;
-}
-
 // An unreadable or foreign file keeps the built-in defaults and counts as
 // success; a newer version is refused, a cut one loaded as far as it goes.
 FileOperationResult ReadSettings(TEngine& engine, TAppData& data) {
@@ -172,8 +162,10 @@ void TransferSettingsBody(FieldIo& io, TEngine& engine) {
         io.Double(user.Uniform);
         io.Doubles({&user.K0_10, &user.K10_20, &user.K20_30, &user.K30_40, &user.K40_50});
         io.String(user.Description);
-        if (io.Reading())
-            CopyEvaluationDefaultsIntoTest(settings, engine.Protocol->Sheet);
+        if (io.Reading()) {
+            engine.Protocol->Sheet.Strict = settings.DefaultStrict;
+            CopyEvaluationDefaults(settings, engine.Protocol->Sheet);
+        }
     }
     if (version >= 6)
         io.String(settings.SkinName);

@@ -22,14 +22,10 @@ void TEngine::New() {
     FileName.clear();
     Bound = false;
     Modified = false;
+    // A new test starts with the simplified verification.
     TSheetOptions& sheet = Protocol->Sheet;
     sheet.Strict = false;
-    sheet.CorrectMode = Settings.DefaultCorrectMode;
-    // A plain assignment: the support flags stay those of a fresh test.
-    sheet.Norm = Settings.DefaultNorm;
-    sheet.ParA = Settings.DefaultParA;
-    sheet.ParB = Settings.DefaultParB;
-    sheet.UserCorr = Settings.DefaultUserCorr;
+    CopyEvaluationDefaults(Settings, sheet);
     sheet.WaterCorr = Settings.DefaultWaterCorr;
 }
 

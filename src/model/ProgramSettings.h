@@ -42,3 +42,15 @@ struct ProgramSettings {
     // in a store of their own beside the settings file, like Equipment.
     LayerParameterOptions LayerParameters;
 };
+
+// The evaluation defaults a test takes from the settings: the correction, the
+// standard (a plain value: the standard's support flags are not derived
+// again) and the user's formula and coefficients. The verification mode and
+// the water correction each caller sets in its own way.
+inline void CopyEvaluationDefaults(const ProgramSettings& settings, TSheetOptions& sheet) {
+    sheet.CorrectMode = settings.DefaultCorrectMode;
+    sheet.Norm = settings.DefaultNorm;
+    sheet.ParA = settings.DefaultParA;
+    sheet.ParB = settings.DefaultParB;
+    sheet.UserCorr = settings.DefaultUserCorr;
+}

@@ -338,14 +338,16 @@ size_t QtSurface::LayoutKeyHash::operator()(const LayoutKey& key) const {
 // Lines are broken by Qt's text layout (at line breaks and, when wrapping,
 // between words within the width) and stacked one cell height apart with
 // the baseline at the cell's ascent, as printers place them.
+QtSurface::LayoutKey QtSurface::KeyFor(const std::string& text, bool wrap, double widthPx) const {
+    return {text, wrap, wrap ? widthPx : 0.0, font_.Name, font_.Height, font_.Style, averageWidth_};
+}
+
 const QtSurface::Layout& QtSurface::LayOut(const std::string& text, bool wrap, double widthPx) {
-    LayoutKey key{text,         wrap,        wrap ? widthPx : 0.0, font_.Name,
-                  font_.Height, font_.Style, averageWidth_};
+    LayoutKey key = KeyFor(text, wrap, widthPx);
     auto found = layouts_.find(key);
     if (found == layouts_.end()) {
         if (layouts_.size() >= MostLayoutsKept) {
             layouts_.clear();
-            lastKey_ = nullptr;
             last_ = nullptr;
         }
         QString s = TextFor(text);
@@ -372,8 +374,7 @@ const QtSurface::Layout& QtSurface::LayOut(const std::string& text, bool wrap, d
             made.lines.push_back({QString(), 0});
         found = layouts_.emplace(std::move(key), std::move(made)).first;
     }
-    lastKey_ = &found->first;
-    last_ = &found->second;
+    last_ = &*found;
     return found->second;
 }
 
@@ -406,10 +407,9 @@ PixelRect QtSurface::MeasureTextBox(const std::string& text, const PixelRect& st
 void QtSurface::DrawTextBox(const std::string& text, const PixelRect& box, TextBoxFlags flags) {
     // The box was usually measured just before: draw that layout.
     const bool measured =
-        lastKey_ != nullptr && lastKey_->text == text && lastKey_->wrap == flags.WordWrap &&
-        lastKey_->fontName == font_.Name && lastKey_->fontHeight == font_.Height &&
-        lastKey_->fontStyle == font_.Style && lastKey_->averageWidth == averageWidth_;
-    const Layout& laidOut = measured ? *last_ : LayOut(text, flags.WordWrap, box.Width());
+        last_ != nullptr &&
+        last_->first == KeyFor(text, flags.WordWrap, flags.WordWrap ? last_->first.width : 0.0);
+    const Layout& laidOut = measured ? last_->second : LayOut(text, flags.WordWrap, box.Width());
     const auto& lines = laidOut.lines;
     FillTextBackground(QRectF(box.Left, box.Top, box.Width(), box.Height()));
     UseTextTools();

@@ -102,6 +102,8 @@ private:
     // (the header on every page, the same counts and units down the table),
     // and shaping was a fifth of a report's PDF.
     const Layout& LayOut(const std::string& text, bool wrap, double widthPx);
+    // The key of a text in the current font (a width only when wrapping).
+    LayoutKey KeyFor(const std::string& text, bool wrap, double widthPx) const;
     // A one-line text laid out for both its width and its drawing.
     QTextLine Shape(const std::string& text);
     // Draws a line of a layout with its start on the baseline point. The
@@ -132,11 +134,11 @@ private:
     QFont qfont_;
     std::optional<QFontMetricsF> metrics_;
     double cellAscent_ = 0; // px from the cell's top to the baseline
-    std::unordered_map<LayoutKey, Layout, LayoutKeyHash> layouts_;
+    using Layouts = std::unordered_map<LayoutKey, Layout, LayoutKeyHash>;
+    Layouts layouts_;
     // The layout measured last: the box drawn next is usually that text's,
     // drawn as measured even when the box came out narrower than the width
     // it was measured in.
-    const LayoutKey* lastKey_ = nullptr;
-    const Layout* last_ = nullptr;
+    const Layouts::value_type* last_ = nullptr;
     QPoint position_;
 };

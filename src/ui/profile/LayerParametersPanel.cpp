@@ -65,9 +65,9 @@ LayerParametersPanel::LayerParametersPanel(std::function<TEngine*()> engine, QWi
     LayerParams->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LayerParams->setSelectionMode(QAbstractItemView::NoSelection);
     LayerParams->verticalHeader()->setVisible(false);
-    // The remarks take the room the numbers leave and wrap within it, each
-    // row as tall as its remarks need: the table never scrolls sideways.
-    LayerParams->horizontalHeader()->setStretchLastSection(true);
+    // The remarks (the last column, stretched when the columns are made)
+    // take the room the numbers leave and wrap within it, each row as tall as
+    // its remarks need: the table never scrolls sideways.
     LayerParams->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     LayerParams->setMinimumHeight(110);
 
