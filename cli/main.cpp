@@ -11,12 +11,28 @@
 
 #include <cstdio>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <exception>
 #include <map>
 #include <new>
 #include <string>
 
 namespace {
+
+// Qt's PDF engine takes two 16 MiB buffers for every page it compresses and
+// frees them at once. glibc serves a block that large with its own mapping
+// and returns it to the system when freed, so every page of a batch faulted
+// its buffers in afresh (some 200 page faults a report). Blocks up to 32 MiB
+// (glibc's largest setting) come from the heap instead, and freed heap is
+// kept up to 64 MiB, so the next page reuses the memory.
+void KeepLargeBlocksForReuse() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
 
 const std::string kVersion = std::string("Ardelven Quistra ") + ProgramVersion;
 
@@ -200,6 +216,7 @@ void PrintToolHelp() {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepLargeBlocksForReuse();
     if (argc < 2) {
         PrintToolHelp();
         return ExitUsage;

@@ -7,7 +7,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${QUISTRA_BUILD_DIR:-$here/build}"
 
-packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev
+packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev zlib1g-dev
           libbenchmark-dev clang-14 libclang-rt-14-dev poppler-utils xvfb xauth
           fonts-dejavu-core fonts-wine libproj-dev proj-data qt6-translations-l10n
           dpkg-dev file desktop-file-utils lintian)

@@ -214,6 +214,18 @@ TEST(Cli, ReportWritesAnA4PdfWithItsText) {
     std::string text = ReadFile(dir.Path("s.txt"));
     EXPECT_NE(text.find("KARTA SONDOWANIA"), std::string::npos);
     EXPECT_NE(text.find("PRJ-77/2026"), std::string::npos);
+
+    // The tool writes its pages at zlib's fastest level (zlib header 78 01;
+    // Qt's own default would be 78 9C), and the text above came out of them.
+    const std::string pdf = ReadFile(dir.Path("s.pdf"));
+    const std::string start = "/FlateDecode\n>>\nstream\n";
+    size_t streams = 0;
+    for (size_t at = pdf.find(start); at != std::string::npos; at = pdf.find(start, at + 1)) {
+        const std::string header = pdf.substr(at + start.size(), 2);
+        EXPECT_EQ(header, std::string("\x78\x01")) << "stream " << streams;
+        ++streams;
+    }
+    EXPECT_GE(streams, 2u); // the page and the embedded font at least
 }
 
 TEST(Cli, ReportPngPagesHaveThePixelSizeOfTheZoom) {
