@@ -1,20 +1,54 @@
 #include "FileFuzzTargets.h"
 
+#include "base/Cp1250.h"
+#include "base/FileIo.h"
 #include "files/EquipmentStore.h"
+#include "files/HistoryList.h"
 #include "files/LayerParametersStore.h"
 #include "files/ProfileFile.h"
 #include "files/SettingsFile.h"
 #include "files/TableExchange.h"
 #include "files/TestFile.h"
+#include "files/TextLines.h"
 #include "model/Depth.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 void Require(bool condition) {
     if (!condition)
         __builtin_trap();
+}
+
+// A private folder for the history list the fuzzer writes, made once under
+// $TMPDIR (or /tmp) and removed at exit: never the user's data directory.
+// Run the fuzzer with TMPDIR on a memory file system (/dev/shm): each save
+// flushes the file to disk.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/quistra-fuzz-XXXXXX";
+        Require(mkdtemp(pattern.data()) != nullptr);
+        dir_ = pattern + "/";
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    const std::string& Dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+bool Holds(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 } // namespace
@@ -124,5 +158,35 @@ bool FuzzLayerParametersStore(std::string_view bytes) {
     Require(DecodeLayerParametersStore(saved, again).ok);
     Require(again == options);
     Require(EncodeLayerParametersStore(again) == saved);
+    return true;
+}
+
+bool FuzzHistoryList(std::string_view bytes) {
+    static const ScratchFolder folder;
+    TEngine engine;
+    engine.DataDir = folder.Dir();
+    const std::string list = "Badal";
+    Require(WriteFileAtomically(HistoryFilePath(engine, list), bytes, FileSync::Later).ok);
+    const HistoryLoadResult loaded = LoadHistoryList(engine, list);
+    // Only a file over the read limit is refused, and none of the fuzzer's is.
+    Require(loaded.ok && loaded.found);
+    for (const std::string& item : loaded.items) {
+        Require(item.find_first_of("\r\n") == std::string::npos);
+        // Every byte of the file has a character, and writes back as itself.
+        bool lossy = false;
+        Utf8ToCp1250(item, &lossy);
+        Require(!lossy);
+    }
+    // This run adds an entry; saving merges it with the file as it is now,
+    // and nothing the file held is lost.
+    std::vector<std::string> mine = loaded.items;
+    mine.insert(mine.begin(), "Żurawski");
+    const FileOperationResult saved = SaveHistoryMerged(engine, list, loaded.items, mine);
+    Require(saved.ok && !saved.lossyText);
+    const HistoryLoadResult back = LoadHistoryList(engine, list);
+    Require(back.ok && back.found);
+    Require(back.items == MergeHistory(loaded.items, mine, loaded.items));
+    for (const std::string& item : loaded.items)
+        Require(Holds(back.items, item));
     return true;
 }

@@ -24,3 +24,7 @@ bool FuzzEquipmentStore(std::string_view bytes);
 // refused store must leave them alone, an accepted one must hold figures in
 // range and write and read back to the same options and text.
 bool FuzzLayerParametersStore(std::string_view bytes);
+// Writes the bytes as a history list in a private folder and loads it; an
+// entry added by this run and saved over it must keep every entry the file
+// held, and read back as the merge says.
+bool FuzzHistoryList(std::string_view bytes);

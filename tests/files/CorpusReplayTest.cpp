@@ -51,3 +51,6 @@ TEST(FuzzCorpus, LayerParametersStoreSeeds) {
 TEST(FuzzCorpus, EquipmentStoreSeeds) {
     EXPECT_GE(Replay("equipment", FuzzEquipmentStore), 3);
 }
+TEST(FuzzCorpus, HistoryListSeeds) {
+    EXPECT_GE(Replay("history", FuzzHistoryList), 3);
+}
