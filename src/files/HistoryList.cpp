@@ -1,16 +1,19 @@
 #include "files/HistoryList.h"
 
+#include "base/Cp1250.h"
 #include "base/FileIo.h"
 #include "files/TextLines.h"
 #include "i18n/Translate.h"
 
-#include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 namespace {
 
-bool Holds(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
+using ItemSet = std::unordered_set<std::string_view>;
+
+ItemSet SetOf(const std::vector<std::string>& list) {
+    return ItemSet(list.begin(), list.end());
 }
 
 } // namespace
@@ -38,21 +41,37 @@ HistoryLoadResult LoadHistoryList(const TEngine& engine, const std::string& list
         return result;
     }
     result.found = true;
-    result.ok = ReadTextLines(path, result.items, &result.error);
+    std::string bytes;
+    const Result read = ReadWholeFile(path, bytes);
+    if (!read.ok) {
+        result.error = read.error;
+        return result;
+    }
+    if (bytes.size() > MaxHistoryFileBytes) {
+        result.error = "the file is larger than 1 MiB";
+        return result;
+    }
+    result.items = SplitLines(Cp1250ToUtf8(bytes));
+    result.ok = true;
     return result;
 }
 
 std::vector<std::string> MergeHistory(const std::vector<std::string>& base,
                                       const std::vector<std::string>& mine,
                                       const std::vector<std::string>& disk) {
+    // Sets of views into the lists: a list of a hundred thousand entries
+    // merges in a moment instead of comparing every entry with every other.
+    const ItemSet inBase = SetOf(base);
+    const ItemSet onDisk = SetOf(disk);
+    ItemSet taken;
     std::vector<std::string> merged;
     for (const std::string& item : mine) {
-        const bool removedElsewhere = Holds(base, item) && !Holds(disk, item);
-        if (!removedElsewhere && !Holds(merged, item))
+        const bool removedElsewhere = inBase.count(item) && !onDisk.count(item);
+        if (!removedElsewhere && taken.insert(item).second)
             merged.push_back(item);
     }
     for (const std::string& item : disk)
-        if (!Holds(base, item) && !Holds(merged, item))
+        if (!inBase.count(item) && taken.insert(item).second)
             merged.push_back(item);
     return merged;
 }

@@ -3,6 +3,7 @@
 #include "files/FileOperationResult.h"
 #include "model/Engine.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,14 @@ std::vector<std::string> LoadHistory(const TEngine& engine, const std::string& l
 FileOperationResult SaveHistory(const TEngine& engine, const std::string& listName,
                                 const std::vector<std::string>& items);
 
+// A history list is a few hundred names of a few bytes each; a larger file
+// is refused: every short line costs tens of bytes of memory and a row of a
+// combo box, so a 64 MiB file of line breaks would take gigabytes.
+inline constexpr size_t MaxHistoryFileBytes = 1024 * 1024;
+
 // A history list as loaded, with what became of the file: ok with found
 // false when there is none (an empty list), not ok when a file is there but
-// could not be read (error says why: larger than the read limit, no
+// could not be read (error says why: larger than MaxHistoryFileBytes, no
 // permission, a directory). Such a list must never be written back: the
 // empty list in its place would destroy the user's entries.
 struct HistoryLoadResult : Result {

@@ -2,6 +2,7 @@
 
 #include "base/FileIo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -35,18 +36,49 @@ std::string JoinList(const std::vector<std::string>& items) {
     return text;
 }
 
-// A well-formed UTF-8 text: a damaged or binary file fails here instead of
-// filling the site with garbage names.
+// A well-formed UTF-8 text (RFC 3629): a damaged or binary file fails here
+// instead of filling the site with garbage names. Overlong forms (C0 AF is a
+// disguised "/"), UTF-16 surrogates and code points past U+10FFFF are not
+// UTF-8 either: the window would show each as U+FFFD and save that instead.
+// Control characters other than tab and the line breaks are refused too.
 bool IsUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int follow = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (follow < 0 || (c < 0x80 && c < 0x20 && c != '\t' && c != '\n' && c != '\r'))
-            return false;
-        for (int k = 1; k <= follow; ++k)
-            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) >> 6) != 2)
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
                 return false;
+            ++i;
+            continue;
+        }
+        // The lead byte gives the length and the range of the second byte
+        // (RFC 3629, section 4).
+        int follow = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            follow = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            follow = 2;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            follow = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= size_t(follow))
+            return false;
+        for (int k = 1; k <= follow; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                return false;
+        }
         i += size_t(follow) + 1;
     }
     return true;
@@ -101,16 +133,23 @@ SiteFileResult ParseSiteFile(const std::string& text, const std::string& folder)
         return refused;
     };
     SiteFileResult result;
+    if (text.size() > MaxSiteFileBytes)
+        return refuse(Result::failure("the file is larger than 1 MiB"));
     std::string_view body = text;
     if (body.substr(0, 3) == "\xEF\xBB\xBF") // a byte-order mark an editor may add
         body.remove_prefix(3);
     if (!IsUtf8(body))
         return refuse(Result::failure("not a site file: not UTF-8 text"));
-    std::stringstream in{std::string(body)};
-    std::string raw;
     int line = 0;
     bool header = false;
-    while (std::getline(in, raw)) {
+    // Lines end with LF, CR LF or a lone CR, as every text file the program
+    // reads: a CR left inside a value would be saved as a space, and the
+    // site saved again would no longer be the one read.
+    size_t start = 0;
+    while (start < body.size()) {
+        const size_t stop = std::min(body.find_first_of("\r\n", start), body.size());
+        const std::string_view raw = body.substr(start, stop - start);
+        start = stop + (body.substr(stop, 2) == "\r\n" ? 2 : 1);
         ++line;
         const std::string entry = Trim(raw);
         if (!header) {
@@ -170,8 +209,16 @@ std::string FormatSiteFile(const std::vector<std::string>& testPaths, const Site
     for (const std::string& path : testPaths) {
         const fs::path absolute = fs::absolute(fs::path(path)).lexically_normal();
         const fs::path relative = absolute.lexically_relative(base);
-        // Another root (or no relation at all) keeps the absolute path.
-        entry("test", relative.empty() ? absolute.generic_string() : relative.generic_string());
+        // Another root (or no relation at all) keeps the absolute path; so
+        // does the folder itself (".", which would read back as "folder/").
+        const bool keepAbsolute = relative.empty() || relative == ".";
+        std::string written = keepAbsolute ? absolute.generic_string() : relative.generic_string();
+        // The reader trims the value: a name that starts with a space or a
+        // tab (" DP-1.sdn") is written "./ DP-1.sdn", or it would read back
+        // as another file.
+        if (written[0] == ' ' || written[0] == '\t')
+            written.insert(0, "./");
+        entry("test", written);
     }
     for (const std::vector<std::string>& section : o.Sections)
         entry("section", JoinList(section));

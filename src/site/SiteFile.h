@@ -3,6 +3,7 @@
 #include "base/Result.h"
 #include "site/Site.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@
 //
 // The test files themselves are never touched.
 inline constexpr const char* SiteFileHeader = "Ardelven Quistra site 1";
+// A site file names a few dozen tests in a few kilobytes; a larger file is
+// refused before it is split, since every short item costs tens of bytes of
+// memory ("section=a,a,a,..." of 64 MiB would take gigabytes).
+inline constexpr size_t MaxSiteFileBytes = 1024 * 1024;
 
 struct SiteFileContents {
     std::vector<std::string> TestPaths; // resolved against the site file's folder

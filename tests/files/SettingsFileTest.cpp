@@ -275,6 +275,31 @@ TEST(HistoryList, AListThatCannotBeReadIsNeverWrittenBack) {
     EXPECT_EQ(LoadHistory(engine, "Badal"), std::vector<std::string>{"Jan"});
 }
 
+TEST(HistoryList, AListOverAMebibyteIsRefusedAndKept) {
+    TempDir dir;
+    TEngine engine;
+    engine.DataDir = dir.Dir();
+    const std::string path = HistoryFilePath(engine, "Badal");
+    // Line breaks alone: each an empty entry of tens of bytes in memory.
+    const std::string lines(MaxHistoryFileBytes + 1, '\n');
+    ASSERT_TRUE(WriteFileAtomically(path, lines).ok);
+    const HistoryLoadResult loaded = LoadHistoryList(engine, "Badal");
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_TRUE(loaded.found);
+    EXPECT_EQ(loaded.error, "the file is larger than 1 MiB");
+    EXPECT_TRUE(loaded.items.empty());
+    EXPECT_FALSE(SaveHistoryMerged(engine, "Badal", loaded.items, {"Jan"}).ok);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes).ok);
+    EXPECT_EQ(bytes, lines);
+
+    // At the limit the list is read.
+    ASSERT_TRUE(WriteFileAtomically(path, std::string(MaxHistoryFileBytes, '\n')).ok);
+    const HistoryLoadResult full = LoadHistoryList(engine, "Badal");
+    EXPECT_TRUE(full.ok) << full.error;
+    EXPECT_EQ(full.items.size(), MaxHistoryFileBytes);
+}
+
 TEST(HistoryList, TwoWindowsSavingAtExitKeepEachOthersEntries) {
     const struct {
         std::vector<std::string> base, mine, disk, merged;

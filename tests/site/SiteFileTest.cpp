@@ -89,12 +89,61 @@ TEST(SiteFile, DamagedFilesAreRefusedWithTheLine) {
         {"bad chart", "Ardelven Quistra site 1\nchart=time\n",
          "line 2: chart expects depth or elevation, not 'time'"},
         {"test without file", "Ardelven Quistra site 1\ntest=\n", "line 2: a test without a file"},
+        // Not UTF-8, though a loose check would pass them: an overlong "/",
+        // a UTF-16 surrogate, a code point past U+10FFFF, a cut sequence.
+        {"overlong", "Ardelven Quistra site 1\ntest=..\xC0\xAF..\xC0\xAF" "a.sdn\n",
+         "not a site file: not UTF-8 text"},
+        {"surrogate", "Ardelven Quistra site 1\ntitle=\xED\xA0\x80\n", "not a site file: not UTF-8 text"},
+        {"past U+10FFFF", "Ardelven Quistra site 1\ntitle=\xF4\x90\x80\x80\n",
+         "not a site file: not UTF-8 text"},
+        {"cut", "Ardelven Quistra site 1\ntitle=\xE2\x82", "not a site file: not UTF-8 text"},
+        // A lone CR ends a line as LF does.
+        {"old line ends", "Ardelven Quistra site 1\rtitle=Osiedle\rDP-1.sdn\r",
+         "line 3: expected key=value, not 'DP-1.sdn'"},
+        {"too large", "Ardelven Quistra site 1\nsection=" + std::string(MaxSiteFileBytes, ','),
+         "the file is larger than 1 MiB"},
     };
     for (const auto& c : cases) {
         const SiteFileResult r = ParseSiteFile(c.text, "/data");
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_EQ(r.error, c.error) << c.name;
         EXPECT_TRUE(r.Contents.TestPaths.empty()) << c.name;
+    }
+}
+
+TEST(SiteFile, EveryLineBreakEndsALineAndFullUtf8IsRead) {
+    // Old Macintosh line ends, a CR LF, a title of two-, three- and
+    // four-byte characters, the highest code point.
+    const SiteFileResult r = ParseSiteFile("Ardelven Quistra site 1\rtitle=Łódź \xE2\x80\x93 "
+                                           "\xF0\x9D\x93\x90 \xF4\x8F\xBF\xBF\r\n"
+                                           "paper=A3\rtest=a.sdn",
+                                           "/data");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.Contents.Options.Title, "Łódź \xE2\x80\x93 \xF0\x9D\x93\x90 \xF4\x8F\xBF\xBF");
+    EXPECT_EQ(r.Contents.Options.Paper, psA3);
+    EXPECT_EQ(r.Contents.TestPaths, std::vector<std::string>{"/data/a.sdn"});
+}
+
+TEST(SiteFile, PathsTheReaderWouldChangeAreWrittenSoThatTheyReadBack) {
+    const struct {
+        const char* path;
+        const char* written;
+    } cases[] = {
+        // The reader trims values: a leading blank would name another file.
+        {"/data/ DP-1.sdn", "test=./ DP-1.sdn\n"},
+        {"/data/\tDP-2.sdn", "test=./\tDP-2.sdn\n"},
+        {"/data/a/ DP-3.sdn", "test=a/ DP-3.sdn\n"},
+        // The site's own folder (no test file, which loading the site tells)
+        // as "." would read back as "/data/".
+        {"/data", "test=/data\n"},
+        {"/data/", "test=/data/\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = FormatSiteFile({c.path}, {}, "/data");
+        EXPECT_NE(text.find(c.written), std::string::npos) << c.path << "\n" << text;
+        const SiteFileResult r = ParseSiteFile(text, "/data");
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.Contents.TestPaths, std::vector<std::string>{c.path}) << c.path;
     }
 }
 
