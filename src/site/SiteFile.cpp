@@ -114,7 +114,12 @@ Result ApplyEntry(const std::string& key, const std::string& value, const fs::pa
         if (value.empty())
             return LineError(line, "a test without a file");
         const fs::path p = fs::path(value);
-        c.TestPaths.push_back((p.is_absolute() ? p : folder / p).lexically_normal().string());
+        std::string path = (p.is_absolute() ? p : folder / p).lexically_normal().string();
+        // The standard library keeps "//" (the root) as it is; it would be
+        // saved as "/".
+        if (path.find_first_not_of('/') == std::string::npos)
+            path = "/";
+        c.TestPaths.push_back(path);
     } else if (key == "section") {
         o.Sections.push_back(SplitList(value));
     } else {
