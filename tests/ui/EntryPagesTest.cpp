@@ -431,6 +431,27 @@ TEST_F(EntryPagesTest, EnterInAHistoryBoxAddsANewTextOnceAndMovesOn) {
     EXPECT_EQ(tester->currentText(), "  ");
 }
 
+TEST_F(EntryPagesTest, BlankLinesAndRepeatsOfAHistoryFileGiveNoRows) {
+    // A list edited by hand: an empty line, a line of blanks, a name twice.
+    const std::vector<std::string> edited = {"Anna Nowak", "", "   ", "Jan Kowalski", "Anna Nowak"};
+    const std::vector<std::string> clean = {"Anna Nowak", "Jan Kowalski"};
+    ASSERT_TRUE(SaveHistory(TEngine(Home.path().toStdString()), "Badal", edited).ok);
+    auto w = Start();
+    const auto rows = [&] {
+        std::vector<std::string> texts;
+        QComboBox* tester = Combo(*w, "Badal");
+        for (int i = 0; i < tester->count(); ++i)
+            texts.push_back(tester->itemText(i).toStdString());
+        return texts;
+    };
+    EXPECT_EQ(rows(), clean); // a box built after the lists were loaded
+    w->EntryPages().ShowHistory({{"Badal", edited}});
+    EXPECT_EQ(rows(), clean); // a box already built when a list comes
+    // What the box shows is what the window keeps.
+    EXPECT_TRUE(w->SaveUserData().isEmpty());
+    EXPECT_EQ(LoadHistory(TEngine(Home.path().toStdString()), "Badal"), clean);
+}
+
 TEST_F(EntryPagesTest, HistoryListsSurviveARestartBuiltOrNot) {
     {
         auto w = Start();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QValidator>
 
 #include <charconv>
@@ -238,6 +239,19 @@ bool AddToHistory(QComboBox* combo) {
     combo->addItem(text);
     combo->setEditText(text);
     return true;
+}
+
+void AppendHistory(QComboBox* combo, const std::vector<std::string>& items) {
+    QSet<QString> shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown.insert(combo->itemText(i));
+    for (const std::string& item : items) {
+        const QString text = QString::fromStdString(item);
+        if (!text.trimmed().isEmpty() && !shown.contains(text)) {
+            shown.insert(text);
+            combo->addItem(text);
+        }
+    }
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name) {

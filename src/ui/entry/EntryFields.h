@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QDate;
@@ -72,6 +73,9 @@ std::optional<QDate> PickedDay(const QDateEdit* picker);
 QComboBox* MakeHistoryCombo(QWidget* parent, const char* name, const char* nextField);
 // The Enter step without the focus move: true when the text was appended.
 bool AddToHistory(QComboBox* combo);
+// Appends a loaded list to a history box by the same rule: a blank line or
+// a repeat of the file (a list edited by hand, or cut) gives no row.
+void AppendHistory(QComboBox* combo, const std::vector<std::string>& items);
 
 // Building blocks of the page layouts. Captions come from the language
 // tables by object name, so labels and groups are made without text.

@@ -216,8 +216,7 @@ QComboBox* EntryPageSet::MakeHistory(QWidget* parent, const char* control, const
     // first item from becoming the field's text.
     for (const HistoryField& history : HistoryFields)
         if (std::string_view(history.Control) == control)
-            for (const std::string& item : History[history.ListName])
-                combo->addItem(QString::fromStdString(item));
+            AppendHistory(combo, History[history.ListName]);
     BindText(combo, std::move(field));
     return combo;
 }
@@ -242,8 +241,7 @@ void EntryPageSet::ShowHistory(const HistoryLists& lists) {
             continue;
         const QString text = combo->currentText();
         combo->clear();
-        for (const std::string& item : History[history.ListName])
-            combo->addItem(QString::fromStdString(item));
+        AppendHistory(combo, History[history.ListName]);
         combo->setEditText(text);
     }
     --FillDepth;
