@@ -16,10 +16,6 @@ Result Failure(int err) {
     return Result::failure(std::strerror(err));
 }
 
-std::string TooLarge() {
-    return "the file is larger than " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MiB";
-}
-
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -57,6 +53,10 @@ bool FollowSymbolicLinks(std::string& path) {
 
 } // namespace
 
+std::string FileTooLarge(long long maxBytes) {
+    return "the file is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
+}
+
 Result ReadWholeFile(const std::string& path, std::string& bytes) {
     // Non-blocking, so that opening a FIFO does not wait for a writer; the
     // check below refuses it before anything is read.
@@ -75,7 +75,7 @@ Result ReadWholeFile(const std::string& path, std::string& bytes) {
     }
     if (st.st_size > MaxFileBytes) {
         ::close(fd);
-        return Result::failure(TooLarge());
+        return Result::failure(FileTooLarge(MaxFileBytes));
     }
     std::string data;
     data.reserve(static_cast<size_t>(st.st_size));
@@ -95,7 +95,7 @@ Result ReadWholeFile(const std::string& path, std::string& bytes) {
         // The file may grow while it is read.
         if (data.size() > static_cast<size_t>(MaxFileBytes)) {
             ::close(fd);
-            return Result::failure(TooLarge());
+            return Result::failure(FileTooLarge(MaxFileBytes));
         }
     }
     ::close(fd);

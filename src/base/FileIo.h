@@ -16,6 +16,9 @@ inline constexpr long long MaxFileBytes = 64LL * 1024 * 1024;
 // MaxFileBytes is read: a FIFO, a device or a larger file is refused
 // ("not a regular file", "the file is larger than 64 MiB").
 Result ReadWholeFile(const std::string& path, std::string& bytes);
+// "the file is larger than 64 MiB": the refusal of a file over maxBytes (a
+// whole number of MiB), here and for formats with a smaller bound of their own.
+std::string FileTooLarge(long long maxBytes);
 
 // Writes the bytes to a temporary file beside the target, flushes it to disk
 // and renames it over the target, so a failure half-way (disk full, no

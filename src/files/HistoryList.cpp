@@ -1,6 +1,5 @@
 #include "files/HistoryList.h"
 
-#include "base/Cp1250.h"
 #include "base/FileIo.h"
 #include "files/TextLines.h"
 #include "i18n/Translate.h"
@@ -41,18 +40,8 @@ HistoryLoadResult LoadHistoryList(const TEngine& engine, const std::string& list
         return result;
     }
     result.found = true;
-    std::string bytes;
-    const Result read = ReadWholeFile(path, bytes);
-    if (!read.ok) {
-        result.error = read.error;
-        return result;
-    }
-    if (bytes.size() > MaxHistoryFileBytes) {
-        result.error = "the file is larger than 1 MiB";
-        return result;
-    }
-    result.items = SplitLines(Cp1250ToUtf8(bytes));
-    result.ok = true;
+    result.ok = ReadTextLines(path, result.items, &result.error,
+                              static_cast<long long>(MaxHistoryFileBytes));
     return result;
 }
 

@@ -31,9 +31,12 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
+                   long long maxBytes) {
     std::string bytes;
     Result read = ReadWholeFile(path, bytes);
+    if (read.ok && static_cast<long long>(bytes.size()) > maxBytes)
+        read = Result::failure(FileTooLarge(maxBytes));
     if (!read.ok) {
         if (error)
             *error = read.error;

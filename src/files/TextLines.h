@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FileIo.h"
 #include "files/FileOperationResult.h"
 
 #include <string>
@@ -24,8 +25,10 @@ std::string FieldToEditorText(std::string_view field);
 // CR LF, so text that already holds CR LF does not get a second CR.
 std::string EditorTextToField(std::string_view text);
 
-// Reads the file as lines; false (lines untouched, error set) when it cannot be read.
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error);
+// Reads the file as lines; false (lines untouched, error set) when it cannot
+// be read or is larger than maxBytes.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
+                   long long maxBytes = MaxFileBytes);
 
 // Writes UTF-8 text in Windows-1250, replacing the file atomically; lossyText
 // tells whether some character had to be written as "?".

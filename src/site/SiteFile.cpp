@@ -139,7 +139,7 @@ SiteFileResult ParseSiteFile(const std::string& text, const std::string& folder)
     };
     SiteFileResult result;
     if (text.size() > MaxSiteFileBytes)
-        return refuse(Result::failure("the file is larger than 1 MiB"));
+        return refuse(Result::failure(FileTooLarge(static_cast<long long>(MaxSiteFileBytes))));
     std::string_view body = text;
     if (body.substr(0, 3) == "\xEF\xBB\xBF") // a byte-order mark an editor may add
         body.remove_prefix(3);
