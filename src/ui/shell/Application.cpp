@@ -5,6 +5,7 @@
 #include "ui/shell/QtSkinPlatform.h"
 #include "ui/shell/SplashWindow.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/Gauge.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressBar>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
@@ -190,7 +190,7 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
         auto splash = std::make_unique<TStarterF>(LanguageMode() != 1);
         splash->show();
         QApplication::processEvents();
-        splash->Bar->setValue(10);
+        splash->Bar->SetProgress(10);
         QApplication::processEvents();
         // The main window. The other windows (preview, layer editor,
         // About box) and the dialogs are made when first used, so the
@@ -208,7 +208,7 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
         if (options.MainWindowCreated)
             options.MainWindowCreated(main);
         // Everything is made: the gauge full, a moment to read it, and away.
-        splash->Bar->setValue(100);
+        splash->Bar->SetProgress(100);
         Linger(options.SplashPauseMs);
         splash.reset();
         // Every window made so far wears the current language already;

@@ -1,5 +1,7 @@
 #include "ui/shell/Artwork.h"
 
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +24,25 @@ const Tile Tiles[] = {
     {QColor(0xB0, 0x3A, 0x2E), "4"},
 };
 
+// Text of pixelSize pixels in box, drawn with the application's font,
+// plain or bold, scaled up to that size. Every other size or weight of a
+// font costs a fontconfig match of its own when first used: about two
+// million instructions each, more than the whole picture. The
+// application's font in both weights is loaded anyway: the window's
+// captions use the plain one, the method page's notes the bold one.
+void DrawText(QPainter& p, const QRectF& box, int flags, const QString& text, int pixelSize,
+              bool bold) {
+    QFont font = QGuiApplication::font();
+    font.setBold(bold);
+    const qreal scale = qreal(pixelSize) / QFontInfo(font).pixelSize();
+    p.save();
+    p.setFont(font);
+    p.translate(box.topLeft());
+    p.scale(scale, scale);
+    p.drawText(QRectF(0, 0, box.width() / scale, box.height() / scale), flags, text);
+    p.restore();
+}
+
 } // namespace
 
 QPixmap SectionPicture(int section, int size) {
@@ -36,12 +57,8 @@ QPixmap SectionPicture(int section, int size) {
     p.setBrush(fill);
     p.setPen(QPen(tile.colour.darker(160), 1.5));
     p.drawRoundedRect(QRectF(1.5, 1.5, size - 3, size - 3), size / 6.0, size / 6.0);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(size * 3 / 5);
-    p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, tile.glyph);
+    DrawText(p, QRectF(0, 0, size, size), Qt::AlignCenter, tile.glyph, size * 3 / 5, true);
     return pixmap;
 }
 
@@ -285,20 +302,13 @@ QPixmap Banner(bool english, const QSize& size) {
     p.drawLine(rodX, size.height() / 5, rodX, size.height() - 12);
     p.setBrush(QColor(0xD8, 0xD8, 0xD8));
     p.drawRect(rodX - 12, size.height() / 5 - 16, 24, 16);
-    QFont title = p.font();
-    title.setBold(true);
-    title.setPixelSize(size.height() / 6);
-    p.setFont(title);
     p.setPen(Qt::white);
-    p.drawText(QRect(20, 12, size.width() - 40, size.height() / 3),
-               Qt::AlignLeft | Qt::AlignVCenter, "Ardelven Quistra");
-    QFont sub = p.font();
-    sub.setBold(false);
-    sub.setPixelSize(size.height() / 14);
-    p.setFont(sub);
-    p.drawText(QRect(22, 12 + size.height() / 3, size.width() - 40, size.height() / 5),
-               Qt::AlignLeft | Qt::AlignTop,
-               english ? "Dynamic probing and vane tests" : "Sondowania dynamiczne i badania FVT");
+    DrawText(p, QRectF(20, 12, size.width() - 40, size.height() / 3),
+             Qt::AlignLeft | Qt::AlignVCenter, "Ardelven Quistra", size.height() / 6, true);
+    DrawText(p, QRectF(22, 12 + size.height() / 3, size.width() - 40, size.height() / 5),
+             Qt::AlignLeft | Qt::AlignTop,
+             english ? "Dynamic probing and vane tests" : "Sondowania dynamiczne i badania FVT",
+             size.height() / 14, false);
     return pixmap;
 }
 

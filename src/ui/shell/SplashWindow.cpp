@@ -3,10 +3,10 @@
 #include "ui/shell/Artwork.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/Gauge.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -23,11 +23,9 @@ TStarterF::TStarterF(bool english, QWidget* parent) : QWidget(parent, Qt::Tool) 
     picture->setObjectName("Picture");
     picture->setPixmap(Artwork::Banner(english, QSize(480, 200)));
     layout->addWidget(picture);
-    Bar = new QProgressBar(this);
+    Bar = new TVrGauge(this);
     Bar->setObjectName("Bar");
-    Bar->setRange(0, 100);
-    Bar->setValue(0);
-    Bar->setTextVisible(false);
+    Bar->SetRange(0, 100);
     Bar->setFixedHeight(14);
     layout->addWidget(Bar);
     adjustSize();
