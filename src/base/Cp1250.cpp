@@ -64,9 +64,17 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
 std::string Cp1250ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char c : bytes) {
-        auto b = static_cast<uint8_t>(c);
-        AppendUtf8(out, b < 0x80 ? char32_t(b) : kHighHalf[b - 0x80]);
+    // ASCII stands as it is in both: runs of it are copied whole (a
+    // translation table is nearly all ASCII, and is read at every start).
+    size_t i = 0;
+    while (i < bytes.size()) {
+        size_t run = i;
+        while (run < bytes.size() && static_cast<uint8_t>(bytes[run]) < 0x80)
+            ++run;
+        out.append(bytes.data() + i, run - i);
+        if (run < bytes.size())
+            AppendUtf8(out, kHighHalf[static_cast<uint8_t>(bytes[run]) - 0x80]);
+        i = run + 1;
     }
     return out;
 }

@@ -11,6 +11,7 @@
 #include "model/VaneTypes.h"
 #include "ui/document/Document.h"
 #include "ui/entry/EntryFields.h"
+#include "ui/entry/KindPictures.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/MessageDialog.h"
 #include "ui/widgets/NumberField.h"
@@ -748,6 +749,23 @@ TEST(EntryPageSetAlone, EditsTheDocumentAndSignalsWithoutTheMainWindow) {
     EXPECT_EQ(latitude->text(), "");
     EXPECT_FALSE(NumberFieldMarked(latitude));
     EXPECT_TRUE(method.findChild<QToolButton*>("Type1")->isChecked());
+}
+
+// The kind buttons are given their pictures again at every change of kind or
+// language: each picture is painted once, and each kind and state has its own.
+TEST(KindPictures, EachPictureIsPaintedOnceAndEveryKindAndStateDiffers) {
+    std::vector<QImage> seen;
+    for (const auto kind : {VaneTestKind::None, VaneTestKind::FVT, VaneTestKind::SLVT})
+        for (const bool chosen : {false, true}) {
+            const QPixmap first = KindPictures::Picture(kind, chosen, 72);
+            EXPECT_EQ(KindPictures::Picture(kind, chosen, 72).cacheKey(), first.cacheKey());
+            EXPECT_EQ(first.size(), QSize(72, 72));
+            const QImage image = first.toImage();
+            for (const QImage& other : seen)
+                EXPECT_NE(image, other);
+            seen.push_back(image);
+        }
+    EXPECT_EQ(KindPictures::Picture(VaneTestKind::None, true, 48).size(), QSize(48, 48));
 }
 
 } // namespace

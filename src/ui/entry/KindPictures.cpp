@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace KindPictures {
 
@@ -26,9 +27,7 @@ void DrawCone(QPainter& p, qreal x, qreal y, qreal halfWidth, qreal height) {
     p.drawPath(cone);
 }
 
-} // namespace
-
-QPixmap Picture(VaneTestKind kind, bool chosen, int size) {
+QPixmap Paint(VaneTestKind kind, bool chosen, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -81,6 +80,23 @@ QPixmap Picture(VaneTestKind kind, bool chosen, int size) {
         DrawCone(p, x, s * 0.64, s * 0.07, s * 0.14);
         break;
     }
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap Picture(VaneTestKind kind, bool chosen, int size) {
+    // The buttons are given their pictures afresh whenever the kind or the
+    // language changes; each picture is painted once.
+    const QString key = QStringLiteral("quistra-kind-%1-%2-%3")
+                            .arg(static_cast<int>(kind))
+                            .arg(chosen ? 1 : 0)
+                            .arg(size);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+    QPixmap pixmap = Paint(kind, chosen, size);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
