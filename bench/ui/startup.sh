@@ -8,6 +8,7 @@
 # starts with a new test, or with the test file given.
 #
 #   bash bench/ui/startup.sh [build-dir] [runs] [test.sdn]
+#   STARTUP_WM=openbox bash bench/ui/startup.sh ...   (X figures under a window manager)
 #
 # Prints per platform, for the three programs, the wall time to the first
 # paint and the processor time used by then (median and min), and the window
@@ -63,8 +64,19 @@ report() { # platform
 }
 
 if [ "${STARTUP_INSIDE_XVFB:-}" = 1 ]; then
-    # The second half of a run: on the X server xvfb-run started for it.
-    QT_QPA_PLATFORM=xcb report xvfb
+    # The second half of a run: on the X server xvfb-run started for it,
+    # under the window manager STARTUP_WM names, if any. Under one, the
+    # window program pays for two windows being managed (the splash and the
+    # main window), the yardsticks for one.
+    platform=xvfb
+    if [ -n "${STARTUP_WM:-}" ]; then
+        "$STARTUP_WM" >/dev/null 2>&1 &
+        wm=$!
+        trap 'kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+        sleep 1
+        platform="xvfb+wm"
+    fi
+    QT_QPA_PLATFORM=xcb report "$platform"
     exit 0
 fi
 echo "build: $build, $runs runs each after 3 warm-up runs${test_file:+, opening $test_file}"
