@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include <algorithm>
+
 namespace Artwork {
 
 namespace {
@@ -34,7 +36,7 @@ void DrawText(QPainter& p, const QRectF& box, int flags, const QString& text, in
               bool bold) {
     QFont font = QGuiApplication::font();
     font.setBold(bold);
-    const qreal scale = qreal(pixelSize) / QFontInfo(font).pixelSize();
+    const qreal scale = qreal(pixelSize) / std::max(1, QFontInfo(font).pixelSize());
     p.save();
     p.setFont(font);
     p.translate(box.topLeft());
