@@ -1,22 +1,15 @@
 #include "site/SiteFile.h"
 
 #include "base/FileIo.h"
+#include "base/Text.h"
+#include "files/TextLines.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
 
 // "DP-1, DP-3,DP-2" as its numbers; empty items are left out.
 std::vector<std::string> SplitList(const std::string& value) {
@@ -45,41 +38,12 @@ bool IsUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                return false;
-            ++i;
-            continue;
-        }
-        // The lead byte gives the length and the range of the second byte
-        // (RFC 3629, section 4).
-        int follow = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            follow = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            follow = 2;
-            if (c == 0xE0)
-                low = 0xA0;
-            else if (c == 0xED)
-                high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            follow = 3;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F;
-        } else {
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
             return false;
-        }
-        if (text.size() - i <= size_t(follow))
+        const size_t length = Utf8SequenceLength(text.substr(i));
+        if (length == 0)
             return false;
-        for (int k = 1; k <= follow; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
-                return false;
-        }
-        i += size_t(follow) + 1;
+        i += length;
     }
     return true;
 }
@@ -108,7 +72,8 @@ Result ApplyEntry(const std::string& key, const std::string& value, const fs::pa
         o.Paper = value == "A3" ? psA3 : psA4;
     } else if (key == "orientation") {
         if (value != "portrait" && value != "landscape")
-            return LineError(line, "orientation expects portrait or landscape, not '" + value + "'");
+            return LineError(line,
+                             "orientation expects portrait or landscape, not '" + value + "'");
         o.Orientation = value == "portrait" ? orVertical : orHorizontal;
     } else if (key == "test") {
         if (value.empty())
@@ -150,11 +115,7 @@ SiteFileResult ParseSiteFile(const std::string& text, const std::string& folder)
     // Lines end with LF, CR LF or a lone CR, as every text file the program
     // reads: a CR left inside a value would be saved as a space, and the
     // site saved again would no longer be the one read.
-    size_t start = 0;
-    while (start < body.size()) {
-        const size_t stop = std::min(body.find_first_of("\r\n", start), body.size());
-        const std::string_view raw = body.substr(start, stop - start);
-        start = stop + (body.substr(stop, 2) == "\r\n" ? 2 : 1);
+    for (const std::string& raw : SplitLines(body)) {
         ++line;
         const std::string entry = Trim(raw);
         if (!header) {
