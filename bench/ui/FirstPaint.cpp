@@ -13,16 +13,18 @@ namespace {
 
 class FirstPaintWatch : public QObject {
 public:
-    using QObject::QObject;
+    FirstPaintWatch(QObject* parent, std::chrono::milliseconds fixedWait)
+        : QObject(parent), FixedWait(fixedWait) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !Seen) {
+        if (event->type() == QEvent::Paint && !Seen &&
+            static_cast<QWidget*>(watched)->isVisible()) {
             Seen = true;
             // After the paint has been put on screen: the queued call runs
             // once the paint and its flush are done.
-            QTimer::singleShot(0, [] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            QTimer::singleShot(0, [wait = FixedWait] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch() - wait;
                 timespec cpu{};
                 clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
                 std::printf("shown %lld cpu %lld\n",
@@ -36,11 +38,12 @@ protected:
     }
 
 private:
+    std::chrono::milliseconds FixedWait;
     bool Seen = false;
 };
 
 } // namespace
 
-void ReportFirstPaintAndQuit(QWidget* window) {
-    window->installEventFilter(new FirstPaintWatch(window));
+void ReportFirstPaintAndQuit(QWidget* window, std::chrono::milliseconds fixedWait) {
+    window->installEventFilter(new FirstPaintWatch(window, fixedWait));
 }

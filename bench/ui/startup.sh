@@ -4,8 +4,11 @@
 # makes it pay for the font set-up, as every window with words does): from
 # the moment the process is spawned to the first paint of its main window,
 # offscreen and on an X server (Xvfb). The window program runs every start-up
-# step, splash included, but without the splash's fixed one-second pause; it
-# starts with a new test, or with the test file given.
+# step as a user's start does, the splash and its fixed second included, and
+# its wall time is counted less that second: the window appears that long
+# after the splash has gone. What it does within the second to ready the main
+# window is counted in its processor time, not in its wall time. It starts
+# with a new test, or with the test file given.
 #
 #   bash bench/ui/startup.sh [build-dir] [runs] [test.sdn]
 #   STARTUP_WM=openbox bash bench/ui/startup.sh ...   (X figures under a window manager)

@@ -40,6 +40,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -87,6 +88,30 @@ TEST_F(EntryPagesTest, PagesAreBuiltWhenFirstShownAndFillThemselves) {
     EXPECT_EQ(w->findChild<QLabel*>("NumerFVTLabel")->text(),
               "Oznaczenie klucza dynamometrycznego");
     EXPECT_FALSE(w->Engine().IsModified());
+}
+
+TEST_F(EntryPagesTest, PreparingTheHiddenWindowBuildsThePagesItWillShowAndNoOther) {
+    const std::vector<QWidget* TMainF::*> pages = {&TMainF::TabNorm,  &TMainF::TabDesc,
+                                                   &TMainF::TabLoc,   &TMainF::TabHWSD,
+                                                   &TMainF::TabHWFVT, &TMainF::TabUkl};
+    // The window as it opens, and one set to open on another page.
+    for (QWidget* TMainF::*opensOn : {&TMainF::TabNorm, &TMainF::TabLoc}) {
+        auto w = std::make_unique<TMainF>(Home.path(), QStringList());
+        w->PC->setCurrentWidget(w.get()->*opensOn);
+        w->PrepareFirstPaint();
+        EXPECT_FALSE(w->isVisible());
+        for (QWidget* TMainF::*page : pages)
+            EXPECT_EQ(w->EntryPages().IsBuilt(w.get()->*page), page == opensOn)
+                << (w.get()->*page)->objectName().toStdString();
+        // Built ahead, the page is filled as one built when shown.
+        w->show();
+        if (opensOn == &TMainF::TabNorm) {
+            EXPECT_EQ(Combo(*w, "Norm")->currentText(), "PN-B-04452");
+        }
+        for (QWidget* TMainF::*page : pages)
+            EXPECT_EQ(w->EntryPages().IsBuilt(w.get()->*page), page == opensOn);
+        EXPECT_FALSE(w->Engine().IsModified());
+    }
 }
 
 TEST_F(EntryPagesTest, ShowTestMarksNothingModified) {

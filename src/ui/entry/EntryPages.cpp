@@ -127,6 +127,13 @@ void EntryPageSet::BuildAll() {
         Build(page);
 }
 
+void EntryPageSet::BuildVisibleTo(const QWidget* window) {
+    for (QWidget* page : {Tabs.Method, Tabs.Description, Tabs.Location, Tabs.Probe, Tabs.VaneFVT,
+                          Tabs.VaneSLVT, Tabs.Layout})
+        if (page->isVisibleTo(window))
+            Build(page);
+}
+
 void EntryPageSet::ShowTest() {
     VaneParams& slvt = Test().VaneSLVT;
     // The cone-vane tip measures 40 x 80 mm; a diameter of 80 mm is its

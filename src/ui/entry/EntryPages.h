@@ -76,6 +76,9 @@ public:
     // data-entry pages are left alone.
     void Build(QWidget* page);
     void BuildAll();
+    // Builds the pages that will be on screen once the hidden window shows
+    // (the current tab of the current section), ahead of their Show event.
+    void BuildVisibleTo(const QWidget* window);
     bool IsBuilt(QWidget* page) const { return BuiltPages.count(page) != 0; }
 
     // Copies the test into the controls of the built pages; text typed into a

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QGroupBox>
 #include <QIcon>
 #include <QIconEngine>
@@ -19,14 +20,15 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
-#include <QThread>
 #include <QTimer>
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -128,10 +130,18 @@ public:
     }
 };
 
-// Lets the splash paint, waits, lets it paint again.
-void Linger(int milliseconds) {
+// The splash stays at 100 for the given time, a fixed wait for the eye;
+// the work that readies the main window's first paint is done within it, so
+// the window is on screen sooner once the splash goes. Without a wait to
+// hide in, that work would only add to the start, and is left out.
+void Linger(int milliseconds, const std::function<void()>& meanwhile) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     QApplication::processEvents();
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (milliseconds > 0) {
+        meanwhile();
+        QApplication::processEvents();
+    }
+    std::this_thread::sleep_until(until);
     QApplication::processEvents();
 }
 
@@ -146,7 +156,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
+        // A paint on screen, not the one off screen before the window shows.
+        if (event->type() == QEvent::Paint && static_cast<QWidget*>(watched)->isVisible()) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, parent(), std::move(work_));
             deleteLater();
@@ -177,6 +188,14 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
     // Fusion follows a palette faithfully.
     QApplication::setStyle(MakeApplicationStyle());
     QApplication::setPalette(QApplication::style()->standardPalette());
+    // The window's words are Polish and English, Latin script that needs no
+    // shaping: Qt then maps characters to glyphs directly, kerning from the
+    // font's kern table, instead of running HarfBuzz over every label (half
+    // of the text work of the first screen). Scripts that cannot do without
+    // shaping (Arabic, the Indic scripts) are shaped still.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
     try {
         // The language from the executable's name or the desktop's.
         DetectLanguage(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(),
@@ -209,7 +228,7 @@ int RunApplication(int argc, char** argv, const StartupOptions& options) {
             options.MainWindowCreated(main);
         // Everything is made: the gauge full, a moment to read it, and away.
         splash->Bar->SetProgress(100);
-        Linger(options.SplashPauseMs);
+        Linger(options.SplashPauseMs, [&main] { main.PrepareFirstPaint(); });
         splash.reset();
         // Every window made so far wears the current language already;
         // those made later put it on when they are made.

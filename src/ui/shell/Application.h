@@ -6,8 +6,8 @@ class QStyle;
 class TMainF;
 
 // What a caller other than main() may change of the start-up: the start-up
-// benchmark runs the very same steps without the splash's pause and hears of
-// the main window once it exists.
+// benchmark runs the very same steps and hears of the main window once it
+// exists.
 struct StartupOptions {
     int SplashPauseMs = 1000; // how long the splash stays at 100
     std::function<void(TMainF&)> MainWindowCreated;

@@ -73,6 +73,11 @@ public:
     // Section 1 (description pages, cycling), 2 (profile), 3 (readings); the
     // focus goes to the first field of the page shown.
     void ShowSection(int section);
+    // While the window is still hidden (the splash's fixed second): builds
+    // the page it opens on and draws the window once off screen, so that its
+    // first paint on screen finds the widgets polished, their layouts
+    // settled and the glyphs of its texts rasterised in the font caches.
+    void PrepareFirstPaint();
     // Redraws status panel 1..4.
     void DrawStatusPanel(int panel);
     void RepaintStatus();

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -45,6 +46,12 @@ void TMainF::SkipHiddenPage(int index) {
             return;
         }
     }
+}
+
+void TMainF::PrepareFirstPaint() {
+    EntryP->BuildVisibleTo(this);
+    QImage scratch(size(), QImage::Format_RGB32);
+    render(&scratch);
 }
 
 void TMainF::ShowSection(int section) {
