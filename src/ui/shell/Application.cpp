@@ -5,6 +5,7 @@
 #include "ui/shell/QtSkinPlatform.h"
 #include "ui/shell/SplashWindow.h"
 #include "ui/widgets/Captions.h"
+#include "ui/widgets/DeferredIcon.h"
 #include "ui/widgets/Gauge.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
-#include <QIconEngine>
 #include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
@@ -32,55 +32,6 @@
 #include <utility>
 
 namespace {
-
-// A standard icon of a style, fetched from the style when first drawn.
-class DeferredStandardIcon final : public QIconEngine {
-public:
-    DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
-        : Style(style), Which(which), Direction(direction) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        Real().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Real().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        return Real().pixmap(size, scale, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Real().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return Real().availableSizes(mode, state);
-    }
-    QIconEngine* clone() const override {
-        auto* copy = new DeferredStandardIcon(Style, Which, Direction);
-        copy->Icon = Icon;
-        copy->Made = Made;
-        return copy;
-    }
-    QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
-
-private:
-    const QIcon& Real() {
-        if (!Made && Style) {
-            QStyleOption option;
-            option.direction = Direction;
-            Icon = Style->standardIcon(Which, &option);
-            Made = true;
-        }
-        return Icon;
-    }
-
-    QPointer<QStyle> Style;
-    QStyle::StandardPixmap Which;
-    Qt::LayoutDirection Direction;
-    QIcon Icon;
-    bool Made = false;
-};
 
 // Fusion's group box frame, drawn from its picture as Fusion draws it, with
 // the picture read as the PNG it is: read by file name, Qt would first load
@@ -124,7 +75,13 @@ public:
             which == SP_ToolBarVerticalExtensionButton) {
             const Qt::LayoutDirection direction =
                 option != nullptr ? option->direction : QGuiApplication::layoutDirection();
-            return QIcon(new DeferredStandardIcon(baseStyle(), which, direction));
+            return DeferredIcon([style = QPointer<QStyle>(baseStyle()), which, direction] {
+                if (!style)
+                    return QIcon();
+                QStyleOption styleOption;
+                styleOption.direction = direction;
+                return style->standardIcon(which, &styleOption);
+            });
         }
         return QProxyStyle::standardIcon(which, option, widget);
     }

@@ -18,6 +18,7 @@
 #include "ui/shell/QtSkinPlatform.h"
 #include "ui/shell/SkinManager.h"
 #include "ui/sync/SyncPage.h"
+#include "ui/widgets/DeferredIcon.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <QAction>
@@ -164,7 +165,8 @@ void TMainF::BuildActions() {
     };
     for (const ToolAction& t : tools) {
         QAction* a = MakeAction(t.name);
-        a->setIcon(QIcon(Artwork::ToolPicture(t.icon, ToolIconSize)));
+        a->setIcon(DeferredIcon(
+            [icon = t.icon] { return QIcon(Artwork::ToolPicture(icon, ToolIconSize)); }));
         connect(a, &QAction::triggered, this, t.command);
     }
 
@@ -289,10 +291,10 @@ void TMainF::BuildSectionPanel() {
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(4, 4, 4, 4);
     const char* suffixes[2] = {"PL", "EN"};
-    // Both sets show the same pictures: painted once.
+    // Both sets show the same pictures: painted once, when first shown.
     QIcon pictures[4];
     for (int i = 0; i < 4; ++i)
-        pictures[i] = QIcon(Artwork::SectionPicture(i + 1, 48));
+        pictures[i] = DeferredIcon([i] { return QIcon(Artwork::SectionPicture(i + 1, 48)); });
     for (int set = 0; set < 2; ++set) {
         auto* box = new QWidget(panel);
         box->setObjectName(QString("Sections") + suffixes[set]);
