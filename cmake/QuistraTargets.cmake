@@ -92,6 +92,26 @@ function(quistra_check_core_targets)
   endforeach()
 endfunction()
 
+# Compiles the library and every static library of ours it links as
+# position-independent code, so that it can be linked into a shared module.
+function(quistra_position_independent target)
+  set(all "")
+  _quistra_collect_links(${target} all)
+  foreach(dep IN LISTS all)
+    if(TARGET ${dep})
+      get_target_property(real ${dep} ALIASED_TARGET)
+      if(NOT real)
+        set(real ${dep})
+      endif()
+      get_target_property(type ${real} TYPE)
+      get_target_property(imported ${real} IMPORTED)
+      if(type STREQUAL "STATIC_LIBRARY" AND NOT imported)
+        set_property(TARGET ${real} PROPERTY POSITION_INDEPENDENT_CODE ON)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 # The folder under src/ that holds a library ("pages", "pages/qt", ...).
 function(_quistra_target_folder target out_var)
   get_target_property(dir ${target} SOURCE_DIR)

@@ -46,6 +46,10 @@ for file in "${expected[@]}"; do
         failed=1
     fi
 done
+# The window program's receiver module, where the program looks for it: the
+# module folder under the library folder beside bin.
+module="$(cd "$root" && find lib -path '*/ardelven-quistra/libquistra-receiver.so' 2>/dev/null)"
+[ -n "$module" ] || { echo "not installed: the receiver module (lib/.../ardelven-quistra)"; failed=1; }
 for program in ardelven-quistra quistra; do
     [ -x "$root/bin/$program" ] || { echo "not executable: /usr/bin/$program"; failed=1; }
 done

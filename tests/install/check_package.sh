@@ -53,6 +53,8 @@ fi
 for file in "${expected[@]}"; do
     grep -qxF "$file" <<<"$contents" || { echo "not in the package: $file"; failed=1; }
 done
+grep -q '^\./usr/lib/.*ardelven-quistra/libquistra-receiver\.so$' <<<"$contents" ||
+    { echo "not in the package: the receiver module"; failed=1; }
 
 if command -v lintian >/dev/null; then
     if ! lintian --fail-on error "$deb" >"$out/lintian.log" 2>&1; then

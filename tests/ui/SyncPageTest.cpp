@@ -1,6 +1,5 @@
 // The "Synchronizacja" tab over real TCP on 127.0.0.1: sheets sent the way
 // the field application sends them land in the window's current test.
-#include "ui/document/Document.h"
 #include "ui/sync/SyncPage.h"
 #include "SampleDocuments.h"
 #include "UiTestSupport.h"
@@ -10,8 +9,10 @@
 #include "receiver/SheetEncoder.h"
 #include "receiver/qt/SheetReceiver.h"
 #include "receiver/qt/SheetSender.h"
+#include "ui/document/Document.h"
 #include "ui/preview/PreviewWindow.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/sync/ReceiverLink.h"
 #include "ui/widgets/MessageDialog.h"
 
 #include <gtest/gtest.h>
@@ -222,10 +223,9 @@ TEST_F(SyncPageTest, DamagedSheetChangesNothing) {
 TEST_F(SyncPageTest, TwoSendersAtOnceEachApplyTheirOwnSheet) {
     auto w = Start();
     const quint16 port = Listen(*w);
-    // What the test held right after each sheet (the window's handler runs
-    // first: it was connected first).
+    // What the test held right after each sheet was applied.
     std::set<std::pair<std::string, int>> applied;
-    QObject::connect(&w->Sync().Receiver(), &SheetReceiver::sheetReceived, [&] {
+    QObject::connect(&w->Doc(), &Document::TestReplaced, [&] {
         const TProtocol& p = *w->Engine().Protocol;
         applied.insert({p.TestNumber, p.Measures.Count() > 0 ? p.Measures.Get(0)->N : -1});
     });
@@ -465,15 +465,63 @@ TEST_F(SyncPageTest, SheetOnUnsavedChangesAsksAndKeepsBothWhenCancelled) {
     EXPECT_EQ(w->Engine().Protocol->TestNumber, "S-10");
 }
 
-TEST(SyncAddresses, OnlyAddressesASenderCanReachIPv4First) {
-    const QList<QHostAddress> given = {
-        QHostAddress("127.0.0.1"),    QHostAddress("::1"),          QHostAddress("fe80::1%eth0"),
-        QHostAddress("2001:db8::5"),  QHostAddress("192.168.1.20"), QHostAddress("10.0.0.7"),
-        QHostAddress("192.168.1.20"),
-    };
-    EXPECT_EQ(TSyncPage::ReachableAddressTexts(given),
-              QStringList({"192.168.1.20", "10.0.0.7", "2001:db8::5"}));
-    EXPECT_EQ(TSyncPage::ReachableAddressTexts({QHostAddress("127.0.0.1")}), QStringList());
+// A sheet that may not replace the unsaved test and cannot be kept in a file
+// either is lost to the window: the device is not told it arrived (no idle
+// signal, the connection closed), so that it keeps the sheet.
+TEST_F(SyncPageTest, ASheetThatCannotBeKeptIsNotConfirmedToTheDevice) {
+    auto w = StartAsTheUserHasIt();
+    const quint16 port = Listen(*w);
+    TProtocol& typed = *w->Engine().Protocol;
+    typed.AddReading(0.1, 7, NoValue);
+    typed.TestNumber = "typed";
+    w->Doc().Changed(Document::Part::Readings);
+    // The data folder is a file: nothing can be saved in it.
+    QFile blocker(Home.filePath("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    w->Engine().DataDir = blocker.fileName().toStdString();
+
+    QString warning;
+    WhenModal<TDialogF>([&warning](TDialogF* question) {
+        WhenModal<TDialogF>([&warning](TDialogF* form) {
+            warning = form->findChild<QLabel*>("Panel")->text();
+            form->Button(btOK)->click();
+        });
+        question->Button(btCancel)->click();
+    });
+    const SendResult sent = Send(*w, port, SheetOf("S-9", {{0.1, 3, -1}}));
+    EXPECT_TRUE(warning.contains("Nie udało się zapisać odebranego arkusza"))
+        << warning.toStdString();
+    EXPECT_FALSE(sent.idleSeen);
+    EXPECT_TRUE(sent.closedByReceiver);
+    EXPECT_EQ(Lines(*w, "Nie zapisano arkusza, urządzenie nie otrzymało potwierdzenia"), 1);
+    EXPECT_EQ(Lines(*w, " Wklejono dane do tabeli"), 0);
+    EXPECT_EQ(w->Engine().Protocol->TestNumber, "typed");
+}
+
+// Without its module the receiver cannot start: a message names the module
+// and the reason, and the window goes on without it.
+TEST_F(SyncPageTest, AMissingReceiverModuleIsSaidAndTheReceiverStaysStopped) {
+    QTemporaryDir empty;
+    SetReceiverModuleFolder(empty.path());
+    auto w = Start();
+    TSyncPage& sync = w->Sync();
+    QString message;
+    WhenModal<TDialogF>([&message](TDialogF* form) {
+        message = form->findChild<QLabel*>("Panel")->text();
+        form->Button(btOK)->click();
+    });
+    EXPECT_FALSE(sync.Start());
+    SetReceiverModuleFolder(QUISTRA_RECEIVER_MODULE_DIR);
+    EXPECT_FALSE(sync.IsListening());
+    EXPECT_EQ(sync.ListeningPort(), 0);
+    EXPECT_TRUE(message.startsWith("Nie można załadować modułu odbiorcy."))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("libquistra-receiver.so")) << message.toStdString();
+    // With the module where it belongs, the same window starts it.
+    EXPECT_TRUE(sync.Start());
+    EXPECT_TRUE(sync.IsListening());
+    sync.Stop();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "i18n/Localization.h"
+#include "ui/sync/ReceiverLink.h"
 #include "ui/widgets/Captions.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     // the build tree.
     QTemporaryDir work;
     QDir::setCurrent(work.path());
+    // The receiver module this build made, wherever the test runs from.
+    SetReceiverModuleFolder(QUISTRA_RECEIVER_MODULE_DIR);
     SetLanguage("PL");
     SetLanguageChangedHandler(ApplyAll);
     return RUN_ALL_TESTS();

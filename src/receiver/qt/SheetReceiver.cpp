@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 
+#include <QMetaMethod>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -262,8 +263,10 @@ SheetReceiver::Connection* SheetReceiver::find(QTcpSocket* socket) {
 }
 
 void SheetReceiver::log(ReceiverEvent event, const QString& detail) {
-    const std::string line = ReceiverLogLine(NowDateTime(), event, detail.toStdString());
-    emit logLine(QString::fromStdString(line));
+    const DateTime now = NowDateTime();
+    emit logged(now, event, detail);
+    if (isSignalConnected(QMetaMethod::fromSignal(&SheetReceiver::logLine)))
+        emit logLine(QString::fromStdString(ReceiverLogLine(now, event, detail.toStdString())));
 }
 
 void SheetReceiver::updateTimer() {

@@ -3,6 +3,7 @@
 #include "receiver/ReceiverLog.h"
 #include "receiver/SheetDecoder.h"
 #include "receiver/SheetFormat.h"
+#include "receiver/qt/ReceivedSheet.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -16,14 +17,6 @@
 class QTcpServer;
 class QTcpSocket;
 class QTimer;
-
-// One sheet as it arrived on one connection, decoded but not applied.
-struct ReceivedSheet {
-    QByteArray Bytes;
-    DecodedSheet Sheet;
-    QString Peer; // the sender's address
-};
-Q_DECLARE_METATYPE(ReceivedSheet)
 
 // The TCP receiver of sheets from the field application. Non-blocking, on the
 // thread that owns it; no widgets, so the window and the command-line tool
@@ -104,8 +97,11 @@ public:
 
 signals:
     void listeningChanged(bool listening);
-    // A complete log line: time stamp and text.
+    // A complete log line: time stamp and text, worded in the program's
+    // language (only made while something is connected to it).
     void logLine(const QString& line);
+    // The same entry unworded, for a listener that words it itself.
+    void logged(DateTime when, ReceiverEvent event, const QString& detail);
     void connectionCountChanged(int count);
     // A sender closed its connection after sending at least one byte. Look at
     // sheet.Sheet.IdentifierOk and EndMarkerOk before applying. The applied

@@ -37,8 +37,7 @@ const HistoryField HistoryFields[5] = {
 EntryPageSet::EntryPageSet(Document& document, ProgramSettings& settings, const EntryTabs& tabs,
                            QObject* parent)
     : QObject(parent), Doc(document), Settings(settings), Tabs(tabs) {
-    for (QWidget* page : {Tabs.Method, Tabs.Description, Tabs.Location, Tabs.Probe, Tabs.VaneFVT,
-                          Tabs.VaneSLVT, Tabs.Layout})
+    for (QWidget* page : Tabs.All())
         page->installEventFilter(this);
     connect(&Doc, &Document::TestReplaced, this, &EntryPageSet::ShowReplacedTest);
     // The header changed elsewhere (an undo, a received sheet): show it. The
@@ -122,14 +121,12 @@ void EntryPageSet::Build(QWidget* page) {
 }
 
 void EntryPageSet::BuildAll() {
-    for (QWidget* page : {Tabs.Method, Tabs.Description, Tabs.Location, Tabs.Probe, Tabs.VaneFVT,
-                          Tabs.VaneSLVT, Tabs.Layout})
+    for (QWidget* page : Tabs.All())
         Build(page);
 }
 
 void EntryPageSet::BuildVisibleTo(const QWidget* window) {
-    for (QWidget* page : {Tabs.Method, Tabs.Description, Tabs.Location, Tabs.Probe, Tabs.VaneFVT,
-                          Tabs.VaneSLVT, Tabs.Layout})
+    for (QWidget* page : Tabs.All())
         if (page->isVisibleTo(window))
             Build(page);
 }

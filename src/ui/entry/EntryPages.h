@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/SheetOptions.h"
+
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -50,6 +52,11 @@ struct EntryTabs {
     QWidget* VaneFVT = nullptr;     // "Sprzęt FVT" (TabHWFVT)
     QWidget* VaneSLVT = nullptr;    // "Sprzęt SLVT" (TabHWSLVT)
     QWidget* Layout = nullptr;      // "Układ wydruku" (TabUkl)
+
+    // The pages in the page control's order.
+    std::array<QWidget*, 7> All() const {
+        return {Method, Description, Location, Probe, VaneFVT, VaneSLVT, Layout};
+    }
 };
 
 // The data-entry pages: method, description, location, the three equipment

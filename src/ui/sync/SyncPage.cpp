@@ -1,14 +1,14 @@
 #include "ui/sync/SyncPage.h"
 
 #include "base/DateTime.h"
+#include "files/TestFile.h"
 #include "model/Engine.h"
 #include "receiver/ReceiverLog.h"
 #include "receiver/ReceiverPort.h"
 #include "receiver/SheetDecoder.h"
-#include "receiver/qt/SheetReceiver.h"
-#include "files/TestFile.h"
 #include "receiver/SheetFileName.h"
 #include "ui/document/Document.h"
+#include "ui/sync/ReceiverLink.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/MessageDialog.h"
 #include "ui/widgets/OnDemand.h"
@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -53,15 +52,16 @@ const CaptionRow SyncCaptions[] = {
 
 // Why a port could not be opened, in the user's language where the reason is
 // a common one.
-QString ListenFailureReason(int errorCode, const QString& systemText) {
-    switch (errorCode) {
-    case QAbstractSocket::AddressInUseError:
+QString ListenFailureReason(ReceiverLink::ListenError error, const QString& systemText) {
+    switch (error) {
+    case ReceiverLink::ListenError::AddressInUse:
         return TrQ("Port jest używany przez inny program.");
-    case QAbstractSocket::SocketAccessError:
+    case ReceiverLink::ListenError::Access:
         return TrQ("Brak uprawnień do otwarcia tego portu.");
-    default:
-        return systemText;
+    case ReceiverLink::ListenError::Other:
+        break;
     }
+    return systemText;
 }
 
 QString InvalidPortText(const QString& port) {
@@ -72,23 +72,35 @@ QString InvalidPortText(const QString& port) {
 } // namespace
 
 TSyncPage::TSyncPage(Document& document, QWidget* page, QObject* parent)
-    : QObject(parent), Doc(document), Page(page), ReceiverP(new SheetReceiver(this)),
-      PreviewTimer(new QTimer(this)) {
+    : QObject(parent), Doc(document), Page(page), PreviewTimer(new QTimer(this)) {
     setObjectName("SyncPage");
     PreviewTimer->setSingleShot(true);
     PreviewTimer->setInterval(PreviewDelayMs);
     connect(PreviewTimer, &QTimer::timeout, this, &TSyncPage::reportWanted);
-    connect(ReceiverP, &SheetReceiver::logLine, this, &TSyncPage::AddLogLine);
-    connect(ReceiverP, &SheetReceiver::sheetReceived, this, &TSyncPage::SheetReceived);
-    connect(ReceiverP, &SheetReceiver::listeningChanged, this, [this] { ShowState(); });
     // Built when first shown: the tab is seldom visited, and finding the
     // computer's addresses takes time the start of the program need not pay.
     BuildOnFirstShow(Page, [this] { Build(); });
 }
 
 TSyncPage::~TSyncPage() {
-    // The receiver must not call into a half-destroyed window.
-    ReceiverP->disconnect(this);
+    // The receiver goes first: it must not call into a half-destroyed window.
+    ReceiverP.reset();
+}
+
+ReceiverLink* TSyncPage::Receiver() {
+    if (ReceiverP)
+        return ReceiverP.get();
+    ReceiverLink::Handlers on;
+    on.Log = [this](DateTime when, ReceiverEvent event, const QString& detail) {
+        AddLogLine(QString::fromStdString(ReceiverLogLine(when, event, detail.toStdString())));
+    };
+    on.SheetReceived = [this](const ReceivedSheet& sheet) { return SheetReceived(sheet); };
+    on.ListeningChanged = [this](bool) { ShowState(); };
+    QString error;
+    ReceiverP = MakeReceiverLink(on, error);
+    if (!ReceiverP)
+        Warn(TrQ("Nie można załadować modułu odbiorcy") + ".\n" + error);
+    return ReceiverP.get();
 }
 
 void TSyncPage::Build() {
@@ -223,38 +235,11 @@ void TSyncPage::ShowState() {
     emit listeningChanged();
 }
 
-QStringList TSyncPage::ReachableAddressTexts(const QList<QHostAddress>& addresses) {
-    QStringList v4, v6;
-    for (const QHostAddress& a : addresses) {
-        if (a.isLoopback() || a.isNull())
-            continue;
-        if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-            if (!v4.contains(a.toString()))
-                v4 << a.toString();
-        } else if (a.protocol() == QAbstractSocket::IPv6Protocol && !a.isLinkLocal()) {
-            QHostAddress plain = a;
-            plain.setScopeId(QString());
-            if (!v6.contains(plain.toString()))
-                v6 << plain.toString();
-        }
-    }
-    return v4 + v6;
-}
-
 void TSyncPage::ShowHostAddresses() {
     if (!Built)
         return;
-    QList<QHostAddress> addresses;
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        const auto flags = i.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) ||
-            !flags.testFlag(QNetworkInterface::IsRunning) ||
-            flags.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry& entry : i.addressEntries())
-            addresses << entry.ip();
-    }
-    ComHost->setText(ReachableAddressTexts(addresses).join(", "));
+    const ReceiverLink* receiver = Receiver();
+    ComHost->setText(receiver ? receiver->ReachableAddresses().join(", ") : QString());
     ComHost->setCursorPosition(0);
 }
 
@@ -284,9 +269,11 @@ bool TSyncPage::Start() {
         Warn(InvalidPortText(QString::number(port)));
         return false;
     }
-    if (!ReceiverP->listen(static_cast<quint16>(port))) {
-        ReportListenFailure(static_cast<uint16_t>(port), ReceiverP->serverError(),
-                            ReceiverP->errorString());
+    ReceiverLink* receiver = Receiver();
+    if (!receiver)
+        return false;
+    if (!receiver->Listen(static_cast<quint16>(port))) {
+        ReportListenFailure(static_cast<uint16_t>(port));
         ShowState();
         return false;
     }
@@ -296,16 +283,17 @@ bool TSyncPage::Start() {
 }
 
 void TSyncPage::Stop() {
-    ReceiverP->close();
+    if (ReceiverP)
+        ReceiverP->Close();
     ShowState();
 }
 
 bool TSyncPage::IsListening() const {
-    return ReceiverP->isListening();
+    return ReceiverP && ReceiverP->IsListening();
 }
 
 uint16_t TSyncPage::ListeningPort() const {
-    return IsListening() ? ReceiverP->serverPort() : 0;
+    return IsListening() ? ReceiverP->Port() : 0;
 }
 
 void TSyncPage::WindowActivated() {
@@ -319,8 +307,8 @@ void TSyncPage::WindowActivated() {
         Start();
 }
 
-void TSyncPage::ReportListenFailure(uint16_t port, int errorCode, const QString& systemText) {
-    const QString reason = ListenFailureReason(errorCode, systemText);
+void TSyncPage::ReportListenFailure(uint16_t port) {
+    const QString reason = ListenFailureReason(ReceiverP->LastError(), ReceiverP->ErrorText());
     const QString cannot =
         TrQ("Nie można uruchomić trybu odbiorcy na porcie") + " " + QString::number(port);
     AddLogLine(QString::fromStdString(ReceiverTimeStamp(NowDateTime())) + " " + cannot + ": " +
@@ -328,22 +316,20 @@ void TSyncPage::ReportListenFailure(uint16_t port, int errorCode, const QString&
     Warn(cannot + ".\n" + reason);
 }
 
-void TSyncPage::SheetReceived(const ReceivedSheet& received) {
+bool TSyncPage::SheetReceived(const ReceivedSheet& received) {
     const DecodedSheet& sheet = received.Sheet;
     if (!sheet.IdentifierOk)
-        return; // not a sheet of the field application: nothing to say beyond the connection
+        return true; // not a sheet of the field application: nothing to say beyond the connection
     if (!sheet.EndMarkerOk) {
         // A cut or damaged sheet would replace the readings typed or received
         // before with a fragment: the test keeps what it had.
         AddLogLine(QString::fromStdString(ReceiverTimeStamp(NowDateTime())) + " " +
                    TrQ("Arkusz niekompletny lub uszkodzony, badanie pozostało bez zmian"));
-        return;
+        return true;
     }
     // Readings typed and not saved are not overwritten without a word.
-    if (Doc.IsModified() && !(ConfirmReplace && ConfirmReplace())) {
-        KeepSheetAside(received);
-        return;
-    }
+    if (Doc.IsModified() && !(ConfirmReplace && ConfirmReplace()))
+        return KeepSheetAside(received);
     TEngine& engine = Doc.Engine();
     ApplySheet(Doc.Test(), sheet);
     engine.MarkModified();
@@ -352,9 +338,10 @@ void TSyncPage::SheetReceived(const ReceivedSheet& received) {
         emit readingsWanted();
     if (engine.Settings.PreviewOnReceive && sheet.RecordCount >= 1)
         PreviewTimer->start();
+    return true;
 }
 
-void TSyncPage::KeepSheetAside(const ReceivedSheet& received) {
+bool TSyncPage::KeepSheetAside(const ReceivedSheet& received) {
     TEngine scratch;
     ApplySheet(*scratch.Protocol, received.Sheet);
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
@@ -372,6 +359,7 @@ void TSyncPage::KeepSheetAside(const ReceivedSheet& received) {
         Warn(TrQ("Nie udało się zapisać odebranego arkusza") + "\n" + file + "\n" +
              QString::fromStdString(saved.error));
     }
+    return saved.ok;
 }
 
 void TSyncPage::AddLogLine(const QString& line) {

@@ -6,16 +6,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
-class QHostAddress;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QWidget;
 class Document;
-class SheetReceiver;
+class ReceiverLink;
 struct ReceivedSheet;
 
 // The "Synchronizacja" tab (TabSync) and the receiver behind it: sheets sent
@@ -23,9 +23,10 @@ struct ReceivedSheet;
 // header data. The page works on the document it is given and tells the
 // window by signal what the window should do (show the readings, the report).
 //
-// The receiver exists with the window and logs from the start; the tab's
-// controls are built the first time the tab is shown (or when Build is
-// called), and the log lines written before that are waiting for them.
+// The receiver is linked in (see ReceiverLink) when it is first started or
+// the tab first built; the tab's controls are built the first time the tab
+// is shown (or when Build is called), and the log lines written before that
+// are waiting for them.
 class TSyncPage : public QObject {
     Q_OBJECT
 public:
@@ -52,11 +53,6 @@ public:
     void WindowActivated();
     void ApplyLanguage();
 
-    // The computer's addresses a sender on the network can reach (no
-    // loopback, no IPv6 link-local), IPv4 first, in the order given.
-    static QStringList ReachableAddressTexts(const QList<QHostAddress>& addresses);
-
-    SheetReceiver& Receiver() { return *ReceiverP; }
     // Every log line written so far, also before the tab was built.
     const QStringList& LogLines() const { return Lines; }
 
@@ -78,7 +74,6 @@ signals:
     void reportWanted();
 
 public:
-
     // The controls, by their component names (null until built).
     QLineEdit* ComHost = nullptr;
     QLineEdit* ComPort = nullptr;
@@ -97,16 +92,23 @@ private:
     // Takes a valid ComPort into ServerPort; otherwise says so and puts the
     // stored port back. False for an invalid port.
     bool ApplyPort();
-    void ReportListenFailure(uint16_t port, int errorCode, const QString& reason);
-    void SheetReceived(const ReceivedSheet& received);
-    // Keeps a sheet the user would not let into the current test.
-    void KeepSheetAside(const ReceivedSheet& received);
+    // The receiver, linked in on first use; null (and said in a message)
+    // when its module cannot be loaded.
+    ReceiverLink* Receiver();
+    void ReportListenFailure(uint16_t port);
+    // True when the sheet was applied, or kept in a file, or not meant to
+    // be applied; false when it was lost (the sender is then not told it
+    // arrived, and keeps it).
+    bool SheetReceived(const ReceivedSheet& received);
+    // Keeps a sheet the user would not let into the current test; false
+    // when it could not be saved.
+    bool KeepSheetAside(const ReceivedSheet& received);
     void AddLogLine(const QString& line);
     void Warn(const QString& text);
 
     Document& Doc;
     QWidget* Page = nullptr;
-    SheetReceiver* ReceiverP = nullptr;
+    std::unique_ptr<ReceiverLink> ReceiverP;
     QTimer* PreviewTimer = nullptr;
     QStringList Lines;
     bool Built = false;
