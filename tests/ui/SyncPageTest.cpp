@@ -106,6 +106,14 @@ protected:
         return result;
     }
 
+    // A reading typed into the test and not saved: test "typed", 7 blows.
+    static void TypeUnsavedReading(TMainF& w) {
+        TProtocol& typed = *w.Engine().Protocol;
+        typed.AddReading(0.1, 7, NoValue);
+        typed.TestNumber = "typed";
+        w.Doc().Changed(Document::Part::Readings);
+    }
+
     static QString Panel3(TMainF& w) { return w.StatusPanels[2]->property("IconName").toString(); }
 
     // The test a sheet lands on: one reading and a header, not modified (as
@@ -440,10 +448,7 @@ TEST_F(SyncPageTest, CaptionsAndTranslatedLogLinesFollowTheLanguage) {
 TEST_F(SyncPageTest, SheetOnUnsavedChangesAsksAndKeepsBothWhenCancelled) {
     auto w = StartAsTheUserHasIt();
     const quint16 port = Listen(*w);
-    TProtocol& typed = *w->Engine().Protocol;
-    typed.AddReading(0.1, 7, NoValue);
-    typed.TestNumber = "typed";
-    w->Doc().Changed(Document::Part::Readings);
+    TypeUnsavedReading(*w);
 
     QString asked;
     WhenModal<TDialogF>([&asked](TDialogF* form) {
@@ -471,10 +476,7 @@ TEST_F(SyncPageTest, SheetOnUnsavedChangesAsksAndKeepsBothWhenCancelled) {
 TEST_F(SyncPageTest, ASheetThatCannotBeKeptIsNotConfirmedToTheDevice) {
     auto w = StartAsTheUserHasIt();
     const quint16 port = Listen(*w);
-    TProtocol& typed = *w->Engine().Protocol;
-    typed.AddReading(0.1, 7, NoValue);
-    typed.TestNumber = "typed";
-    w->Doc().Changed(Document::Part::Readings);
+    TypeUnsavedReading(*w);
     // The data folder is a file: nothing can be saved in it.
     QFile blocker(Home.filePath("not-a-folder"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
