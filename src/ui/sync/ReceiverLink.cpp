@@ -25,8 +25,8 @@ std::unique_ptr<ReceiverLink> MakeReceiverLink(const ReceiverLink::Handlers& han
                                                           QUISTRA_MODULE_FROM_BIN
                                                     : ModuleFolder();
     const QString path = QDir::cleanPath(folder + "/" + ReceiverModuleName);
-    // Loaded once and never unloaded: the receiver's objects and their
-    // code live as long as the program.
+    // Loaded once (again only if tests point elsewhere) and never unloaded:
+    // the receiver's objects and their code live as long as the program.
     static QString loadedPath;
     static MakeReceiverLinkFn make = nullptr;
     if (make == nullptr || loadedPath != path) {
