@@ -21,12 +21,14 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -117,6 +119,24 @@ TEST(OnDemand, PageIsBuiltWhenFirstShownAndItsControlsAreOnScreenAtOnce) {
 }
 
 } // namespace
+
+// The work waiting for the first paint waits for one on screen: the window
+// is drawn off screen while the splash stays, and that is not it.
+TEST(AfterFirstPaint, WaitsForAPaintOnScreenNotOneOffScreen) {
+    QWidget window;
+    window.resize(200, 100);
+    int done = 0;
+    AfterFirstPaint(window, [&done] { ++done; });
+    QImage scratch(window.size(), QImage::Format_RGB32);
+    window.render(&scratch);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(done, 0);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&done] { return done == 1; }));
+    window.update();
+    QTest::qWait(50);
+    EXPECT_EQ(done, 1);
+}
 
 // The program's style is Fusion; the overflow buttons' pictures, read only
 // when drawn, are Fusion's own, in both directions and every size.

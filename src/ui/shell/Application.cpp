@@ -126,11 +126,11 @@ private:
     std::function<void()> work_;
 };
 
+} // namespace
+
 void AfterFirstPaint(QWidget& widget, std::function<void()> work) {
     new FirstPaintWatch(widget, std::move(work));
 }
-
-} // namespace
 
 QStyle* MakeApplicationStyle() {
     // Over the schemes' own Fusion (readable indicators on the dark ones).
