@@ -9,6 +9,7 @@
 #include "ui/shell/Application.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/sync/SyncPage.h"
+#include "ui/widgets/AfterFirstPaint.h"
 #include "ui/widgets/OnDemand.h"
 
 #include "UiTestSupport.h"

@@ -1,11 +1,11 @@
 #include "ui/entry/KindPictures.h"
 
 #include "evaluation/VaneShear.h"
+#include "ui/widgets/CachedPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 
 namespace KindPictures {
 
@@ -92,12 +92,7 @@ QPixmap Picture(VaneTestKind kind, bool chosen, int size) {
                             .arg(static_cast<int>(kind))
                             .arg(chosen ? 1 : 0)
                             .arg(size);
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
-    QPixmap pixmap = Paint(kind, chosen, size);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return CachedPicture(key, [=] { return Paint(kind, chosen, size); });
 }
 
 } // namespace KindPictures

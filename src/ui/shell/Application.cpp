@@ -4,6 +4,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/QtSkinPlatform.h"
 #include "ui/shell/SplashWindow.h"
+#include "ui/widgets/AfterFirstPaint.h"
 #include "ui/widgets/Captions.h"
 #include "ui/widgets/DeferredIcon.h"
 #include "ui/widgets/Gauge.h"
@@ -20,7 +21,6 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTimer>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -102,35 +102,7 @@ void Linger(int milliseconds, const std::function<void()>& meanwhile) {
     QApplication::processEvents();
 }
 
-// Runs the work once the widget has painted for the first time and the
-// picture is on screen (the queued call runs after the paint is flushed).
-class FirstPaintWatch : public QObject {
-public:
-    FirstPaintWatch(QWidget& widget, std::function<void()> work)
-        : QObject(&widget), work_(std::move(work)) {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A paint on screen, not the one off screen before the window shows.
-        if (event->type() == QEvent::Paint && static_cast<QWidget*>(watched)->isVisible()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), std::move(work_));
-            deleteLater();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> work_;
-};
-
 } // namespace
-
-void AfterFirstPaint(QWidget& widget, std::function<void()> work) {
-    new FirstPaintWatch(widget, std::move(work));
-}
 
 QStyle* MakeApplicationStyle() {
     // Over the schemes' own Fusion (readable indicators on the dark ones).

@@ -3,7 +3,6 @@
 #include <functional>
 
 class QStyle;
-class QWidget;
 class TMainF;
 
 // What a caller other than main() may change of the start-up: the start-up
@@ -21,11 +20,6 @@ struct StartupOptions {
 // plugin first, which would cost each start a few milliseconds for buttons
 // that show only in a narrow window.
 QStyle* MakeApplicationStyle();
-
-// Runs the work once the widget has painted on screen for the first time and
-// the picture has been flushed; a paint while it is hidden (drawn off
-// screen) does not count.
-void AfterFirstPaint(QWidget& widget, std::function<void()> work);
 
 // Runs the window program: language detection, splash, the application
 // windows, the event loop. Returns the process exit code.

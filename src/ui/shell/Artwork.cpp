@@ -1,11 +1,12 @@
 #include "ui/shell/Artwork.h"
 
+#include "ui/widgets/CachedPicture.h"
+
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 
 #include <algorithm>
 
@@ -196,12 +197,7 @@ void DrawDisc(QPainter& p, const QColor& colour) {
 QPixmap StatusPicture(StatusIcon icon, int size) {
     // Asked for on every change of the test: painted once per look.
     const QString key = QString("quistra-status-%1-%2").arg(int(icon)).arg(size);
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
-    QPixmap pixmap = PaintStatusPicture(icon, size);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return CachedPicture(key, [=] { return PaintStatusPicture(icon, size); });
 }
 
 QPixmap ToolPicture(ToolIcon icon, int size) {
