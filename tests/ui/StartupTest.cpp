@@ -16,20 +16,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 
@@ -117,6 +120,35 @@ TEST(OnDemand, PageIsBuiltWhenFirstShownAndItsControlsAreOnScreenAtOnce) {
     page->hide();
     page->show();
     EXPECT_EQ(built, 1);
+}
+
+// Prepared while hidden, the window's first paint on screen draws into the
+// memory drawn into ahead, at the size the window is shown at (maximised:
+// the screen's free area less the frame), and shows the window as it is.
+TEST_F(StartupTest, FirstPaintDrawsIntoTheBackingStorePreparedForIt) {
+    TMainF w(Home.path(), {});
+    ASSERT_TRUE(w.isMaximized());
+    w.PrepareFirstPaint();
+    EXPECT_FALSE(w.isVisible());
+    QBackingStore* const store = w.backingStore();
+    ASSERT_NE(store, nullptr);
+    const QSize expected =
+        w.screen()->availableGeometry().size().shrunkBy(w.windowHandle()->frameMargins());
+    EXPECT_EQ(store->size(), expected);
+    const auto* prepared = dynamic_cast<QImage*>(store->paintDevice());
+    ASSERT_NE(prepared, nullptr);
+    const uchar* const memory = prepared->constBits();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), expected);
+    EXPECT_EQ(w.backingStore(), store);
+    const auto* painted = dynamic_cast<QImage*>(store->paintDevice());
+    ASSERT_NE(painted, nullptr);
+    EXPECT_EQ(painted->constBits(), memory);
+    // What the store holds is the window drawn at its shown size.
+    const QImage drawn = w.grab().toImage().convertToFormat(painted->format());
+    EXPECT_EQ(painted->copy(QRect(QPoint(), drawn.size())), drawn);
 }
 
 } // namespace

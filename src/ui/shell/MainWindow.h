@@ -74,9 +74,10 @@ public:
     // focus goes to the first field of the page shown.
     void ShowSection(int section);
     // While the window is still hidden (the splash's fixed second): builds
-    // the page it opens on and draws the window once off screen, so that its
-    // first paint on screen finds the widgets polished, their layouts
-    // settled and the glyphs of its texts rasterised in the font caches.
+    // the page it opens on, makes the native window and draws the window once
+    // into its backing store, so that its first paint on screen finds the
+    // widgets polished, their layouts settled, the glyphs of its texts
+    // rasterised in the font caches and the store's memory in place.
     void PrepareFirstPaint();
     // Redraws status panel 1..4.
     void DrawStatusPanel(int panel);

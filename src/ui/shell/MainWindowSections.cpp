@@ -17,12 +17,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QImage>
+#include <QBackingStore>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 void TMainF::SetPageVisible(QWidget* page, bool visible) {
     PC->setTabVisible(PC->indexOf(page), visible);
@@ -50,8 +52,33 @@ void TMainF::SkipHiddenPage(int index) {
 
 void TMainF::PrepareFirstPaint() {
     EntryP->BuildVisibleTo(this);
-    QImage scratch(size(), QImage::Format_RGB32);
-    render(&scratch);
+    // Drawn into the window's own backing store: the store is new memory,
+    // which the system hands over a page at a time as it is first written,
+    // and that was half of the first paint's time. A maximised window is
+    // shown filling the screen's free area less its frame, but under a
+    // window manager the frame is known only once the window is on screen,
+    // and without one the window keeps its own size. So the store is drawn
+    // at the larger of the two sizes first, then at the one expected: X keeps
+    // the larger memory for a store that shrinks and reuses it when the
+    // window's real size shows, and the platforms that take new memory for
+    // every new size find the expected size ready.
+    create();
+    QBackingStore* const store = backingStore();
+    const QWindow* const window = windowHandle();
+    if (store == nullptr || window == nullptr)
+        return;
+    const QSize shown = isMaximized()
+                            ? screen()->availableGeometry().size().shrunkBy(window->frameMargins())
+                            : size();
+    if (shown.isEmpty())
+        return;
+    for (const QSize& storeSize : {shown.expandedTo(size()), shown}) {
+        const QRegion whole(QRect(QPoint(), storeSize));
+        store->resize(storeSize);
+        store->beginPaint(whole);
+        render(store->paintDevice());
+        store->endPaint();
+    }
 }
 
 void TMainF::ShowSection(int section) {
