@@ -2,17 +2,26 @@
 // moment each is spawned, when its window was first shown (the probe prints
 // "shown <ns> cpu <ns>", see FirstPaint.h) and when the process had ended.
 //
-//   startup_timer [--runs N] [--warmup K] -- program [args...] [-- program [args...]]...
+//   startup_timer [--runs N] [--warmup K] [--rotate-processors]
+//                 -- program [args...] [-- program [args...]]...
+//
+// With --rotate-processors every program of a round is started on the same
+// one processor, the next round on the next processor: each program is then
+// timed as often on each processor as the others. On a virtual machine whose
+// processors do not always run at the same speed, where a start lands would
+// otherwise decide its time more than the program does.
 //
 // Prints one line per program: its path, runs, then median / mean / min / max
 // in ms of the time to the first paint, of the processor time used by then
 // (all threads; on a busy machine the steadier figure) and of the time to the
 // end of the process.
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +90,27 @@ struct Summary {
     double median, mean, min, max;
 };
 
+// The processors this process may run on.
+std::vector<int> UsableProcessors() {
+    std::vector<int> processors;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &set))
+                processors.push_back(cpu);
+    }
+    return processors;
+}
+
+// This process, and the programs it starts from now on, on the one processor.
+bool RunOn(int processor) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(processor, &set);
+    return sched_setaffinity(0, sizeof set, &set) == 0;
+}
+
 Summary Summarize(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
@@ -94,12 +124,15 @@ Summary Summarize(std::vector<double> values) {
 int main(int argc, char** argv) {
     int runs = 20;
     int warmup = 3;
+    bool rotate = false;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
             runs = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--warmup") && i + 1 < argc)
             warmup = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--rotate-processors"))
+            rotate = true;
     }
     // The programs, each after its "--".
     std::vector<std::vector<char*>> programs;
@@ -115,9 +148,14 @@ int main(int argc, char** argv) {
         program.push_back(nullptr);
     }
     if (!usable) {
-        std::fprintf(stderr, "usage: startup_timer [--runs N] [--warmup K] -- program [args...]"
-                             " [-- program [args...]]...\n");
+        std::fprintf(stderr, "usage: startup_timer [--runs N] [--warmup K] [--rotate-processors]"
+                             " -- program [args...] [-- program [args...]]...\n");
         return 2;
+    }
+    const std::vector<int> processors = rotate ? UsableProcessors() : std::vector<int>();
+    if (rotate && processors.empty()) {
+        std::fprintf(stderr, "cannot read the processors this process may use\n");
+        return 1;
     }
 
     // The programs take turns, so that a machine busy with other work slows
@@ -127,6 +165,12 @@ int main(int argc, char** argv) {
     };
     std::vector<Times> times(programs.size());
     for (int r = 0; r < warmup + runs; ++r) {
+        if (rotate && !RunOn(processors[static_cast<size_t>(r) % processors.size()])) {
+            std::fprintf(stderr, "cannot move to processor %d: %s\n",
+                         processors[static_cast<size_t>(r) % processors.size()],
+                         std::strerror(errno));
+            return 1;
+        }
         for (size_t p = 0; p < programs.size(); ++p) {
             const std::optional<Run> run = StartOnce(programs[p]);
             if (!run)

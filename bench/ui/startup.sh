@@ -13,19 +13,25 @@
 #   bash bench/ui/startup.sh [build-dir] [runs] [test.sdn]
 #   STARTUP_WM=openbox bash bench/ui/startup.sh ...   (X figures under a window manager)
 #   STARTUP_CPU=1 bash bench/ui/startup.sh ...        (every program on processor 1)
+#   STARTUP_CPU=any bash bench/ui/startup.sh ...      (wherever the system puts them)
 #
 # Prints per platform, for the three programs, the wall time to the first
 # paint and the processor time used by then (median and min), and the window
 # program's ratios to both yardsticks (the target: at most 1.5). The programs
 # take turns; still, on a machine busy with other work the wall times scatter,
 # and the processor times are the steadier figure. Use an optimised build
-# (Release or RelWithDebInfo) for figures that mean something. On a virtual
-# machine whose processors do not run at the same speed (seen here: one of two
-# a third slower for minutes at a time), where each start lands decides its
-# time more than the program does; STARTUP_CPU pins all three programs to the
-# one processor named, so that they are timed alike. The window program's
-# helper threads then share that processor with it, which costs it, not the
-# yardsticks.
+# (Release or RelWithDebInfo) for figures that mean something.
+#
+# Where a start runs: on a virtual machine whose processors do not run at the
+# same speed (seen here: one of two a third slower for minutes at a time), the
+# processor a start lands on decides its time more than the program does, and
+# the medians of programs that happened to land differently are not
+# comparable. So by default every round starts the three programs on one
+# processor, and the next round on the next one: each program is timed as
+# often on each processor as the others. STARTUP_CPU=N keeps them all on
+# processor N; STARTUP_CPU=any leaves them to the system. Held to one
+# processor, the window program's helper threads share it with the program,
+# which costs it, not the yardsticks.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -54,8 +60,14 @@ cd "$work"
 report() { # platform
     # Three programs taking turns: the empty window, the window with a line
     # of text, the window program.
-    ${STARTUP_CPU:+taskset -c "$STARTUP_CPU"} \
-        "$bin/startup_timer" --runs "$runs" --warmup 3 -- "$bin/minimal_window_probe" \
+    local pin=() where=(--rotate-processors)
+    case "${STARTUP_CPU:-}" in
+    "") ;;
+    any) where=() ;;
+    *) pin=(taskset -c "$STARTUP_CPU") where=() ;;
+    esac
+    "${pin[@]}" "$bin/startup_timer" --runs "$runs" --warmup 3 "${where[@]}" \
+        -- "$bin/minimal_window_probe" \
         -- "$bin/minimal_window_probe" --text \
         -- "$bin/startup_probe" ${test_file:+"$test_file"} 2>/dev/null |
         awk -v platform="$1" '
@@ -90,7 +102,12 @@ if [ "${STARTUP_INSIDE_XVFB:-}" = 1 ]; then
     QT_QPA_PLATFORM=xcb report "$platform"
     exit 0
 fi
-echo "build: $build, $runs runs each after 3 warm-up runs${test_file:+, opening $test_file}${STARTUP_CPU:+, on processor $STARTUP_CPU}"
+case "${STARTUP_CPU:-}" in
+"") where="each round on the next processor" ;;
+any) where="wherever the system puts them" ;;
+*) where="on processor $STARTUP_CPU" ;;
+esac
+echo "build: $build, $runs runs each after 3 warm-up runs${test_file:+, opening $test_file}, $where"
 QT_QPA_PLATFORM=offscreen report offscreen
 if command -v xvfb-run >/dev/null; then
     # One X server for both programs, as a desktop has.
