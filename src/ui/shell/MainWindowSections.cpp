@@ -72,13 +72,17 @@ void TMainF::PrepareFirstPaint() {
                             : size();
     if (shown.isEmpty())
         return;
-    for (const QSize& storeSize : {shown.expandedTo(size()), shown}) {
+    auto drawAt = [this, store](const QSize& storeSize) {
         const QRegion whole(QRect(QPoint(), storeSize));
         store->resize(storeSize);
         store->beginPaint(whole);
         render(store->paintDevice());
         store->endPaint();
-    }
+    };
+    const QSize larger = shown.expandedTo(size());
+    if (larger != shown)
+        drawAt(larger);
+    drawAt(shown);
 }
 
 void TMainF::ShowSection(int section) {
