@@ -165,11 +165,13 @@ int main(int argc, char** argv) {
     };
     std::vector<Times> times(programs.size());
     for (int r = 0; r < warmup + runs; ++r) {
-        if (rotate && !RunOn(processors[static_cast<size_t>(r) % processors.size()])) {
-            std::fprintf(stderr, "cannot move to processor %d: %s\n",
-                         processors[static_cast<size_t>(r) % processors.size()],
-                         std::strerror(errno));
-            return 1;
+        if (rotate) {
+            const int processor = processors[static_cast<size_t>(r) % processors.size()];
+            if (!RunOn(processor)) {
+                std::fprintf(stderr, "cannot move to processor %d: %s\n", processor,
+                             std::strerror(errno));
+                return 1;
+            }
         }
         for (size_t p = 0; p < programs.size(); ++p) {
             const std::optional<Run> run = StartOnce(programs[p]);

@@ -49,6 +49,15 @@ for program in startup_timer startup_probe minimal_window_probe; do
     fi
 done
 
+# Where the programs run (see above): the timer's option or a pinning
+# command, and the words for the heading.
+pin=() placement=()
+case "${STARTUP_CPU:-}" in
+"") placement=(--rotate-processors) where="each round on the next processor" ;;
+any) where="wherever the system puts them" ;;
+*) pin=(taskset -c "$STARTUP_CPU") where="on processor $STARTUP_CPU" ;;
+esac
+
 # The program keeps its settings in the working directory: a scratch one, so
 # every start is a first start with the built-in settings.
 work="$(mktemp -d)"
@@ -60,13 +69,7 @@ cd "$work"
 report() { # platform
     # Three programs taking turns: the empty window, the window with a line
     # of text, the window program.
-    local pin=() where=(--rotate-processors)
-    case "${STARTUP_CPU:-}" in
-    "") ;;
-    any) where=() ;;
-    *) pin=(taskset -c "$STARTUP_CPU") where=() ;;
-    esac
-    "${pin[@]}" "$bin/startup_timer" --runs "$runs" --warmup 3 "${where[@]}" \
+    "${pin[@]}" "$bin/startup_timer" --runs "$runs" --warmup 3 "${placement[@]}" \
         -- "$bin/minimal_window_probe" \
         -- "$bin/minimal_window_probe" --text \
         -- "$bin/startup_probe" ${test_file:+"$test_file"} 2>/dev/null |
@@ -102,11 +105,6 @@ if [ "${STARTUP_INSIDE_XVFB:-}" = 1 ]; then
     QT_QPA_PLATFORM=xcb report "$platform"
     exit 0
 fi
-case "${STARTUP_CPU:-}" in
-"") where="each round on the next processor" ;;
-any) where="wherever the system puts them" ;;
-*) where="on processor $STARTUP_CPU" ;;
-esac
 echo "build: $build, $runs runs each after 3 warm-up runs${test_file:+, opening $test_file}, $where"
 QT_QPA_PLATFORM=offscreen report offscreen
 if command -v xvfb-run >/dev/null; then

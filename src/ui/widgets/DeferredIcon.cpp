@@ -11,9 +11,8 @@ namespace {
 class DeferredIconEngine final : public QIconEngine {
 public:
     struct Source {
-        std::function<QIcon()> Make;
+        std::function<QIcon()> Make; // emptied once the icon is made
         QIcon Icon;
-        bool Made = false;
     };
 
     explicit DeferredIconEngine(std::shared_ptr<Source> source) : Src(std::move(source)) {}
@@ -40,10 +39,8 @@ public:
 
 private:
     const QIcon& Real() {
-        if (!Src->Made) {
-            Src->Made = true;
-            if (Src->Make)
-                Src->Icon = Src->Make();
+        if (Src->Make) {
+            Src->Icon = Src->Make();
             Src->Make = nullptr;
         }
         return Src->Icon;
